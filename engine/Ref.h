@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+namespace engine {
+
+// Intrusive reference count. A new object starts with one reference owned by its creator;
+// `create` factories hand that reference to the current autorelease pool, so an object nobody
+// retained by the end of the frame is freed then.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return _referenceCount; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned int _referenceCount = 1;
+};
+
+// Objects whose release is deferred to the end of the frame. The director drains the pool once
+// per frame, after everything else in `mainLoop`.
+class AutoreleasePool {
+public:
+    static AutoreleasePool& getInstance();
+
+    void addObject(Ref* object);
+    void clear();
+    bool contains(const Ref* object) const;
+    std::size_t size() const { return _objects.size(); }
+
+private:
+    std::vector<Ref*> _objects;
+};
+
+} // namespace engine
