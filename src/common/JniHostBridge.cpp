@@ -2,6 +2,8 @@
 
 #include "common/JniHostBridge.h"
 
+#include <utility>
+
 #include "common/JniStrings.h"
 
 namespace {
@@ -21,8 +23,9 @@ thread_local AttachedThread attachedThread;
 
 } // namespace
 
-JniHostBridge::JniHostBridge(JavaVM* vm)
+JniHostBridge::JniHostBridge(JavaVM* vm, std::string bridgeClass)
     : _vm(vm)
+    , _bridgeClass(std::move(bridgeClass))
 {
 }
 
@@ -52,7 +55,7 @@ JniHostBridge::StaticMethod JniHostBridge::findStaticMethod(const char* name, co
         return found;
     }
     JNIEnv* env = found.env;
-    found.owner = env->FindClass(kBridgeClass);
+    found.owner = env->FindClass(_bridgeClass.c_str());
     if (!found.owner) {
         // A failed lookup leaves a NoClassDefFoundError pending, which would poison the next call.
         env->ExceptionClear();

@@ -13,8 +13,9 @@ class JniHostBridge : public engine::HostBridge {
 public:
     static constexpr const char* kBridgeClass = "org/quillon/cpp/CJni";
 
-    // `vm` is the host app's virtual machine, which outlives the game.
-    explicit JniHostBridge(JavaVM* vm);
+    // `vm` is the host app's virtual machine, which outlives the game. `bridgeClass` is the
+    // class path of the host app's bridge class.
+    explicit JniHostBridge(JavaVM* vm, std::string bridgeClass = kBridgeClass);
 
     // The host app's answer, or -1 when the method is missing or threw.
     int getValue(int which) override;
@@ -35,4 +36,5 @@ private:
     static void release(const StaticMethod& found);
 
     JavaVM* _vm = nullptr;
+    std::string _bridgeClass;
 };
