@@ -11,6 +11,14 @@
 #include "common/VideoAdBridge.h"
 #include "engine/HostBridge.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The virtual machine keeps its memory to the end of the process by design: not the game's leaks.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\nleak:libzip.so\nleak:libnio.so\nleak:libnet.so\n";
+}
+#endif
+
 namespace {
 
 // One virtual machine for the process (a process can create only one), with the test host app
