@@ -1,6 +1,7 @@
 #include "common/Language.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
@@ -33,13 +34,13 @@ void loadLanguageTable()
             cell.clear();
         }
     }
-    const auto rows = TextTable::parse(engine::FileUtils::getInstance()->getDataFromFile(kMainTableFile));
+    auto rows = TextTable::parse(engine::FileUtils::getInstance()->getDataFromFile(kMainTableFile));
     // A table file larger than the table must not write past it: extra rows and cells are dropped.
     const std::size_t rowCount = std::min(rows.size(), static_cast<std::size_t>(kLanguageTableRows));
     for (std::size_t r = 0; r < rowCount; ++r) {
         const std::size_t cellCount = std::min(rows[r].size(), static_cast<std::size_t>(kLanguageCount));
         for (std::size_t c = 0; c < cellCount; ++c) {
-            anLangStrings[r][c] = rows[r][c];
+            anLangStrings[r][c] = std::move(rows[r][c]);
         }
     }
     StringTable::unscramble();

@@ -26,20 +26,24 @@ std::vector<TextTable::Row> TextTable::parse(const engine::Data& scrambled)
     if (scrambled.size() <= kByteOrderMarkSize) {
         return rows;
     }
+    std::string plain(scrambled.size() - kByteOrderMarkSize, '\0');
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const char c = static_cast<char>(scrambled[i + kByteOrderMarkSize] ^ kTextTableKey);
+        plain[i] = c == '#' ? '\n' : c;
+    }
+    // A '#' became a line break above; cells end only at the file's own TAB and LF bytes.
     Row row;
-    std::string cell;
-    for (std::size_t i = kByteOrderMarkSize; i < scrambled.size(); ++i) {
-        const char c = static_cast<char>(scrambled[i] ^ kTextTableKey);
-        if (c == '\t') {
-            row.push_back(std::move(cell));
-            cell.clear();
-        } else if (c == '\n') {
-            row.push_back(std::move(cell));
-            cell.clear();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const unsigned char original = scrambled[i + kByteOrderMarkSize] ^ kTextTableKey;
+        if (original != '\t' && original != '\n') {
+            continue;
+        }
+        row.emplace_back(plain, start, i - start);
+        start = i + 1;
+        if (original == '\n') {
             rows.push_back(std::move(row));
             row.clear();
-        } else {
-            cell += c == '#' ? '\n' : c;
         }
     }
     // What follows the last LF belongs to no row.
