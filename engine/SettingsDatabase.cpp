@@ -20,10 +20,13 @@ constexpr int kBusyTimeoutMs = 2000;
 // Enough for a store moved aside many times within one second.
 constexpr int kMaxMovedAsideNames = 1000;
 
+// One transaction, so that a store is never left with its table but without its version.
 constexpr const char* kCreateSchema =
+    "BEGIN;"
     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
     "WITHOUT ROWID;"
-    "PRAGMA user_version = 1;";
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
@@ -165,6 +168,14 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string& reason)
         return OpenResult::Corrupt;
     }
 
+    // Nothing is written before the file is known to be ours: switching the journal rewrites the
+    // header, and a file moved aside must stay as it was found.
+    bool isNew = false;
+    const OpenResult schema = checkSchema(isNew, reason);
+    if (schema != OpenResult::Ok) {
+        return schema;
+    }
+
     // A commit under WAL appends the transaction to the -wal file with write() before it returns,
     // so once a set has returned, the kernel holds it: it survives the process being killed at any
     // point. synchronous=NORMAL skips the fsync per commit; what it gives up is the last
@@ -183,9 +194,11 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string& reason)
         return classify(rc, reason);
     }
 
-    const OpenResult schema = checkSchema(reason);
-    if (schema != OpenResult::Ok) {
-        return schema;
+    if (isNew) {
+        rc = sqlite3_exec(_db, kCreateSchema, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            return classify(rc, reason);
+        }
     }
     for (auto [sql, statement] : {std::pair{kUpsert, &_upsert}, std::pair{kDelete, &_delete},
                                   std::pair{kDeleteAll, &_deleteAll}}) {
@@ -197,7 +210,7 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string& reason)
     return loadRows(reason);
 }
 
-SettingsDatabase::OpenResult SettingsDatabase::checkSchema(std::string& reason)
+SettingsDatabase::OpenResult SettingsDatabase::checkSchema(bool& isNew, std::string& reason)
 {
     std::vector<std::string> tables;
     int rc = queryTexts(_db,
@@ -207,9 +220,9 @@ SettingsDatabase::OpenResult SettingsDatabase::checkSchema(std::string& reason)
     if (rc != SQLITE_OK) {
         return classify(rc, reason);
     }
-    if (tables.empty()) {
-        rc = sqlite3_exec(_db, kCreateSchema, nullptr, nullptr, nullptr);
-        return rc == SQLITE_OK ? OpenResult::Ok : classify(rc, reason);
+    isNew = tables.empty();
+    if (isNew) {
+        return OpenResult::Ok;
     }
     long long version = -1;
     rc = queryInteger(_db, "PRAGMA user_version", version);

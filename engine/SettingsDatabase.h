@@ -54,7 +54,7 @@ private:
 
     void open();
     OpenResult tryOpen(std::string& reason);
-    OpenResult checkSchema(std::string& reason);
+    OpenResult checkSchema(bool& isNew, std::string& reason);
     OpenResult loadRows(std::string& reason);
     bool moveAside();
     void closeDatabase();
