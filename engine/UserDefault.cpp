@@ -29,27 +29,60 @@ std::unique_ptr<UserDefault>& instanceSlot()
     return instance;
 }
 
-// The one number every numeric getter starts from; false when the entry holds none (a string
-// that does not read as a number, or NaN), so that the getter answers its default.
-bool entryNumber(const Entry& entry, double& number, bool& isInteger, long long& integer)
+// The number every numeric getter starts from. False when the entry holds none (a string that
+// does not read as a number, or NaN), so that the getter answers its default.
+struct Number {
+    bool isInteger = false;
+    long long integer = 0;
+    double real = 0.0;
+};
+
+bool numberForKey(const SettingsDatabase& database, const char* key, Number& number)
 {
+    Entry entry;
+    if (key == nullptr || !database.find(key, entry)) {
+        return false;
+    }
     switch (entry.type) {
     case Type::Integer:
     case Type::Boolean:
-        isInteger = true;
-        integer = entry.integer;
-        number = static_cast<double>(entry.integer);
+        number.isInteger = true;
+        number.integer = entry.integer;
+        number.real = static_cast<double>(entry.integer);
         return true;
     case Type::Float:
     case Type::Double:
-        isInteger = false;
-        number = entry.real;
-        return !std::isnan(number);
+        number.real = entry.real;
+        return !std::isnan(entry.real);
     case Type::String:
-        isInteger = false;
-        return parseWholeNumber(entry.text, number);
+        return parseWholeNumber(entry.text, number.real);
     }
     return false;
+}
+
+void store(SettingsDatabase& database, const char* key, const Entry& entry)
+{
+    if (key == nullptr) {
+        log("Settings: a value set without a key was dropped");
+        return;
+    }
+    database.put(key, entry);
+}
+
+Entry integerEntry(Type type, long long value)
+{
+    Entry entry;
+    entry.type = type;
+    entry.integer = value;
+    return entry;
+}
+
+Entry realEntry(Type type, double value)
+{
+    Entry entry;
+    entry.type = type;
+    entry.real = value;
+    return entry;
 }
 
 } // namespace
@@ -93,50 +126,32 @@ const std::string& UserDefault::databasePath() const
 
 int UserDefault::getIntegerForKey(const char* key, int defaultValue)
 {
-    Entry entry;
-    double number = 0.0;
-    bool isInteger = false;
-    long long integer = 0;
-    if (key == nullptr || !_database->find(key, entry) || !entryNumber(entry, number, isInteger, integer)) {
+    Number number;
+    if (!numberForKey(*_database, key, number)) {
         return defaultValue;
     }
-    return isInteger ? saturatingInt(integer) : saturatingInt(number);
+    return number.isInteger ? saturatingInt(number.integer) : saturatingInt(number.real);
 }
 
 bool UserDefault::getBoolForKey(const char* key, bool defaultValue)
 {
-    Entry entry;
-    double number = 0.0;
-    bool isInteger = false;
-    long long integer = 0;
-    if (key == nullptr || !_database->find(key, entry) || !entryNumber(entry, number, isInteger, integer)) {
+    Number number;
+    if (!numberForKey(*_database, key, number)) {
         return defaultValue;
     }
-    return isInteger ? integer != 0 : number != 0.0;
+    return number.isInteger ? number.integer != 0 : number.real != 0.0;
 }
 
 float UserDefault::getFloatForKey(const char* key, float defaultValue)
 {
-    Entry entry;
-    double number = 0.0;
-    bool isInteger = false;
-    long long integer = 0;
-    if (key == nullptr || !_database->find(key, entry) || !entryNumber(entry, number, isInteger, integer)) {
-        return defaultValue;
-    }
-    return static_cast<float>(number);
+    Number number;
+    return numberForKey(*_database, key, number) ? static_cast<float>(number.real) : defaultValue;
 }
 
 double UserDefault::getDoubleForKey(const char* key, double defaultValue)
 {
-    Entry entry;
-    double number = 0.0;
-    bool isInteger = false;
-    long long integer = 0;
-    if (key == nullptr || !_database->find(key, entry) || !entryNumber(entry, number, isInteger, integer)) {
-        return defaultValue;
-    }
-    return number;
+    Number number;
+    return numberForKey(*_database, key, number) ? number.real : defaultValue;
 }
 
 std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue)
@@ -150,34 +165,22 @@ std::string UserDefault::getStringForKey(const char* key, const std::string& def
 
 void UserDefault::setIntegerForKey(const char* key, int value)
 {
-    Entry entry;
-    entry.type = Type::Integer;
-    entry.integer = value;
-    store(key, entry);
+    store(*_database, key, integerEntry(Type::Integer, value));
 }
 
 void UserDefault::setBoolForKey(const char* key, bool value)
 {
-    Entry entry;
-    entry.type = Type::Boolean;
-    entry.integer = value ? 1 : 0;
-    store(key, entry);
+    store(*_database, key, integerEntry(Type::Boolean, value ? 1 : 0));
 }
 
 void UserDefault::setFloatForKey(const char* key, float value)
 {
-    Entry entry;
-    entry.type = Type::Float;
-    entry.real = value;
-    store(key, entry);
+    store(*_database, key, realEntry(Type::Float, value));
 }
 
 void UserDefault::setDoubleForKey(const char* key, double value)
 {
-    Entry entry;
-    entry.type = Type::Double;
-    entry.real = value;
-    store(key, entry);
+    store(*_database, key, realEntry(Type::Double, value));
 }
 
 void UserDefault::setStringForKey(const char* key, const std::string& value)
@@ -185,16 +188,7 @@ void UserDefault::setStringForKey(const char* key, const std::string& value)
     Entry entry;
     entry.type = Type::String;
     entry.text = value;
-    store(key, entry);
-}
-
-void UserDefault::store(const char* key, const SettingsDatabase::Entry& entry)
-{
-    if (key == nullptr) {
-        log("Settings: a value set without a key was dropped");
-        return;
-    }
-    _database->put(key, entry);
+    store(*_database, key, entry);
 }
 
 bool UserDefault::hasKey(const char* key)

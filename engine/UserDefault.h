@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/SettingsDatabase.h"
-
 namespace engine {
+
+class SettingsDatabase;
 
 // The persistent key-value settings store: the whole saved game. Backed by an SQLite file in the
 // writable path ("settings.db"); every set is written through at once, reads come from a cache.
@@ -58,7 +58,6 @@ public:
 
 private:
     explicit UserDefault(const std::string& databasePath);
-    void store(const char* key, const SettingsDatabase::Entry& entry);
     std::unique_ptr<SettingsDatabase> _database;
 };
 

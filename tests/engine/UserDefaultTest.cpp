@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <dirent.h>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "ServiceTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
+#include "engine/SettingsDatabase.h"
 #include "engine/UserDefault.h"
 
 using engine::UserDefault;
@@ -26,6 +29,9 @@ class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The names of moved-aside stores carry the local time.
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
         engine::FileUtils::getInstance()->setWritablePath(_folder.path());
         UserDefault::openAt(dbPath());
     }
