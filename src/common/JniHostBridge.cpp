@@ -2,6 +2,7 @@
 
 #include "common/JniHostBridge.h"
 
+#include <memory>
 #include <utility>
 
 #include "common/JniStrings.h"
@@ -27,6 +28,11 @@ JniHostBridge::JniHostBridge(JavaVM* vm, std::string bridgeClass)
     : _vm(vm)
     , _bridgeClass(std::move(bridgeClass))
 {
+}
+
+void JniHostBridge::install(JavaVM* vm)
+{
+    engine::HostBridge::setCurrent(std::make_shared<JniHostBridge>(vm));
 }
 
 JNIEnv* JniHostBridge::environment() const

@@ -17,6 +17,10 @@ public:
     // class path of the host app's bridge class.
     explicit JniHostBridge(JavaVM* vm, std::string bridgeClass = kBridgeClass);
 
+    // Makes the host app's bridge the one the game calls; the phone's start-up does this once it
+    // has the virtual machine (the desktop and the tests keep the recording bridge).
+    static void install(JavaVM* vm);
+
     // The host app's answer, or -1 when the method is missing or threw.
     int getValue(int which) override;
     void sendMessage(int message) override;

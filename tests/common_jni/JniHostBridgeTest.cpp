@@ -115,9 +115,9 @@ TEST_F(JniBridge, TheFourCallsReachTheStaticMethodsOfTheBridgeClass)
         "onEventNew a_game_install | lang@21#screen1\nlogString hello host");
 }
 
-TEST_F(JniBridge, GameCallsGoThroughTheCurrentBridge)
+TEST_F(JniBridge, GameCallsGoThroughTheInstalledBridge)
 {
-    engine::HostBridge::setCurrent(std::make_shared<JniHostBridge>(vm));
+    JniHostBridge::install(vm);
     setAnswer(1, 1);
     setTallScreen(getPlatformValue(1));
     EXPECT_TRUE(isTallScreen());
