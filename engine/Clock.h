@@ -21,6 +21,8 @@ public:
     static std::tm localNow() { return localTime(now()); }
 
     // Test control: fix the clock at a time, move it forward, or go back to the system clock.
+    // advance() moves a fixed clock; on the system clock it adds an offset to every reading until
+    // useSystemClock(). A negative advance moves the clock back (players do change the date).
     static void setFixed(std::time_t seconds, long microseconds = 0);
     static void advance(double seconds);
     static void useSystemClock();

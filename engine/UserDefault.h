@@ -14,6 +14,17 @@ class SettingsDatabase;
 // number (an integer getter truncates a double toward zero and saturates at the int range; a
 // boolean is false for 0 and true otherwise); a string that does not read as a number gives the
 // getter's default, and a number read as a string gives "" (the default).
+//
+// In full: a boolean is the number 0 or 1. A string reads as a number when the whole of it, blanks
+// around it aside, is a plain decimal number ("12", "-3.5", "1e3"; not "12abc", "0x10" or ""),
+// and then converts as that number does. NaN reads as no number: the numeric getters give their
+// default for it. A float getter rounds to the nearest float. getStringForKey gives the default
+// for every value that was not set as a string.
+//
+// Keys are any text; values are bound to SQL as parameters, never spliced into it. A store file
+// that cannot be read is moved aside as "settings.db.corrupt-<date>-<time>" and the game starts
+// on defaults. Safe to call from any thread; openAt and destroyInstance are for start-up, shutdown
+// and tests.
 class UserDefault {
 public:
     static UserDefault* getInstance();
@@ -40,6 +51,8 @@ public:
     // Reopens the store at another file; tests point it into a temporary folder.
     static void openAt(const std::string& databasePath);
     const std::string& databasePath() const;
+    // The file behind the store, for tests and tools that look at how it was opened.
+    const SettingsDatabase& database() const { return *_database; }
 
     ~UserDefault();
 

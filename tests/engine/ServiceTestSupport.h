@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdlib>
+#include <ftw.h>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine_test {
+
+// A fresh folder for one test under the system's temporary folder, removed with all it holds.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
+                              "/bubble-test-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        _path = pattern + "/";
+    }
+    ~ScratchFolder()
+    {
+        ::nftw(_path.c_str(), [](const char* path, const struct stat*, int, struct FTW*) {
+            return ::remove(path);
+        }, 16, FTW_DEPTH | FTW_PHYS);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // Ends with '/'.
+    const std::string& path() const { return _path; }
+    std::string file(const std::string& name) const { return _path + name; }
+
+private:
+    std::string _path;
+};
+
+// Collects the engine's log lines while it lives; the log goes back to stderr afterwards.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        engine::setLogSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _lines.push_back(line);
+        });
+    }
+    ~LogCapture() { engine::setLogSink(nullptr); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> lines() const
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _lines;
+    }
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _lines.clear();
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::string> _lines;
+};
+
+inline std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace engine_test
