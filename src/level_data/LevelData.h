@@ -24,9 +24,11 @@ struct cJSON;
 // the same statics and the play layer, the node factories, the shooter and the HUD read them.
 //
 // A reader resets the statics of its own format and sets what its file names; the others keep the
-// values of the level read before. Whatever a file holds, a reader leaves a field the board can
-// build: sizes within the limits below, every cell of the current format's list inside the field,
-// three star scores and four charge-bar entries.
+// values of the level read before. The XML and JSON readers change nothing when their file does not
+// parse. Whatever a file holds, a reader that takes it leaves a field the board can build: sizes
+// within the limits below, every cell of its format's list inside the field, at least three star
+// scores and four charge-bar entries. A keyword file without grid rows leaves `bubbles` empty: a
+// field of no rows and no columns.
 class LevelData {
 public:
     // Level-file sources, chosen by level band.
