@@ -1,0 +1,148 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "level_data/LevelData.h"
+#include "level_data/LevelScrambler.h"
+
+namespace {
+
+void useShippedLevels()
+{
+    static const bool ready = [] {
+        engine::FileUtils::getInstance()->setSearchPaths({GAME_RES_DIR});
+        // The XML readers log their element text once per read.
+        engine::setLogSink([](const std::string&) {});
+        return true;
+    }();
+    (void)ready;
+}
+
+// Descrambling and reading the largest shipped sample of each format, from the file.
+void BM_ReadKeywordLevel(benchmark::State& state)
+{
+    useShippedLevels();
+    for (auto _ : state) {
+        LevelData::readKeywordFormatLevel(10);
+        benchmark::DoNotOptimize(LevelData::bubbles.data());
+    }
+}
+BENCHMARK(BM_ReadKeywordLevel);
+
+void BM_ReadLineLevel(benchmark::State& state)
+{
+    useShippedLevels();
+    for (auto _ : state) {
+        LevelData::readLineFormatLevel(852);
+        benchmark::DoNotOptimize(LevelData::bubbleDatas.data());
+    }
+}
+BENCHMARK(BM_ReadLineLevel);
+
+void BM_ReadXmlLevel(benchmark::State& state)
+{
+    useShippedLevels();
+    for (auto _ : state) {
+        LevelData::readXmlLevel(2002);
+        benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());
+    }
+}
+BENCHMARK(BM_ReadXmlLevel);
+
+void BM_ReadJsonLevel(benchmark::State& state)
+{
+    useShippedLevels();
+    for (auto _ : state) {
+        LevelData::readJsonLevel(1);
+        benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());
+    }
+}
+BENCHMARK(BM_ReadJsonLevel);
+
+void BM_ReadBubbleListLevel(benchmark::State& state)
+{
+    useShippedLevels();
+    for (auto _ : state) {
+        LevelData::readBubbleListJson(2);
+        benchmark::DoNotOptimize(LevelData::bubbleDatas.data());
+    }
+}
+BENCHMARK(BM_ReadBubbleListLevel);
+
+void BM_ReadCardLevel(benchmark::State& state)
+{
+    useShippedLevels();
+    for (auto _ : state) {
+        LevelData::readCardLevel(1);
+        benchmark::DoNotOptimize(LevelData::cards.data());
+    }
+}
+BENCHMARK(BM_ReadCardLevel);
+
+void BM_ReadPlistLevel(benchmark::State& state)
+{
+    useShippedLevels();
+    for (auto _ : state) {
+        LevelData::readPlistLevel(1);
+        benchmark::DoNotOptimize(LevelData::starScores.data());
+    }
+}
+BENCHMARK(BM_ReadPlistLevel);
+
+// Descrambling alone, per byte.
+void BM_Descramble(benchmark::State& state)
+{
+    std::vector<unsigned char> data(static_cast<std::size_t>(state.range(0)), 'x');
+    for (auto _ : state) {
+        LevelScrambler::apply(data);
+        benchmark::DoNotOptimize(data.data());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Descramble)->Arg(4 << 10)->Arg(256 << 10);
+
+// The keyword reader on a field of 300 rows of twelve cells with layer codes.
+void BM_KeywordReaderTallField(benchmark::State& state)
+{
+    std::string text = "MODE 0\nSIZE 12/300\nLIMIT 0/60\nSTARS 0/0/9000\nRANDOMCOLOR 1/1/1/1/1/0\n";
+    std::srand(1);
+    for (int row = 0; row < 300; ++row) {
+        for (int column = 0; column < 12; ++column) {
+            text += (column ? " " : "") + std::to_string(1 + std::rand() % 5);
+            if (std::rand() % 8 == 0) {
+                text += "/6";
+            }
+        }
+        text += '\n';
+    }
+    for (auto _ : state) {
+        LevelData::parseKeywordFormat(300, text);
+        benchmark::DoNotOptimize(LevelData::bubbles.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long long>(text.size()));
+}
+BENCHMARK(BM_KeywordReaderTallField);
+
+// The XML reader on a 12 × 150 field whose top rows are repeated: the cell list and the loop.
+void BM_XmlReaderRepeatedField(benchmark::State& state)
+{
+    std::string elements;
+    const char* codes[] = {"A", "B", "C", "D", "E", "A2", "@", "AB"};
+    for (int i = 0; i < 12 * 150; ++i) {
+        elements += (i ? ";" : "") + std::string(codes[i % 8]);
+    }
+    const std::string xml = "<level width=\"12\" height=\"150\"><property name=\"elements\">" + elements +
+                            "</property><property name=\"loop\" value=\"20\" times=\"3\"/>"
+                            "<property name=\"target\" value=\"baby:400\"/></level>";
+    useShippedLevels();
+    for (auto _ : state) {
+        LevelData::parseXmlLevel(2500, xml.data(), xml.size());
+        benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());
+    }
+}
+BENCHMARK(BM_XmlReaderRepeatedField);
+
+} // namespace

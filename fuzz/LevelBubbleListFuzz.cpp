@@ -1,0 +1,18 @@
+// libFuzzer target: the bubble-list reader on descrambled text.
+#include "LevelFuzzChecks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "level_data/LevelScrambler.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace level_fuzz;
+    quietLog();
+    startFromAValidLevel();
+    LevelData::parseBubbleListJson(levelOf(data, size), textOf(data, size));
+    checkField(FieldList::Line);
+    return 0;
+}

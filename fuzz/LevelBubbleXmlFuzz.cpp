@@ -1,0 +1,19 @@
+// libFuzzer target: the bubble-XML converter on descrambled text, without writing its file.
+#include "LevelFuzzChecks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "level_data/LevelScrambler.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace level_fuzz;
+    quietLog();
+    startFromAValidLevel();
+    LevelData::parseBubbleXmlLevel(levelOf(data, size), reinterpret_cast<const char*>(data), size, false);
+    checkField(FieldList::Line);
+    (void)LevelData::narrowLevelFileText();
+    return 0;
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+#include "engine/FileUtils.h"
+#include "engine/ServiceTestSupport.h"
+#include "engine/UserDefault.h"
+#include "level_data/LevelData.h"
+#include "level_data/LevelScrambler.h"
+
+namespace level_test {
+
+// Every static of the level definition as the library has it at load.
+inline void resetLevelData()
+{
+    LevelData::levelSource = 0;
+    LevelData::mode = 0;
+    LevelData::cx = 0;
+    LevelData::cy = 0;
+    LevelData::startLine = 0;
+    LevelData::difficulty = 0;
+    LevelData::bottomBubbleCounts = 0;
+    LevelData::starScores.clear();
+    LevelData::boosterFills.clear();
+    LevelData::bubbles.clear();
+    LevelData::bubbleExtras.clear();
+    LevelData::bubbleDatas.clear();
+    LevelData::bubbleConfigDatas.clear();
+    LevelData::randomColors.clear();
+    LevelData::orderColors.clear();
+    LevelData::tmpColors.clear();
+    for (auto& group : LevelData::lumoTapRandomColors) {
+        group.clear();
+    }
+    LevelData::lumoTapRandomIsGlobal.fill(false);
+    LevelData::randomIds.clear();
+    LevelData::defeatData = DefeatData();
+    LevelData::defeatThrowData = DefeatThrowData();
+    LevelData::bottomCardCost.clear();
+    LevelData::cancelCost.clear();
+    LevelData::cards.clear();
+    LevelData::bottomNum = 0;
+    LevelData::bottomCardRewardCoins = 0;
+    LevelData::cardSendInterval = 0;
+    LevelData::cardFlyInterval = 0;
+    LevelData::sendCardPosY = 0;
+    LevelData::passRate = 0.0f;
+    LevelData::wildCost = 0;
+    LevelData::bottomCardRewardScores.clear();
+    LevelData::continuousRewardScores.clear();
+    LevelData::continuousRewardCoins.clear();
+    LevelData::boosterCost.clear();
+    LevelData::boosterType.clear();
+}
+
+inline void makeFolders(const std::string& path)
+{
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        ::mkdir(path.substr(0, slash).c_str(), 0755);
+    }
+}
+
+// A scratch folder as the only search path and the writable path, an empty saved game and the
+// level definition as at load.
+class LevelDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::UserDefault::openAt(scratch.file("settings.db"));
+        engine::UserDefault::getInstance()->clear();
+        engine::FileUtils::getInstance()->setSearchPaths({scratch.path()});
+        engine::FileUtils::getInstance()->setWritablePath(scratch.path());
+        resetLevelData();
+    }
+    void TearDown() override { engine::UserDefault::destroyInstance(); }
+
+    // Writes a level file as the game ships it: scrambled with the level-file key.
+    void writeLevel(const std::string& name, const std::string& plain)
+    {
+        writePlain(name, LevelScrambler::applied(plain));
+    }
+    void writePlain(const std::string& name, const std::string& bytes)
+    {
+        makeFolders(scratch.file(name));
+        engine_test::writeFile(scratch.file(name), bytes);
+    }
+    void setLevel(int level) { engine::UserDefault::getInstance()->setIntegerForKey("levelId", level); }
+    void setBucket(int bucket) { engine::UserDefault::getInstance()->setIntegerForKey("a_test_bubble", bucket); }
+
+    engine_test::ScratchFolder scratch;
+};
+
+// Which cell list the board builds the field from: the one of the format just read.
+enum class FieldList { Keyword, Line, Config };
+
+// The statics that the board builds a field from, checked the way the board would use them.
+inline void expectBuildableField(FieldList list)
+{
+    EXPECT_GE(LevelData::cx, 0);
+    EXPECT_LE(LevelData::cx, LevelData::kMaxFieldColumns);
+    EXPECT_GE(LevelData::cy, 0);
+    EXPECT_LE(LevelData::cy, LevelData::kMaxFieldRows);
+    EXPECT_GE(LevelData::startLine, 0);
+    EXPECT_LE(LevelData::startLine, std::max(LevelData::cy, 1));
+    for (const BubbleData& cell : list == FieldList::Line ? LevelData::bubbleDatas : std::vector<BubbleData>()) {
+        EXPECT_TRUE(cell.gridX >= 0 && cell.gridX < LevelData::cx && cell.gridY >= 0 && cell.gridY < LevelData::cy)
+            << cell.gridX << "," << cell.gridY << " in " << LevelData::cx << "x" << LevelData::cy;
+    }
+    for (const BubbleConfigData& cell :
+        list == FieldList::Config ? LevelData::bubbleConfigDatas : std::vector<BubbleConfigData>()) {
+        EXPECT_TRUE(cell.x >= 0 && cell.x < LevelData::cx && cell.y >= 0 && cell.y < LevelData::cy)
+            << cell.x << "," << cell.y << " in " << LevelData::cx << "x" << LevelData::cy;
+        for (const BubbleTopData& top : cell.tops) {
+            EXPECT_TRUE(top.kind >= 0 && top.kind <= 22) << top.kind;
+        }
+    }
+    if (list == FieldList::Keyword && !LevelData::bubbles.empty()) {
+        EXPECT_LE(LevelData::bubbles.size(), static_cast<std::size_t>(LevelData::kMaxFieldRows));
+        for (std::size_t row = 0; row < LevelData::bubbles.size(); ++row) {
+            EXPECT_EQ(LevelData::bubbles[row].size(), LevelData::bubbles.front().size());
+            EXPECT_EQ(LevelData::bubbleExtras[row].size(), LevelData::bubbles.front().size());
+        }
+    }
+    EXPECT_GE(LevelData::starScores.size(), 3u);
+    EXPECT_EQ(LevelData::boosterFills.size(), 4u);
+}
+
+} // namespace level_test
