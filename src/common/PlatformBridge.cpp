@@ -1,10 +1,9 @@
 #include "common/PlatformBridge.h"
 
-#include <algorithm>
-
 #include "common/PlatformMessages.h"
 #include "common/SavedSettings.h"
 #include "engine/HostBridge.h"
+#include "level_data/LevelData.h"
 
 namespace {
 
@@ -14,12 +13,6 @@ constexpr const char* kNoAdKey = "no_ad";
 constexpr int kNoAdValue = 100;
 
 bool tallScreen = false;
-
-int currentLevel()
-{
-    // The current level as the level store keeps it: "levelId", default 1, clamped to 1..3000.
-    return std::clamp(getSavedInt("levelId", 1), 1, 3000);
-}
 
 } // namespace
 
@@ -31,7 +24,7 @@ int getPlatformValue(int number)
 void sendPlatformMessage(int number)
 {
     if (number == kMessageInterstitialAd
-        && (currentLevel() < kFirstLevelWithAds || getSavedInt(kNoAdKey, 0) == kNoAdValue)) {
+        && (LevelData::currentLevel() < kFirstLevelWithAds || getSavedInt(kNoAdKey, 0) == kNoAdValue)) {
         return;
     }
     engine::HostBridge::current().sendMessage(number);
@@ -59,5 +52,5 @@ bool isTallScreen()
 
 bool adsAllowed()
 {
-    return currentLevel() >= kFirstLevelWithAds;
+    return LevelData::currentLevel() >= kFirstLevelWithAds;
 }
