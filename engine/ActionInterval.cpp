@@ -455,7 +455,8 @@ void MoveTo::update(float t)
     if (_target == nullptr) {
         return;
     }
-    if (t < 1.0f) {
+    // Only the true end lands exactly; an easing overshoot (t above 1) moves past it.
+    if (t != 1.0f) {
         MoveBy::update(t);
         return;
     }
@@ -495,13 +496,13 @@ void JumpBy::update(float t)
     if (_target == nullptr) {
         return;
     }
-    float frac = t >= 1.0f ? 0.0f : std::fmod(t * _jumps, 1.0f);
+    float frac = t == 1.0f ? 0.0f : std::fmod(t * _jumps, 1.0f);
     float y = _height * 4.0f * frac * (1.0f - frac) + _delta.y * t;
     float x = _delta.x * t;
     Vec2 current = _target->getPosition();
     _startPosition += current - _previousPosition;
     Vec2 position = _startPosition + Vec2(x, y);
-    if (t >= 1.0f) {
+    if (t == 1.0f) {
         position = _absoluteEnd ? _endPosition + (_startPosition - _originalStart) : _startPosition + _delta;
     }
     _target->setPosition(position);
@@ -594,7 +595,7 @@ void BezierTo::update(float t)
     if (_target == nullptr) {
         return;
     }
-    if (t < 1.0f) {
+    if (t != 1.0f) {
         BezierBy::update(t);
         return;
     }
@@ -638,7 +639,7 @@ void ScaleTo::update(float t)
     if (_target == nullptr) {
         return;
     }
-    if (t >= 1.0f) {
+    if (t == 1.0f) {
         _target->setScale(_endScaleX, _endScaleY);
         return;
     }

@@ -30,7 +30,7 @@ void ProgressTo::update(float t)
     if (_progressTarget == nullptr) {
         return;
     }
-    _progressTarget->setPercent(t >= 1.0f ? _to : _from + (_to - _from) * t);
+    _progressTarget->setPercent(t == 1.0f ? _to : _from + (_to - _from) * t);
 }
 
 ProgressFromTo* ProgressFromTo::create(float duration, float fromPercent, float toPercent)

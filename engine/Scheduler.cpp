@@ -377,7 +377,8 @@ void Scheduler::runTimers(float dt)
                 firesThisFrame.emplace_back(timer, 1);
                 counter = firesThisFrame.end() - 1;
             }
-            if (++counter->second < kMaxFiresPerFrame) {
+            if (counter->second < kMaxFiresPerFrame) {
+                ++counter->second;
                 due.push_back(DueCall{timer->untilNext, timer->sequence, timer});
                 std::push_heap(due.begin(), due.end(), later);
             } else {

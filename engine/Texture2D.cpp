@@ -25,6 +25,7 @@ bool readPngSize(std::ifstream& in, Size* size)
 {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     unsigned char header[24];
+    in.clear();
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
         return false;
@@ -44,6 +45,7 @@ bool readPngSize(std::ifstream& in, Size* size)
 
 bool readJpegSize(std::ifstream& in, Size* size)
 {
+    in.clear();  // a failed PNG read leaves the stream failed
     in.seekg(0);
     unsigned char marker[2];
     if (!in.read(reinterpret_cast<char*>(marker), 2) || marker[0] != 0xFF || marker[1] != 0xD8) {
