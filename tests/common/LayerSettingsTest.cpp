@@ -1,6 +1,7 @@
 #include "hub/LayerSettings.h"
 
 #include "common/SavedSettings.h"
+#include "engine/Ref.h"
 #include "CommonTestSupport.h"
 
 namespace {
@@ -16,6 +17,23 @@ TEST_F(LayerSettingsSound, IsOnUntilThePlayerSwitchesItOff)
     EXPECT_FALSE(LayerSettings::isSoundOn());
     setSavedInt("asound", 0);
     EXPECT_TRUE(LayerSettings::isSoundOn());
+}
+
+} // namespace
+
+namespace {
+
+TEST(LayerSettingsPopup, IsALayerTheSettingsButtonCanAdd)
+{
+    engine::Node* holder = engine::Node::create();
+    holder->retain();
+    LayerSettings::type = 0;
+    LayerSettings* popup = LayerSettings::create();
+    ASSERT_NE(popup, nullptr);
+    holder->addChild(popup, 0, "LayerSetting");
+    EXPECT_EQ(holder->getChildByName("LayerSetting"), popup);
+    holder->release();
+    engine::AutoreleasePool::getInstance().clear();
 }
 
 } // namespace
