@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Node.h"
+
+namespace engine {
+
+// The root of a screen; the director runs one scene at a time. Its size is the design size and
+// its corner sits at its position.
+class Scene : public Node {
+public:
+    static Scene* create();
+
+protected:
+    Scene() = default;
+    bool init() override;
+};
+
+} // namespace engine

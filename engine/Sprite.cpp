@@ -1,0 +1,228 @@
+#include "engine/Sprite.h"
+
+#include "engine/SpriteFrame.h"
+#include "engine/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+SpriteFrame* frameOrPlaceholder(const std::string& frameName)
+{
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    if (frame == nullptr) {
+        Texture2D* placeholder = TextureCache::getInstance()->getPlaceholder(frameName);
+        frame = SpriteFrame::createWithTexture(placeholder, Rect(Vec2::ZERO, placeholder->getContentSize()));
+    }
+    return frame;
+}
+
+} // namespace
+
+template <typename Init>
+Sprite* Sprite::finishCreate(Sprite* sprite, Init init)
+{
+    if (init(sprite)) {
+        sprite->autorelease();
+        return sprite;
+    }
+    delete sprite;
+    return nullptr;
+}
+
+Sprite::~Sprite()
+{
+    if (_texture != nullptr) {
+        _texture->release();
+    }
+    if (_spriteFrame != nullptr) {
+        _spriteFrame->release();
+    }
+}
+
+Sprite* Sprite::create()
+{
+    return finishCreate(new Sprite(), [](Sprite* s) { return s->init(); });
+}
+
+Sprite* Sprite::create(const std::string& filename)
+{
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    if (texture == nullptr) {
+        return create();
+    }
+    Sprite* sprite = createWithTexture(texture);
+    if (sprite != nullptr) {
+        sprite->_resourceName = filename;
+    }
+    return sprite;
+}
+
+Sprite* Sprite::create(const std::string& filename, const Rect& rect)
+{
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    if (texture == nullptr) {
+        return create();
+    }
+    Sprite* sprite = createWithTexture(texture, rect);
+    if (sprite != nullptr) {
+        sprite->_resourceName = filename;
+    }
+    return sprite;
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture)
+{
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    return createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
+{
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    return finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
+{
+    if (frame == nullptr) {
+        return nullptr;
+    }
+    return finishCreate(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName)
+{
+    Sprite* sprite = createWithSpriteFrame(frameOrPlaceholder(frameName));
+    if (sprite != nullptr) {
+        sprite->_resourceName = frameName;
+    }
+    return sprite;
+}
+
+bool Sprite::init()
+{
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    return true;
+}
+
+bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
+{
+    init();
+    replaceTexture(texture);
+    setTextureRect(rect, rotated, rect.size);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
+{
+    init();
+    setSpriteFrame(frame);
+    return true;
+}
+
+void Sprite::replaceTexture(Texture2D* texture)
+{
+    if (texture == _texture) {
+        return;
+    }
+    if (texture != nullptr) {
+        texture->retain();
+    }
+    if (_texture != nullptr) {
+        _texture->release();
+    }
+    _texture = texture;
+}
+
+void Sprite::replaceFrame(SpriteFrame* frame)
+{
+    if (frame == _spriteFrame) {
+        return;
+    }
+    if (frame != nullptr) {
+        frame->retain();
+    }
+    if (_spriteFrame != nullptr) {
+        _spriteFrame->release();
+    }
+    _spriteFrame = frame;
+}
+
+void Sprite::setTexture(const std::string& filename)
+{
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
+    if (texture == nullptr) {
+        return;
+    }
+    setTexture(texture);
+    _resourceName = filename;
+}
+
+void Sprite::setTexture(Texture2D* texture)
+{
+    if (texture == nullptr) {
+        return;
+    }
+    replaceFrame(nullptr);
+    replaceTexture(texture);
+    setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
+    _resourceName = texture->getPath();
+}
+
+void Sprite::setTextureRect(const Rect& rect)
+{
+    setTextureRect(rect, false, rect.size);
+}
+
+void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize)
+{
+    _rect = rect;
+    _rectRotated = rotated;
+    setContentSize(untrimmedSize);
+}
+
+void Sprite::setSpriteFrame(const std::string& frameName)
+{
+    setSpriteFrame(frameOrPlaceholder(frameName));
+    _resourceName = frameName;
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame)
+{
+    if (frame == nullptr) {
+        return;
+    }
+    // Retained before the old one goes: the new frame may be held only by the old texture's
+    // owner.
+    frame->retain();
+    replaceFrame(frame);
+    replaceTexture(frame->getTexture());
+    setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
+    frame->release();
+}
+
+SpriteFrame* Sprite::getSpriteFrame() const
+{
+    if (_spriteFrame != nullptr) {
+        return _spriteFrame;
+    }
+    if (_texture == nullptr) {
+        return nullptr;
+    }
+    return SpriteFrame::createWithTexture(_texture, _rect, _rectRotated, Vec2::ZERO, getContentSize());
+}
+
+bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const
+{
+    if (frame == nullptr) {
+        return false;
+    }
+    return frame == _spriteFrame || (frame->getTexture() == _texture && frame->getRect() == _rect);
+}
+
+} // namespace engine

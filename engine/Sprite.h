@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+class SpriteFrame;
+class Texture2D;
+
+// A node showing a rectangle of a texture. Its content size is the rectangle's (or, for a
+// trimmed atlas frame, the untrimmed size). A missing image or sprite frame gives a placeholder
+// of TextureCache::kPlaceholderSize pixels, never a null sprite.
+class Sprite : public Node {
+public:
+    static Sprite* create();
+    static Sprite* create(const std::string& filename);
+    static Sprite* create(const std::string& filename, const Rect& rect);
+    static Sprite* createWithTexture(Texture2D* texture);
+    static Sprite* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+
+    // The whole image.
+    void setTexture(const std::string& filename);
+    void setTexture(Texture2D* texture);
+    Texture2D* getTexture() const { return _texture; }
+    void setTextureRect(const Rect& rect);
+    void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
+    const Rect& getTextureRect() const { return _rect; }
+    bool isTextureRectRotated() const { return _rectRotated; }
+
+    void setSpriteFrame(const std::string& frameName);
+    void setSpriteFrame(SpriteFrame* frame);
+    // The frame on show: the one set, or a new one for the current texture and rectangle.
+    SpriteFrame* getSpriteFrame() const;
+    bool isFrameDisplayed(const SpriteFrame* frame) const;
+    // The name of the image file or sprite frame on show, for whoever draws or inspects.
+    const std::string& getResourceName() const { return _resourceName; }
+
+    void setFlippedX(bool flipped) { _flippedX = flipped; }
+    bool isFlippedX() const { return _flippedX; }
+    void setFlippedY(bool flipped) { _flippedY = flipped; }
+    bool isFlippedY() const { return _flippedY; }
+
+protected:
+    Sprite() = default;
+    ~Sprite() override;
+    bool init() override;
+    bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
+    bool initWithSpriteFrame(SpriteFrame* frame);
+
+private:
+    template <typename Init>
+    static Sprite* finishCreate(Sprite* sprite, Init init);
+    void replaceTexture(Texture2D* texture);
+    void replaceFrame(SpriteFrame* frame);
+
+    Texture2D* _texture = nullptr;
+    SpriteFrame* _spriteFrame = nullptr;
+    Rect _rect;
+    bool _rectRotated = false;
+    bool _flippedX = false;
+    bool _flippedY = false;
+    std::string _resourceName;
+};
+
+} // namespace engine

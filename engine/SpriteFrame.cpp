@@ -1,0 +1,106 @@
+#include "engine/SpriteFrame.h"
+
+#include "engine/Texture2D.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect)
+{
+    return createWithTexture(TextureCache::getInstance()->addImage(filename), rect, false, Vec2::ZERO, rect.size);
+}
+
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
+                                 const Size& originalSize)
+{
+    return createWithTexture(TextureCache::getInstance()->addImage(filename), rect, rotated, offset, originalSize);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect)
+{
+    return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                            const Size& originalSize)
+{
+    auto* frame = new SpriteFrame();
+    if (frame->init(texture, rect, rotated, offset, originalSize)) {
+        frame->autorelease();
+        return frame;
+    }
+    delete frame;
+    return nullptr;
+}
+
+SpriteFrame::~SpriteFrame()
+{
+    if (_texture != nullptr) {
+        _texture->release();
+    }
+}
+
+bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                       const Size& originalSize)
+{
+    if (texture == nullptr) {
+        return false;
+    }
+    _texture = texture;
+    _texture->retain();
+    _rect = rect;
+    _rotated = rotated;
+    _offset = offset;
+    _originalSize = originalSize;
+    return true;
+}
+
+SpriteFrame* SpriteFrame::clone() const
+{
+    return createWithTexture(_texture, _rect, _rotated, _offset, _originalSize);
+}
+
+SpriteFrameCache* SpriteFrameCache::getInstance()
+{
+    static SpriteFrameCache* instance = new SpriteFrameCache();
+    return instance;
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name)
+{
+    if (frame == nullptr || name.empty()) {
+        return;
+    }
+    frame->retain();
+    auto found = _frames.find(name);
+    if (found != _frames.end()) {
+        found->second->release();
+        found->second = frame;
+    } else {
+        _frames.emplace(name, frame);
+    }
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
+{
+    auto found = _frames.find(name);
+    return found == _frames.end() ? nullptr : found->second;
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
+{
+    auto found = _frames.find(name);
+    if (found != _frames.end()) {
+        found->second->release();
+        _frames.erase(found);
+    }
+}
+
+void SpriteFrameCache::removeSpriteFrames()
+{
+    for (auto& entry : _frames) {
+        entry.second->release();
+    }
+    _frames.clear();
+}
+
+} // namespace engine
