@@ -449,7 +449,6 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
     if (_cascadeOpacityEnabled) {
         child->updateCascadeOpacity();
     }
-    onChildAdded(child);
 }
 
 Node* Node::getChildByName(const std::string& name) const

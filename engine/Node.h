@@ -242,10 +242,8 @@ protected:
     ~Node() override;
     virtual bool init() { return true; }
 
-    virtual void onChildAdded(Node* child) {}
-    void setParent(Node* parent) { _parent = parent; }
     void markTransformDirty() { _transformDirty = true; }
-    // Transition scenes drive the scenes they hold through the hooks above.
+    // Whether onEnterTransitionDidFinish has run since the last onEnter.
     bool isTransitionFinished() const { return _transitionFinished; }
 
 private:
@@ -307,8 +305,6 @@ private:
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
 
-    friend class EventDispatcher;
-    friend class TransitionScene;
 };
 
 } // namespace engine

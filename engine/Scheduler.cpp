@@ -157,9 +157,6 @@ void Scheduler::unschedule(const std::string& key, Ref* target)
             break;
         }
     }
-    if (_updating == 0) {
-        purgeDead();
-    }
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const
@@ -198,9 +195,6 @@ void Scheduler::unscheduleAllForTarget(Ref* target)
     record->timers.clear();
     _hasDead = true;
     dropRecordIfEmpty(record);
-    if (_updating == 0) {
-        purgeDead();
-    }
 }
 
 void Scheduler::unscheduleAll()
@@ -215,6 +209,9 @@ void Scheduler::unscheduleAll()
     }
     for (auto& entry : _pendingUpdates) {
         entry->dead = true;
+    }
+    if (_updating == 0) {
+        purgeDead();
     }
 }
 
@@ -395,6 +392,8 @@ void Scheduler::runTimers(float dt)
     }
 }
 
+// Dead entries wait for the end of a frame: freeing them one by one as a big tree is cleaned up
+// would cost a pass over every entry per node.
 void Scheduler::purgeDead()
 {
     if (!_hasDead) {

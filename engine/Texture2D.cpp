@@ -1,6 +1,8 @@
 #include "engine/Texture2D.h"
 
-#include <cstdio>
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
 #include <cstring>
 #include <fstream>
 #include <utility>
@@ -120,7 +122,7 @@ Texture2D* TextureCache::makePlaceholder(const std::string& key, const std::stri
     if (_reporter) {
         _reporter(line);
     } else {
-        std::fprintf(stderr, "engine: %s\n", line.c_str());
+        log("%s", line.c_str());
     }
     return texture;
 }
@@ -134,7 +136,9 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (found != _textures.end()) {
         return found->second;
     }
-    std::string filePath = _resolver ? _resolver(path) : path;
+    // Images are found through the same search paths as every other resource unless a test
+    // resolves them itself.
+    std::string filePath = _resolver ? _resolver(path) : FileUtils::getInstance()->fullPathForFilename(path);
     Size size;
     if (filePath.empty() || !readImageSize(filePath, &size)) {
         std::ifstream probe(filePath.empty() ? path : filePath, std::ios::binary);

@@ -47,10 +47,10 @@ public:
     void removeAllTextures();
     std::size_t getTextureCount() const { return _textures.size(); }
 
-    // Turns a resource name into a file path (the file utilities' search paths, once they are
-    // set up); by default the name is used as it stands.
+    // Turns a resource name into a file path; by default through the file utilities' search
+    // paths.
     void setPathResolver(std::function<std::string(const std::string&)> resolver);
-    // Where the one line about a missing image goes; by default standard error.
+    // Where the one line about a missing image goes; by default the engine log.
     void setMissingImageReporter(std::function<void(const std::string& line)> reporter);
 
     // Reads the pixel size from a PNG or JPEG header; false when the file is missing or is

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,25 @@ TEST_F(ActionTiming, MoveThenCallFiresOnTheFrameTheMoveEnds)
         EXPECT_EQ(seenBefore, -1) << "fired a frame early";
         EXPECT_EQ(firedAt, c.frame);
         EXPECT_EQ(atCall, end) << "the node must stand exactly on the end point";
+        node->removeFromParent();
+    }
+}
+
+TEST_F(ActionTiming, AFrameTimeJustUnderOneSixtiethDoesNotAddAFrame)
+{
+    // A host that computes 1/60 in another precision can hand over the float just below it.
+    const float shortFrame = std::nextafter(1.0f / 60.0f, 0.0f);
+    for (float duration : {1.0f, 10.0f}) {
+        SCOPED_TRACE(duration);
+        Node* node = addNode();
+        int fired = -1;
+        int count = 0;
+        node->runAction(Sequence::create(MoveTo::create(duration, Vec2(1, 1)), CallFunc::create([&] { fired = count; }), nullptr));
+        while (fired < 0 && count < 1000) {
+            ++count;
+            step(1, shortFrame);
+        }
+        EXPECT_EQ(fired, static_cast<int>(duration * 60));
         node->removeFromParent();
     }
 }

@@ -104,6 +104,7 @@ TEST_F(DirectorScenes, RunReplacePushPop)
 TEST_F(DirectorScenes, FadeTransitionRunsTheHooksInOrderAndTakesItsDuration)
 {
     HookScene* a = HookScene::create(&log, "A");
+    a->retain();  // looked at after the switch frees it
     director->runWithScene(a);
     log.clear();
     HookScene* b = HookScene::create(&log, "B");
@@ -133,6 +134,8 @@ TEST_F(DirectorScenes, FadeTransitionRunsTheHooksInOrderAndTakesItsDuration)
     EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
     EXPECT_TRUE(b->isRunning());
     EXPECT_FALSE(a->isRunning());
+    EXPECT_EQ(a->getReferenceCount(), 1u) << "only this test holds the old scene";
+    a->release();
 }
 
 TEST_F(DirectorScenes, SceneActionsRunDuringTheFade)

@@ -235,3 +235,23 @@ TEST_F(SchedulerOrder, FunctionsFromOtherThreadsRunFirstInTheNextFrame)
     step(1);
     EXPECT_EQ(log, (std::vector<std::string>{"queued", "action"}));
 }
+
+TEST_F(SchedulerOrder, ACallbackMayClearItsNodesSchedulesAndStartNewOnes)
+{
+    Node* node = addNode();
+    std::vector<std::string> log;
+    node->schedule([&](float) {
+        log.push_back("first");
+        node->unscheduleAllCallbacks();
+        node->scheduleOnce([&](float) { log.push_back("replacement"); }, 0.0f, "next");
+    }, 0.0f, "first");
+    node->schedule([&](float) { log.push_back("never"); }, 0.0f, "second");
+    Node* doomed = addNode();
+    doomed->schedule([&](float) {
+        log.push_back("doomed");
+        doomed->removeFromParent();
+    }, 0.0f, "self-removal");
+    step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "doomed", "replacement"}));
+    EXPECT_EQ(Director::getInstance()->getScheduler()->getTimerCount(), 0u);
+}

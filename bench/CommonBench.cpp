@@ -1,0 +1,95 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/Language.h"
+#include "common/TextTable.h"
+#include "common/Utilities.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+void useShippedResources()
+{
+    static const bool ready = [] {
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+        char pattern[] = "/tmp/common-bench-XXXXXX";
+        if (const char* folder = mkdtemp(pattern)) {
+            engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
+            engine::UserDefault::openAt(std::string(folder) + "/settings.db");
+        }
+        return true;
+    }();
+    (void)ready;
+}
+
+// Start-up reads the whole main table once, before the first screen.
+void BM_LoadLanguageTable(benchmark::State& state)
+{
+    useShippedResources();
+    for (auto _ : state) {
+        loadLanguageTable();
+    }
+}
+BENCHMARK(BM_LoadLanguageTable)->Unit(benchmark::kMicrosecond);
+
+// A line level file of a large field: one cell line per cell, split into lines and then fields.
+std::string levelSizedText(int lines)
+{
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+        text += "B " + std::to_string(i % 12) + " " + std::to_string(i / 12) + " 1 0 0 -1 -1\n";
+    }
+    return text;
+}
+
+void BM_SplitLevelText(benchmark::State& state)
+{
+    const std::string text = levelSizedText(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto lines = splitString(text, "\n", true);
+        std::size_t fields = 0;
+        for (const std::string& line : lines) {
+            fields += splitString(line, " ", true).size();
+        }
+        benchmark::DoNotOptimize(fields);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_SplitLevelText)->Arg(1800)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The XML format's ";"-joined element list, one entry per cell, split in one go.
+void BM_SplitElementList(benchmark::State& state)
+{
+    std::string text;
+    for (int i = 0; i < 5000; ++i) {
+        text += std::to_string(i % 97) + ";";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(splitString(text, ";", false));
+    }
+}
+BENCHMARK(BM_SplitElementList)->Unit(benchmark::kMicrosecond);
+
+// A feature asking for a row its table does not hold rereads the file every time.
+void BM_FeatureTableMiss(benchmark::State& state)
+{
+    useShippedResources();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextTable::getString("europe_sales.csv", 1000));
+    }
+}
+BENCHMARK(BM_FeatureTableMiss)->Unit(benchmark::kMicrosecond);
+
+void BM_FeatureTableHit(benchmark::State& state)
+{
+    useShippedResources();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TextTable::getString("europe_sales.csv", 3));
+    }
+}
+BENCHMARK(BM_FeatureTableHit);
+
+} // namespace

@@ -1,0 +1,129 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNodes = 2000;
+constexpr float kFrame = 1.0f / 60.0f;
+
+Scene* freshScene()
+{
+    Director::getInstance()->reset();
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    return scene;
+}
+
+class DriftingNode : public Node {
+public:
+    ENGINE_CREATE_FUNC(DriftingNode)
+    void update(float dt) override { setPositionX(getPositionX() + dt); }
+};
+
+} // namespace
+
+// One frame of a scene whose 2,000 nodes each run a repeat-forever sequence of moves and scales.
+static void BM_FrameWithActionOnEveryNode(benchmark::State& state)
+{
+    Scene* scene = freshScene();
+    for (int i = 0; i < kNodes; ++i) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        node->runAction(RepeatForever::create(Sequence::create(
+            MoveBy::create(0.5f, Vec2(10, 0)), ScaleTo::create(0.5f, 1.2f), MoveBy::create(0.5f, Vec2(-10, 0)),
+            ScaleTo::create(0.5f, 1.0f), nullptr)));
+    }
+    Director::getInstance()->mainLoop(kFrame);
+    for (auto _ : state) {
+        Director::getInstance()->mainLoop(kFrame);
+    }
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_FrameWithActionOnEveryNode)->Unit(benchmark::kMicrosecond);
+
+// One frame of a scene whose 2,000 nodes each have a per-frame update.
+static void BM_FrameWithUpdateOnEveryNode(benchmark::State& state)
+{
+    Scene* scene = freshScene();
+    for (int i = 0; i < kNodes; ++i) {
+        Node* node = DriftingNode::create();
+        scene->addChild(node);
+        node->scheduleUpdateWithPriority(i % 3 - 1);
+    }
+    Director::getInstance()->mainLoop(kFrame);
+    for (auto _ : state) {
+        Director::getInstance()->mainLoop(kFrame);
+    }
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_FrameWithUpdateOnEveryNode)->Unit(benchmark::kMicrosecond);
+
+// One frame with 2,000 one-second timers (the icons' countdown ticks), most not due.
+static void BM_FrameWithTimerOnEveryNode(benchmark::State& state)
+{
+    Scene* scene = freshScene();
+    int calls = 0;
+    for (int i = 0; i < kNodes; ++i) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        node->schedule([&calls](float) { ++calls; }, 1.0f, Node::REPEAT_FOREVER, i * 0.0005f, "tick");
+    }
+    for (auto _ : state) {
+        Director::getInstance()->mainLoop(kFrame);
+    }
+    benchmark::DoNotOptimize(calls);
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_FrameWithTimerOnEveryNode)->Unit(benchmark::kMicrosecond);
+
+// Looking children up by name in a field of 2,000 named cells.
+static void BM_ChildByNameAmong2000(benchmark::State& state)
+{
+    Scene* scene = freshScene();
+    Node* field = Node::create();
+    scene->addChild(field);
+    std::vector<std::string> names;
+    for (int i = 0; i < kNodes; ++i) {
+        names.push_back("cell" + std::to_string(i));
+        field->addChild(Node::create(), 0, names.back());
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(field->getChildByName(names[i]));
+        i = (i + 7) % names.size();
+    }
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_ChildByNameAmong2000);
+
+// A tap dispatched through a scene of 2,000 nodes, 100 of which listen.
+static void BM_TapThrough2000Nodes(benchmark::State& state)
+{
+    Scene* scene = freshScene();
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (int i = 0; i < kNodes; ++i) {
+        Node* node = Node::create();
+        scene->addChild(node, i % 5);
+        if (i % 20 == 0) {
+            auto* listener = EventListenerTouchOneByOne::create();
+            listener->onTouchBegan = [](Touch*, Event*) { return false; };
+            dispatcher->addEventListenerWithSceneGraphPriority(listener, node);
+        }
+    }
+    for (auto _ : state) {
+        dispatcher->injectTouchBegan(0, 10, 10);
+        dispatcher->injectTouchEnded(0, 10, 10);
+    }
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_TapThrough2000Nodes)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+#include "engine/HostBridge.h"
+
+// The host-app bridge of the phone: the four static methods of the host app's bridge class,
+// called through JNI. Every call looks its method up first and does nothing when the host app
+// lacks it, so an older or trimmed host app never crashes the game.
+class JniHostBridge : public engine::HostBridge {
+public:
+    static constexpr const char* kBridgeClass = "org/quillon/cpp/CJni";
+
+    // `vm` is the host app's virtual machine, which outlives the game. `bridgeClass` is the
+    // class path of the host app's bridge class.
+    explicit JniHostBridge(JavaVM* vm, std::string bridgeClass = kBridgeClass);
+
+    // Makes the host app's bridge the one the game calls; the phone's start-up does this once it
+    // has the virtual machine (the desktop and the tests keep the recording bridge).
+    static void install(JavaVM* vm);
+
+    // The host app's answer, or -1 when the method is missing or threw.
+    int getValue(int which) override;
+    void sendMessage(int message) override;
+    void sendEvent(const std::string& name, const std::string& params) override;
+    void logString(const std::string& text) override;
+
+private:
+    struct StaticMethod {
+        JNIEnv* env = nullptr;
+        jclass owner = nullptr;
+        jmethodID method = nullptr;
+        explicit operator bool() const { return method != nullptr; }
+    };
+
+    JNIEnv* environment() const;
+    StaticMethod findStaticMethod(const char* name, const char* signature) const;
+    static void release(const StaticMethod& found);
+
+    JavaVM* _vm = nullptr;
+    std::string _bridgeClass;
+};

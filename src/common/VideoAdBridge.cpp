@@ -1,0 +1,52 @@
+#include "common/VideoAdBridge.h"
+
+#include "common/PlatformBridge.h"
+#include "common/PlatformMessages.h"
+
+std::atomic<int> VideoAdBridge::type{kVideoNone};
+std::atomic<bool> VideoAdBridge::isReady{false};
+std::atomic<bool> VideoAdBridge::isWatchFinish{false};
+std::atomic<int> VideoAdBridge::pending{kVideoNone};
+std::atomic<int> VideoAdBridge::paidType{kVideoNone};
+
+void VideoAdBridge::requestVideo(int requestType)
+{
+    type.store(requestType);
+    pending.store(requestType);
+    sendPlatformMessage(kMessageRewardedVideo);
+}
+
+void VideoAdBridge::reportVideoWatched()
+{
+    const int request = pending.exchange(kVideoNone);
+    if (request == kVideoNone) {
+        return;
+    }
+    // The paid type travels with the report: a new request made before the poll runs must not
+    // change what this report pays.
+    paidType.store(request);
+    isWatchFinish.store(true);
+}
+
+void VideoAdBridge::reportVideoStatus(int status)
+{
+    isReady.store(status == 1);
+}
+
+bool VideoAdBridge::takeWatchedReport()
+{
+    if (!isWatchFinish.exchange(false)) {
+        return false;
+    }
+    type.store(paidType.load());
+    return true;
+}
+
+void VideoAdBridge::reset()
+{
+    type.store(kVideoNone);
+    isReady.store(false);
+    isWatchFinish.store(false);
+    pending.store(kVideoNone);
+    paidType.store(kVideoNone);
+}
