@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ private:
     engine::ui::Text* _countLabel = nullptr;
     engine::ActionTimeline* _timeline = nullptr;
     engine::Node* _holder = nullptr;
-    engine::Node* _layoutNode = nullptr;
+    // Held: the label and the button are parts of it, and the widget may outlive its screen's
+    // layout for a frame.
+    engine::RefPtr<engine::Node> _layoutNode;
     engine::ui::Button* _button = nullptr;
 };
