@@ -30,6 +30,12 @@ public:
     // Where the counter attached last sits, in world coordinates: coin fly effects aim at it.
     static engine::Vec2 endPos;
 
+    // Bursts a payment into twelve coin pieces that fly from `from` to `to` (the parent's
+    // coordinates) and credit amount / 12 each as they land; the rest follows once the last can
+    // have landed. Pieces that never land (their parent went) credit nothing.
+    static void showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
+    static engine::Vec2 controlPointLeft(const engine::Vec2& from, const engine::Vec2& to);
+
     // --- the counter widget -----------------------------------------------------------------
     // Binds the widget to the coin counter `layoutNode` of a screen and adds it to `holder`.
     void attachToLayout(engine::Node* layoutNode, engine::Node* holder);

@@ -5,6 +5,7 @@
 #include "common/PlatformBridge.h"
 #include "common/SavedSettings.h"
 #include "common/ScreenTestSupport.h"
+#include "StoresTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/Layer.h"
 #include "engine/ui/Button.h"
@@ -20,25 +21,13 @@ protected:
     {
         ScreenTest::SetUp();
         loadLanguageTable();
-        setDate(2026, 6, 10, 12, 0, 0);
+        stores_test::fixClockAt(2026, 6, 10, 12, 0, 0);
     }
     void TearDown() override
     {
         engine::Clock::useSystemClock();
         ScreenTest::TearDown();
     }
-    static void setDate(int year, int month, int day, int hour, int minute, int second)
-    {
-        std::tm t{};
-        t.tm_year = year - 1900;
-        t.tm_mon = month - 1;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
-        engine::Clock::setFixed(timegm(&t));
-    }
-
     LayerLives* open()
     {
         popup = LayerLives::create();
