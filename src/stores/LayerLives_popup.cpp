@@ -1,0 +1,150 @@
+#include "stores/LayerLives.h"
+
+#include <cstdint>
+#include <string>
+
+#include "common/GameClock.h"
+#include "common/LabelText.h"
+#include "common/PlatformBridge.h"
+#include "common/PopupSupport.h"
+#include "common/Sound.h"
+#include "common/StringTable.h"
+#include "engine/ActionTimeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "stores/ItemInventory.h"
+
+namespace {
+
+constexpr int kLayoutEntry = 3288;
+// String-table entries of the layout's parts.
+constexpr int kDimEntry = 11;
+constexpr int kRootEntry = 2;
+constexpr int kPanelEntry = 3;
+constexpr int kInfoEntry = 3293;
+constexpr int kTitleEntry = 9;
+constexpr int kTimeLabelEntry = 594;
+constexpr int kNextLifeEntry = 1988;
+constexpr int kStatusEntry = 3297;
+constexpr int kLivesLabelEntry = 77;
+constexpr int kPerkBadgeEntry = 593;
+constexpr int kCloseEntry = 4;
+constexpr int kOkEntry = 212;
+constexpr const char* kTextChild = "Text";
+
+// Text ids of the main text table.
+constexpr int kTitleText = 0;
+constexpr int kNextLifeText = 1;
+constexpr int kStatusText = 2;
+constexpr int kOkText = 3;
+constexpr int kUnlimitedStatusText = 4;
+constexpr int kStatusLines = 2;
+
+// Unlimited lives show an "8" on its side: an infinity sign.
+constexpr const char* kInfinity = "8";
+constexpr float kInfinityRotation = 90.0f;
+
+constexpr const char* kOpenSound = "tf_alt_document";
+constexpr int kOpeningEndFrame = 20;
+const engine::Color4B kDimColour(0, 0, 0, 200);
+constexpr float kRefreshInterval = 1.0f;
+constexpr const char* kTickKey = "lives_popup_tick";
+
+void setShown(engine::Node* node, bool visible)
+{
+    if (node != nullptr) {
+        node->setVisible(visible);
+    }
+}
+
+} // namespace
+
+bool LayerLives::init()
+{
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    playSound(kOpenSound);
+    _layout = addPopupLayout(this, stringTableEntry(kLayoutEntry), kOpeningEndFrame, _timeline);
+    if (isTallScreen()) {
+        _layout->setPositionY(_layout->getPositionY() + kTallScreenPopupLift);
+    }
+    if (engine::Node* dimHolder = childByEntry(_layout, kDimEntry)) {
+        const engine::Size size = dimHolder->getContentSize();
+        dimHolder->addChild(engine::LayerColor::create(kDimColour, size.width, size.height));
+    }
+
+    engine::Node* panel = childByEntry(childByEntry(_layout, kRootEntry), kPanelEntry);
+    _info = childByEntry(panel, kInfoEntry);
+    if (engine::Node* titleHolder = childByEntry(panel, kTitleEntry)) {
+        _titleLabel = titleHolder->getChildByName<engine::ui::Text*>(kTextChild);
+    }
+    _timeLabel = childByEntry<engine::ui::Text*>(_info, kTimeLabelEntry);
+    _nextLifeLabel = childByEntry<engine::ui::Text*>(_info, kNextLifeEntry);
+    _statusLabel = childByEntry<engine::ui::Text*>(_info, kStatusEntry);
+    _livesLabel = childByEntry<engine::ui::Text*>(_info, kLivesLabelEntry);
+    _perkBadge = childByEntry(_info, kPerkBadgeEntry);
+    _closeButton = childByEntry<engine::ui::Button*>(panel, kCloseEntry);
+    _okButton = childByEntry<engine::ui::Button*>(panel, kOkEntry);
+
+    setLabelTextById(_titleLabel, kTitleText);
+    const auto onTouch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        onButtonTouch(sender, type);
+    };
+    if (_closeButton != nullptr) {
+        _closeButton->addTouchEventListener(onTouch);
+    }
+    if (_okButton != nullptr) {
+        _okButton->addTouchEventListener(onTouch);
+        setLabelTextById(_okButton->getChildByName<engine::ui::Text*>(kTextChild), kOkText);
+    }
+
+    refresh();
+    schedule([this](float elapsed) { onTimerTick(elapsed); }, kRefreshInterval, kTickKey);
+    return true;
+}
+
+void LayerLives::refresh()
+{
+    setLabelTextById(_nextLifeLabel, kNextLifeText);
+    if (hasUnlimitedLives()) {
+        setLabelTextLines(_statusLabel, kUnlimitedStatusText, kStatusLines);
+        setLabelText(_timeLabel, formatCountdown(unlimitedSecondsLeft()));
+        setLabelText(_livesLabel, kInfinity);
+        if (_livesLabel != nullptr) {
+            _livesLabel->setRotation(kInfinityRotation);
+        }
+        setShown(_nextLifeLabel, false);
+        setShown(_timeLabel, false);
+        setShown(_statusLabel, true);
+        setShown(_perkBadge, false);
+        return;
+    }
+    setLabelTextLines(_statusLabel, kStatusText, kStatusLines);
+    const int toNextLife = regenerateLives();
+    if (toNextLife >= 0) {
+        setLabelText(_timeLabel, formatCountdown(toNextLife));
+    }
+    const int lives = livesCount();
+    setLabelText(_livesLabel, std::to_string(lives));
+    if (_livesLabel != nullptr) {
+        _livesLabel->setRotation(0.0f);
+    }
+    const bool full = lives == kMaxLives;
+    setShown(_nextLifeLabel, !full);
+    setShown(_timeLabel, !full);
+    setShown(_statusLabel, full);
+    setShown(_perkBadge, ItemInventory::itemCount(kItemPerkLives) > 0);
+}
+
+void LayerLives::onTimerTick(float /*elapsed*/)
+{
+    refresh();
+}
+
+void LayerLives::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+{
+    if (buttonTouchReleased(sender, type)) {
+        closePopup(this, _timeline.get());
+    }
+}
