@@ -6,6 +6,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -601,6 +602,13 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
     for (Node* child : children) {
         child->release();
     }
+}
+
+// ---- drawing
+
+void Node::visit()
+{
+    Renderer::getInstance()->visit(this);
 }
 
 // ---- life

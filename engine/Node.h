@@ -29,6 +29,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class EventDispatcher;
+class Renderer;
 class Scene;
 class Scheduler;
 
@@ -139,7 +140,8 @@ public:
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     // The first direct child of that name in child order, or null. Constant time on average.
-    Node* getChildByName(const std::string& name) const;
+    // Virtual for containers whose children live in an inner node (a scroll view).
+    virtual Node* getChildByName(const std::string& name) const;
     template <typename T>
     T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
     Node* getChildByTag(int tag) const;
@@ -178,6 +180,13 @@ public:
     Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
     // The content rectangle in the parent's coordinates.
     Rect getBoundingBox() const;
+
+    // ---- drawing
+    // Draws the node and its visible subtree through the renderer (see Renderer).
+    void visit();
+    // The node's own drawing: hands the renderer its commands. `transform` is the node's world
+    // transform; `flags` tell whether it changed since the last walk.
+    virtual void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) {}
 
     // ---- life
     virtual void onEnter();

@@ -1,5 +1,8 @@
 #include "engine/Sprite.h"
 
+#include "engine/GLProgram.h"
+#include "engine/GLProgramState.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 
@@ -38,6 +41,31 @@ Sprite::~Sprite()
     if (_spriteFrame != nullptr) {
         _spriteFrame->release();
     }
+    if (_programState != nullptr) {
+        _programState->release();
+    }
+}
+
+void Sprite::setGLProgramState(GLProgramState* state)
+{
+    if (state != nullptr) {
+        state->retain();
+    }
+    if (_programState != nullptr) {
+        _programState->release();
+    }
+    _programState = state;
+}
+
+void Sprite::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags)
+{
+    GLProgramState* state = _programState;
+    if (state == nullptr) {
+        state = GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    }
+    _trianglesCommand.init(getGlobalZOrder(), _texture, state, _blendFunc, TrianglesCommand::Triangles{}, transform,
+                           flags);
+    renderer->addCommand(&_trianglesCommand);
 }
 
 Sprite* Sprite::create()

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/BlendFunc.h"
 #include "engine/Node.h"
+#include "engine/RenderCommand.h"
 
 namespace engine {
 
+class GLProgramState;
 class SpriteFrame;
 class Texture2D;
 
@@ -44,6 +47,14 @@ public:
     void setFlippedY(bool flipped) { _flippedY = flipped; }
     bool isFlippedY() const { return _flippedY; }
 
+    // ---- drawing: the program and blending the sprite's own triangles command uses.
+    // Retained while set; null draws with the standard textured program.
+    void setGLProgramState(GLProgramState* state);
+    GLProgramState* getGLProgramState() const { return _programState; }
+    void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
+    const BlendFunc& getBlendFunc() const { return _blendFunc; }
+    void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
+
 protected:
     Sprite() = default;
     ~Sprite() override;
@@ -64,6 +75,9 @@ private:
     bool _flippedX = false;
     bool _flippedY = false;
     std::string _resourceName;
+    GLProgramState* _programState = nullptr;
+    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
+    TrianglesCommand _trianglesCommand;
 };
 
 } // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/ui/Layout.h"
+
+#include "engine/ui/ImageView.h"
+
+namespace engine::ui {
+
+Layout* Layout::create()
+{
+    auto* layout = new Layout();
+    if (layout->init()) {
+        layout->autorelease();
+        return layout;
+    }
+    delete layout;
+    return nullptr;
+}
+
+bool Layout::init()
+{
+    if (!Widget::init()) {
+        return false;
+    }
+    setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    // A panel is sized from outside, never by its content.
+    ignoreContentAdaptWithSize(false);
+    return true;
+}
+
+void Layout::setBackGroundColor(const Color3B& start, const Color3B& end)
+{
+    _backGroundColor = start;
+    _backGroundEndColor = end;
+}
+
+void Layout::setBackGroundImage(const std::string& file, TextureResType type)
+{
+    _backGroundImage = file;
+    _backGroundImageType = type;
+}
+
+} // namespace engine::ui
