@@ -8,6 +8,7 @@
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
 #include "engine/MotionStreak.h"
+#include "engine/RefPtr.h"
 #include "engine/ScreensTestSupport.h"
 #include "engine/Sprite3D.h"
 #include "engine/ui/LoadingBar.h"
@@ -83,6 +84,7 @@ TEST_F(EffectNodesTest, DrawNodesKeepTheirShapesAndClippingNodesTheirStencil)
     EXPECT_TRUE(draw->getPrimitives().empty());
 
     DrawNode* mask = DrawNode::create();
+    RefPtr<DrawNode> keepMask(mask); // checked after its clipping node is gone
     ClippingNode* clip = ClippingNode::create(mask);
     scene->addChild(clip);
     mask->runAction(MoveTo::create(0.5f, Vec2(10.0f, 0.0f)));

@@ -2,6 +2,7 @@
 
 #include "engine/ActionInterval.h"
 #include "engine/ParticleSystem.h"
+#include "engine/RefPtr.h"
 #include "engine/ScreensTestSupport.h"
 
 namespace engine::test {
@@ -52,6 +53,7 @@ TEST_F(ParticleSystemTest, ASetDurationAndStopSystemEndEmission)
 {
     writeParticles("forever.plist", "-1", "1");
     ParticleSystemQuad* forever = ParticleSystemQuad::create("forever.plist");
+    RefPtr<ParticleSystemQuad> keep(forever); // checked after it removed itself
     forever->setAutoRemoveOnFinish(true);
     scene->addChild(forever);
     step(600);
