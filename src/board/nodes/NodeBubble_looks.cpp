@@ -372,10 +372,13 @@ void NodeBubble::refreshCoverLooks()
                 panda->setAnimation(0, "idle01", true);
             }
         }
-    } else if (coverState != -1) {
-        // A cover state lasts only as long as the panda layer.
+    } else {
+        // A cover state lasts only as long as the panda layer, and so does its look (also one
+        // made while the state was still unset).
         coverState = -1;
-        content->removeChildByName(pandaName);
+        if (engine::Node* panda = content->getChildByName(pandaName)) {
+            panda->removeFromParent();
+        }
     }
 
     if (hasLayer(BubbleLayer::Helmet) && !helmetAnim) {
