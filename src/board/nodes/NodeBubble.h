@@ -251,6 +251,8 @@ private:
     // What the plus/minus texts show, so that refreshes do not format the count again.
     int _shownPlusMinus = 0;
     int _shownVineDirection = 0;
+    // Whether refresh made the panda look (the cover state may still be unset).
+    bool _pandaLook = false;
 };
 
 template <typename T>
