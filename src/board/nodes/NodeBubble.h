@@ -29,7 +29,7 @@ class NodePandaOverlay;
 // node a dangling pointer, and the node takes them away when it is cleaned up or destroyed.
 class NodeBubble : public engine::Node {
 public:
-    static NodeBubble* create();
+    ENGINE_CREATE_FUNC(NodeBubble)
 
     bool init() override;
     // Keeps the top-root skeletons over the cell.
