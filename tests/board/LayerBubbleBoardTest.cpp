@@ -22,9 +22,16 @@ TEST_F(BoardServices, OneBoardIsTheInstanceWhileItLives)
     EXPECT_EQ(board->underLayer->getParent(), board->cellLayer);
     EXPECT_EQ(board->underLayer->getLocalZOrder(), -100);
     EXPECT_EQ(board->underLayer->getChildrenCount(), 0u);
+    // The roots the board gives the cells go with it.
+    engine::Node* top = engine::Node::create();
+    board->cellLayer->addChild(top);
+    NodeBubble::nodeTopRoot = top;
+    NodeBubble::nodeBottomRoot = board->underLayer;
     board->removeFromParent();
     step(1);
     EXPECT_EQ(LayerBubbleBoard::instance, nullptr);
+    EXPECT_EQ(NodeBubble::nodeTopRoot, nullptr);
+    EXPECT_EQ(NodeBubble::nodeBottomRoot, nullptr);
 }
 
 TEST_F(BoardServices, RandomPoolGivesItsLastNumberFirst)
