@@ -1,0 +1,139 @@
+#include "board/LayerBubbleBoard.h"
+
+#include <sys/time.h>
+
+#include <cstdlib>
+
+#include "board/nodes/NodeBubble.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionTimeline.h"
+#include "engine/CSLoader.h"
+#include "level_data/LevelData.h"
+
+namespace {
+
+constexpr int kUnderLayerZ = -100;
+constexpr float kTimelineFps = 60.0f;
+constexpr int kPercent = 100;
+constexpr int kHelpTwiceInTwo = 49;
+
+} // namespace
+
+LayerBubbleBoard* LayerBubbleBoard::create()
+{
+    auto* board = new LayerBubbleBoard();
+    if (board->init()) {
+        board->autorelease();
+        return board;
+    }
+    delete board;
+    return nullptr;
+}
+
+bool LayerBubbleBoard::init()
+{
+    if (!Layer::init()) {
+        return false;
+    }
+    cellLayer = engine::Node::create();
+    addChild(cellLayer);
+    underLayer = engine::Node::create();
+    cellLayer->addChild(underLayer, kUnderLayerZ);
+    instance = this;
+    return true;
+}
+
+LayerBubbleBoard::~LayerBubbleBoard()
+{
+    if (instance == this) {
+        instance = nullptr;
+        // The cells' roots above and below the field are the board's nodes: they go with it,
+        // and a cell made later must not add its looks to them.
+        NodeBubble::nodeTopRoot = nullptr;
+        NodeBubble::nodeBottomRoot = nullptr;
+    }
+}
+
+int LayerBubbleBoard::randomPoolIndex()
+{
+    if (!rands.empty()) {
+        const int number = rands.back();
+        rands.pop_back();
+        return number;
+    }
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    // 32-bit arithmetic on purpose: the seed wraps as the numbers say.
+    const auto seed = static_cast<unsigned int>(now.tv_sec) * 1000u + static_cast<unsigned int>(now.tv_usec);
+    std::srand(seed);
+    return std::rand();
+}
+
+BubbleColors LayerBubbleBoard::randomColor()
+{
+    const std::vector<BubbleColors>& pool = LevelData::randomColors;
+    if (pool.empty()) {
+        return ColorRed;
+    }
+    const int draw = randomPoolIndex();
+    return pool[static_cast<std::size_t>(draw) % pool.size()];
+}
+
+int LayerBubbleBoard::helpChance(int level, int playTimes)
+{
+    // Help falls with the level number and rises with every further attempt in this run.
+    int chance = 0;
+    int perAttempt = 0;
+    if (level <= 99) {
+        chance = static_cast<int>(100.0 - 40.0 * level / 100.0);
+        perAttempt = 10;
+    } else if (level <= 199) {
+        chance = static_cast<int>(60.0 - 20.0 * (level - 100) / 100.0);
+        perAttempt = 8;
+    } else if (level <= 299) {
+        chance = static_cast<int>(40.0 - 10.0 * (level - 200) / 100.0);
+        perAttempt = 6;
+    } else {
+        chance = 30 - 10 * (level / 1000);
+        perAttempt = 3;
+    }
+    if (playTimes >= 2) {
+        chance += perAttempt * (playTimes - 1);
+    }
+    return chance;
+}
+
+BubbleColors LayerBubbleBoard::pickBottomBubbleColor()
+{
+    if (!LevelData::orderColors.empty()) {
+        const BubbleColors front = LevelData::orderColors.front();
+        LevelData::orderColors.pop_front();
+        return front;
+    }
+    const int draw = randomPoolIndex();
+    if (draw % kPercent < helpChance(LevelData::currentLevel(), levelPlayTimes) && !usefulColors.empty()) {
+        if (randomPoolIndex() % kPercent > kHelpTwiceInTwo) {
+            return usefulColors[static_cast<std::size_t>(randomPoolIndex()) % usefulColors.size()];
+        }
+        return usefulColors.front();
+    }
+    return randomColor();
+}
+
+engine::Node* LayerBubbleBoard::playCsbEffect(engine::Node* parent, const std::string& path, int frames, float x,
+                                              float y)
+{
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    engine::Node* effect = engine::CSLoader::createNode(path);
+    effect->setPosition(x, y);
+    parent->addChild(effect);
+    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(path);
+    effect->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, frames, false);
+    effect->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(frames) / kTimelineFps),
+                                               engine::RemoveSelf::create(), nullptr));
+    return effect;
+}
