@@ -91,7 +91,7 @@ struct Optional {
 
 // One node of a layout file as read, before any node exists: built once per file, turned into
 // nodes by every createNode.
-struct NodeSpec {
+struct NodeDescription {
     NodeType type = NodeType::NODE;
     std::string typeName;
     std::string name;
@@ -159,12 +159,12 @@ struct NodeSpec {
     bool loop = true;
     Optional<std::string> skin;
 
-    std::vector<NodeSpec> children;
+    std::vector<NodeDescription> children;
 };
 
 struct LayoutFile {
     bool valid = false;
-    NodeSpec root;
+    NodeDescription root;
     std::shared_ptr<const ActionTimelineData> timeline;
     long long mtime = 0;
     long long size = 0;
@@ -332,118 +332,118 @@ void readColor4(const cJSON* object, const char* key, Optional<Color4B>& out)
 
 // ---- the node tree
 
-void readNode(const cJSON* object, NodeSpec& spec, int depth, const std::string& file)
+void readNode(const cJSON* object, NodeDescription& desc, int depth, const std::string& file)
 {
     std::string type = "Node";
     readString(object, "type", type);
-    spec.typeName = type;
-    spec.type = NodeType::NODE;
+    desc.typeName = type;
+    desc.type = NodeType::NODE;
     bool known = false;
     for (const TypeName& entry : kTypeNames) {
         if (type == entry.name) {
-            spec.type = entry.type;
+            desc.type = entry.type;
             known = true;
             break;
         }
     }
-    readString(object, "name", spec.name);
+    readString(object, "name", desc.name);
     if (!known) {
-        log("layout: %s: node \"%s\" has the unknown type \"%s\"; it is a plain node", file.c_str(), spec.name.c_str(),
+        log("layout: %s: node \"%s\" has the unknown type \"%s\"; it is a plain node", file.c_str(), desc.name.c_str(),
             type.c_str());
     }
-    readInt(object, "tag", spec.tag, INT32_MIN, INT32_MAX);
-    readVec2(object, "position", spec.position);
-    readVec2(object, "anchor", spec.anchor);
-    readSize(object, "size", spec.size);
+    readInt(object, "tag", desc.tag, INT32_MIN, INT32_MAX);
+    readVec2(object, "position", desc.position);
+    readVec2(object, "anchor", desc.anchor);
+    readSize(object, "size", desc.size);
     const cJSON* scale = member(object, "scale");
     float sx = 1.0f;
     float sy = 1.0f;
     if (readNumber(scale, sx)) {
-        spec.scale = Vec2(sx, sx);
+        desc.scale = Vec2(sx, sx);
     } else if (readPair(scale, sx, sy, "x", "y")) {
-        spec.scale = Vec2(sx, sy);
+        desc.scale = Vec2(sx, sy);
     }
-    readFloat(object, "rotation", spec.rotation);
-    readBool(object, "visible", spec.visible);
-    readInt(object, "opacity", spec.opacity, 0, 255);
-    readColor3(object, "color", spec.color);
+    readFloat(object, "rotation", desc.rotation);
+    readBool(object, "visible", desc.visible);
+    readInt(object, "opacity", desc.opacity, 0, 255);
+    readColor3(object, "color", desc.color);
     Optional<int> z;
     readInt(object, "z", z, INT32_MIN, INT32_MAX);
-    spec.z = z.set ? z.value : 0;
-    readFloat(object, "globalZ", spec.globalZ);
-    readBool(object, "cascadeOpacity", spec.cascadeOpacity);
-    readBool(object, "cascadeColor", spec.cascadeColor);
-    readString(object, "userData", spec.userData);
-    readString(object, "customProperty", spec.customProperty);
+    desc.z = z.set ? z.value : 0;
+    readFloat(object, "globalZ", desc.globalZ);
+    readBool(object, "cascadeOpacity", desc.cascadeOpacity);
+    readBool(object, "cascadeColor", desc.cascadeColor);
+    readString(object, "userData", desc.userData);
+    readString(object, "customProperty", desc.customProperty);
 
-    readString(object, "image", spec.image);
-    if (spec.image.empty()) {
-        readString(object, "frame", spec.image);
-        spec.imageIsFrame = !spec.image.empty();
+    readString(object, "image", desc.image);
+    if (desc.image.empty()) {
+        readString(object, "frame", desc.image);
+        desc.imageIsFrame = !desc.image.empty();
     }
     std::string textureType;
     readString(object, "textureType", textureType);
     if (textureType == "frame" || textureType == "plist") {
-        spec.imageIsFrame = true;
+        desc.imageIsFrame = true;
     }
-    readString(object, "pressed", spec.pressed);
-    readString(object, "disabled", spec.disabled);
-    readString(object, "text", spec.text);
-    readString(object, "font", spec.font);
-    readFloat(object, "fontSize", spec.fontSize);
-    readColor4(object, "textColor", spec.textColor);
+    readString(object, "pressed", desc.pressed);
+    readString(object, "disabled", desc.disabled);
+    readString(object, "text", desc.text);
+    readString(object, "font", desc.font);
+    readFloat(object, "fontSize", desc.fontSize);
+    readColor4(object, "textColor", desc.textColor);
     if (const cJSON* outline = member(object, "outline"); cJSON_IsObject(outline)) {
-        readInt(outline, "size", spec.outlineSize, 0, 1000);
+        readInt(outline, "size", desc.outlineSize, 0, 1000);
         Color4B color;
         if (readColor(member(outline, "color"), color)) {
-            spec.outlineColor = color;
+            desc.outlineColor = color;
         }
-        if (!spec.outlineSize) {
-            spec.outlineSize = 1;
+        if (!desc.outlineSize) {
+            desc.outlineSize = 1;
         }
     }
     Optional<bool> customSize;
     readBool(object, "customSize", customSize);
-    spec.customSize = customSize.set && customSize.value;
-    readString(object, "hAlign", spec.hAlign);
-    readString(object, "vAlign", spec.vAlign);
-    readBool(object, "flippedX", spec.flippedX);
-    readBool(object, "flippedY", spec.flippedY);
+    desc.customSize = customSize.set && customSize.value;
+    readString(object, "hAlign", desc.hAlign);
+    readString(object, "vAlign", desc.vAlign);
+    readBool(object, "flippedX", desc.flippedX);
+    readBool(object, "flippedY", desc.flippedY);
 
-    readBool(object, "enabled", spec.enabled);
-    readBool(object, "touchEnabled", spec.touchEnabled);
-    readBool(object, "swallow", spec.swallow);
-    readBool(object, "bright", spec.bright);
-    readString(object, "title", spec.title);
-    readFloat(object, "titleFontSize", spec.titleFontSize);
-    readColor3(object, "titleColor", spec.titleColor);
-    readString(object, "titleFont", spec.titleFont);
-    readString(object, "charMap", spec.charMap);
+    readBool(object, "enabled", desc.enabled);
+    readBool(object, "touchEnabled", desc.touchEnabled);
+    readBool(object, "swallow", desc.swallow);
+    readBool(object, "bright", desc.bright);
+    readString(object, "title", desc.title);
+    readFloat(object, "titleFontSize", desc.titleFontSize);
+    readColor3(object, "titleColor", desc.titleColor);
+    readString(object, "titleFont", desc.titleFont);
+    readString(object, "charMap", desc.charMap);
     Optional<Size> itemSize;
     readSize(object, "itemSize", itemSize);
-    spec.itemSize = itemSize.value;
-    readString(object, "startChar", spec.startChar);
-    readFloat(object, "percent", spec.percent);
-    readString(object, "direction", spec.direction);
-    readColor4(object, "backgroundColor", spec.backgroundColor);
-    readInt(object, "backgroundOpacity", spec.backgroundOpacity, 0, 255);
-    readString(object, "backgroundImage", spec.backgroundImage);
-    readBool(object, "clipping", spec.clipping);
-    readSize(object, "innerSize", spec.innerSize);
-    readBool(object, "scrollBar", spec.scrollBar);
-    readFloat(object, "scrollBarWidth", spec.scrollBarWidth);
-    readBool(object, "bounce", spec.bounce);
+    desc.itemSize = itemSize.value;
+    readString(object, "startChar", desc.startChar);
+    readFloat(object, "percent", desc.percent);
+    readString(object, "direction", desc.direction);
+    readColor4(object, "backgroundColor", desc.backgroundColor);
+    readInt(object, "backgroundOpacity", desc.backgroundOpacity, 0, 255);
+    readString(object, "backgroundImage", desc.backgroundImage);
+    readBool(object, "clipping", desc.clipping);
+    readSize(object, "innerSize", desc.innerSize);
+    readBool(object, "scrollBar", desc.scrollBar);
+    readFloat(object, "scrollBarWidth", desc.scrollBarWidth);
+    readBool(object, "bounce", desc.bounce);
 
-    readString(object, "file", spec.file);
-    readString(object, "atlas", spec.atlas);
+    readString(object, "file", desc.file);
+    readString(object, "atlas", desc.atlas);
     Optional<float> fileScale;
     readFloat(object, "fileScale", fileScale);
-    spec.fileScale = fileScale.set ? fileScale.value : 1.0f;
-    readString(object, "animation", spec.animation);
+    desc.fileScale = fileScale.set ? fileScale.value : 1.0f;
+    readString(object, "animation", desc.animation);
     Optional<bool> loop;
     readBool(object, "loop", loop);
-    spec.loop = !loop.set || loop.value;
-    readString(object, "skin", spec.skin);
+    desc.loop = !loop.set || loop.value;
+    readString(object, "skin", desc.skin);
 
     const cJSON* children = member(object, "children");
     if (!cJSON_IsArray(children)) {
@@ -459,8 +459,8 @@ void readNode(const cJSON* object, NodeSpec& spec, int depth, const std::string&
         if (!cJSON_IsObject(child)) {
             continue;
         }
-        spec.children.emplace_back();
-        readNode(child, spec.children.back(), depth + 1, file);
+        desc.children.emplace_back();
+        readNode(child, desc.children.back(), depth + 1, file);
     }
 }
 
@@ -653,12 +653,12 @@ std::shared_ptr<const LayoutFile> loadFile(const std::string& filename)
 
 // ---- building nodes
 
-ui::TextureResType resType(const NodeSpec& spec)
+ui::TextureResType resType(const NodeDescription& desc)
 {
-    return spec.imageIsFrame ? ui::TextureResType::PLIST : ui::TextureResType::LOCAL;
+    return desc.imageIsFrame ? ui::TextureResType::PLIST : ui::TextureResType::LOCAL;
 }
 
-Node* buildNode(const NodeSpec& spec, int nestedFiles, const std::string& file);
+Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string& file);
 
 Node* loadNested(const std::string& filename, int nestedFiles)
 {
@@ -674,69 +674,69 @@ Node* loadNested(const std::string& filename, int nestedFiles)
     return buildNode(file->root, nestedFiles + 1, filename);
 }
 
-Node* makeNode(const NodeSpec& spec, int nestedFiles, const std::string& file)
+Node* makeNode(const NodeDescription& desc, int nestedFiles, const std::string& file)
 {
-    switch (spec.type) {
+    switch (desc.type) {
     case NodeType::NODE:
         return Node::create();
     case NodeType::SPRITE: {
-        if (spec.image.empty()) {
+        if (desc.image.empty()) {
             return Sprite::create();
         }
-        return spec.imageIsFrame ? Sprite::createWithSpriteFrameName(spec.image) : Sprite::create(spec.image);
+        return desc.imageIsFrame ? Sprite::createWithSpriteFrameName(desc.image) : Sprite::create(desc.image);
     }
     case NodeType::IMAGE_VIEW: {
         auto* view = ui::ImageView::create();
-        if (!spec.image.empty()) {
-            view->loadTexture(spec.image, resType(spec));
+        if (!desc.image.empty()) {
+            view->loadTexture(desc.image, resType(desc));
         }
         return view;
     }
     case NodeType::BUTTON: {
         auto* button = ui::Button::create();
-        button->loadTextures(spec.image, spec.pressed, spec.disabled, resType(spec));
-        if (!spec.title.empty()) {
-            button->setTitleText(spec.title);
+        button->loadTextures(desc.image, desc.pressed, desc.disabled, resType(desc));
+        if (!desc.title.empty()) {
+            button->setTitleText(desc.title);
         }
-        if (spec.titleFontSize) button->setTitleFontSize(spec.titleFontSize.value);
-        if (spec.titleColor) button->setTitleColor(spec.titleColor.value);
-        if (!spec.titleFont.empty()) button->setTitleFontName(spec.titleFont);
+        if (desc.titleFontSize) button->setTitleFontSize(desc.titleFontSize.value);
+        if (desc.titleColor) button->setTitleColor(desc.titleColor.value);
+        if (!desc.titleFont.empty()) button->setTitleFontName(desc.titleFont);
         return button;
     }
     case NodeType::TEXT: {
         auto* text = ui::Text::create();
-        text->setFontName(spec.font);
-        text->setFontSize(spec.fontSize ? spec.fontSize.value : ui::Text::kDefaultFontSize);
-        if (spec.textColor) text->setTextColor(spec.textColor.value);
-        if (spec.outlineSize) text->enableOutline(spec.outlineColor, spec.outlineSize.value);
-        if (spec.hAlign) {
-            text->setTextHorizontalAlignment(spec.hAlign.value == "center" ? TextHAlignment::CENTER
-                                             : spec.hAlign.value == "right" ? TextHAlignment::RIGHT
+        text->setFontName(desc.font);
+        text->setFontSize(desc.fontSize ? desc.fontSize.value : ui::Text::kDefaultFontSize);
+        if (desc.textColor) text->setTextColor(desc.textColor.value);
+        if (desc.outlineSize) text->enableOutline(desc.outlineColor, desc.outlineSize.value);
+        if (desc.hAlign) {
+            text->setTextHorizontalAlignment(desc.hAlign.value == "center" ? TextHAlignment::CENTER
+                                             : desc.hAlign.value == "right" ? TextHAlignment::RIGHT
                                                                             : TextHAlignment::LEFT);
         }
-        if (spec.vAlign) {
-            text->setTextVerticalAlignment(spec.vAlign.value == "center" ? TextVAlignment::CENTER
-                                           : spec.vAlign.value == "bottom" ? TextVAlignment::BOTTOM
+        if (desc.vAlign) {
+            text->setTextVerticalAlignment(desc.vAlign.value == "center" ? TextVAlignment::CENTER
+                                           : desc.vAlign.value == "bottom" ? TextVAlignment::BOTTOM
                                                                            : TextVAlignment::TOP);
         }
-        text->setString(spec.text.value);
-        if (spec.customSize && spec.size) {
-            text->setTextAreaSize(spec.size.value);
+        text->setString(desc.text.value);
+        if (desc.customSize && desc.size) {
+            text->setTextAreaSize(desc.size.value);
         }
         return text;
     }
     case NodeType::TEXT_BMFONT:
-        return ui::TextBMFont::create(spec.text.value, spec.font);
+        return ui::TextBMFont::create(desc.text.value, desc.font);
     case NodeType::TEXT_ATLAS:
-        return ui::TextAtlas::create(spec.text.value, spec.charMap, static_cast<int>(spec.itemSize.width),
-                                     static_cast<int>(spec.itemSize.height), spec.startChar);
+        return ui::TextAtlas::create(desc.text.value, desc.charMap, static_cast<int>(desc.itemSize.width),
+                                     static_cast<int>(desc.itemSize.height), desc.startChar);
     case NodeType::LOADING_BAR: {
         auto* bar = ui::LoadingBar::create();
-        if (!spec.image.empty()) {
-            bar->loadTexture(spec.image, resType(spec));
+        if (!desc.image.empty()) {
+            bar->loadTexture(desc.image, resType(desc));
         }
-        bar->setPercent(spec.percent ? spec.percent.value : 0.0f);
-        bar->setDirection(spec.direction == "right" ? ui::LoadingBar::Direction::RIGHT
+        bar->setPercent(desc.percent ? desc.percent.value : 0.0f);
+        bar->setDirection(desc.direction == "right" ? ui::LoadingBar::Direction::RIGHT
                                                     : ui::LoadingBar::Direction::LEFT);
         return bar;
     }
@@ -749,13 +749,13 @@ Node* makeNode(const NodeSpec& spec, int nestedFiles, const std::string& file)
             {"none", ui::ScrollView::Direction::NONE},
         };
         for (const auto& entry : kDirections) {
-            if (spec.direction == entry.first) {
+            if (desc.direction == entry.first) {
                 view->setDirection(entry.second);
             }
         }
-        if (spec.scrollBar) view->setScrollBarEnabled(spec.scrollBar.value);
-        if (spec.scrollBarWidth) view->setScrollBarWidth(spec.scrollBarWidth.value);
-        if (spec.bounce) view->setBounceEnabled(spec.bounce.value);
+        if (desc.scrollBar) view->setScrollBarEnabled(desc.scrollBar.value);
+        if (desc.scrollBarWidth) view->setScrollBarWidth(desc.scrollBarWidth.value);
+        if (desc.bounce) view->setBounceEnabled(desc.bounce.value);
         return view;
     }
     case NodeType::PANEL:
@@ -763,22 +763,22 @@ Node* makeNode(const NodeSpec& spec, int nestedFiles, const std::string& file)
     case NodeType::WIDGET:
         return ui::Widget::create();
     case NodeType::PARTICLE:
-        return ParticleSystemQuad::create(spec.file);
+        return ParticleSystemQuad::create(desc.file);
     case NodeType::SKELETON: {
-        auto* skeleton = SkeletonAnimation::createWithBinaryFile(spec.file, spec.atlas, spec.fileScale);
-        if (spec.skin) skeleton->setSkin(spec.skin.value);
-        if (!spec.animation.empty()) skeleton->setAnimation(0, spec.animation, spec.loop);
+        auto* skeleton = SkeletonAnimation::createWithBinaryFile(desc.file, desc.atlas, desc.fileScale);
+        if (desc.skin) skeleton->setSkin(desc.skin.value);
+        if (!desc.animation.empty()) skeleton->setAnimation(0, desc.animation, desc.loop);
         return skeleton;
     }
     case NodeType::PROJECT_NODE:
-        if (spec.file.empty()) {
-            log("layout: %s: project node \"%s\" names no file", file.c_str(), spec.name.c_str());
+        if (desc.file.empty()) {
+            log("layout: %s: project node \"%s\" names no file", file.c_str(), desc.name.c_str());
             return Node::create();
         }
-        return loadNested(spec.file, nestedFiles);
+        return loadNested(desc.file, nestedFiles);
     case NodeType::LABEL:
-        return Label::createWithSystemFont(spec.text.value, spec.font,
-                                           spec.fontSize ? spec.fontSize.value : ui::Text::kDefaultFontSize);
+        return Label::createWithSystemFont(desc.text.value, desc.font,
+                                           desc.fontSize ? desc.fontSize.value : ui::Text::kDefaultFontSize);
     }
     return Node::create();
 }
@@ -789,66 +789,66 @@ bool sizeFollowsContent(NodeType type)
            type == NodeType::LABEL || type == NodeType::SKELETON || type == NodeType::PROJECT_NODE;
 }
 
-Node* buildNode(const NodeSpec& spec, int nestedFiles, const std::string& file)
+Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string& file)
 {
-    Node* node = makeNode(spec, nestedFiles, file);
+    Node* node = makeNode(desc, nestedFiles, file);
     auto* widget = dynamic_cast<ui::Widget*>(node);
 
-    if (spec.size && !sizeFollowsContent(spec.type)) {
+    if (desc.size && !sizeFollowsContent(desc.type)) {
         if (widget != nullptr) {
             widget->ignoreContentAdaptWithSize(false);
         }
-        node->setContentSize(spec.size.value);
+        node->setContentSize(desc.size.value);
     }
-    if (spec.anchor) node->setAnchorPoint(spec.anchor.value);
-    if (spec.position) node->setPosition(spec.position.value);
-    if (spec.scale) node->setScale(spec.scale.value.x, spec.scale.value.y);
-    if (spec.rotation) node->setRotation(spec.rotation.value);
-    if (spec.visible) node->setVisible(spec.visible.value);
+    if (desc.anchor) node->setAnchorPoint(desc.anchor.value);
+    if (desc.position) node->setPosition(desc.position.value);
+    if (desc.scale) node->setScale(desc.scale.value.x, desc.scale.value.y);
+    if (desc.rotation) node->setRotation(desc.rotation.value);
+    if (desc.visible) node->setVisible(desc.visible.value);
     // Screens fade and tint whole panels: layout nodes pass both on to their children.
-    node->setCascadeOpacityEnabled(spec.cascadeOpacity ? spec.cascadeOpacity.value : true);
-    node->setCascadeColorEnabled(spec.cascadeColor ? spec.cascadeColor.value : true);
-    if (spec.color) node->setColor(spec.color.value);
-    if (spec.opacity) node->setOpacity(static_cast<std::uint8_t>(spec.opacity.value));
-    if (spec.globalZ) node->setGlobalZOrder(spec.globalZ.value);
-    if (spec.tag) node->setTag(spec.tag.value);
-    if (!spec.name.empty() || spec.type != NodeType::PROJECT_NODE) node->setName(spec.name);
-    if (!spec.userData.empty()) node->setUserDataString(spec.userData);
-    if (spec.flippedX || spec.flippedY) {
+    node->setCascadeOpacityEnabled(desc.cascadeOpacity ? desc.cascadeOpacity.value : true);
+    node->setCascadeColorEnabled(desc.cascadeColor ? desc.cascadeColor.value : true);
+    if (desc.color) node->setColor(desc.color.value);
+    if (desc.opacity) node->setOpacity(static_cast<std::uint8_t>(desc.opacity.value));
+    if (desc.globalZ) node->setGlobalZOrder(desc.globalZ.value);
+    if (desc.tag) node->setTag(desc.tag.value);
+    if (!desc.name.empty() || desc.type != NodeType::PROJECT_NODE) node->setName(desc.name);
+    if (!desc.userData.empty()) node->setUserDataString(desc.userData);
+    if (desc.flippedX || desc.flippedY) {
         if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-            if (spec.flippedX) sprite->setFlippedX(spec.flippedX.value);
-            if (spec.flippedY) sprite->setFlippedY(spec.flippedY.value);
+            if (desc.flippedX) sprite->setFlippedX(desc.flippedX.value);
+            if (desc.flippedY) sprite->setFlippedY(desc.flippedY.value);
         } else if (auto* image = dynamic_cast<ui::ImageView*>(node)) {
-            if (spec.flippedX) image->setFlippedX(spec.flippedX.value);
-            if (spec.flippedY) image->setFlippedY(spec.flippedY.value);
+            if (desc.flippedX) image->setFlippedX(desc.flippedX.value);
+            if (desc.flippedY) image->setFlippedY(desc.flippedY.value);
         }
     }
 
     if (widget != nullptr) {
-        if (!spec.customProperty.empty()) widget->setCustomProperty(spec.customProperty);
-        if (spec.touchEnabled) widget->setTouchEnabled(spec.touchEnabled.value);
-        if (spec.swallow) widget->setSwallowTouches(spec.swallow.value);
-        if (spec.enabled) widget->setEnabled(spec.enabled.value);
-        if (spec.bright) widget->setBright(spec.bright.value);
-    } else if (!spec.customProperty.empty()) {
-        log("layout: %s: node \"%s\" is no widget and keeps no custom property", file.c_str(), spec.name.c_str());
+        if (!desc.customProperty.empty()) widget->setCustomProperty(desc.customProperty);
+        if (desc.touchEnabled) widget->setTouchEnabled(desc.touchEnabled.value);
+        if (desc.swallow) widget->setSwallowTouches(desc.swallow.value);
+        if (desc.enabled) widget->setEnabled(desc.enabled.value);
+        if (desc.bright) widget->setBright(desc.bright.value);
+    } else if (!desc.customProperty.empty()) {
+        log("layout: %s: node \"%s\" is no widget and keeps no custom property", file.c_str(), desc.name.c_str());
     }
     if (auto* panel = dynamic_cast<ui::Layout*>(node)) {
-        if (spec.backgroundColor) {
+        if (desc.backgroundColor) {
             panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
-            const Color4B& c = spec.backgroundColor.value;
+            const Color4B& c = desc.backgroundColor.value;
             panel->setBackGroundColor(Color3B(c.r, c.g, c.b));
             panel->setBackGroundColorOpacity(c.a);
         }
-        if (spec.backgroundOpacity) panel->setBackGroundColorOpacity(static_cast<std::uint8_t>(spec.backgroundOpacity.value));
-        if (!spec.backgroundImage.empty()) panel->setBackGroundImage(spec.backgroundImage, resType(spec));
-        if (spec.clipping) panel->setClippingEnabled(spec.clipping.value);
+        if (desc.backgroundOpacity) panel->setBackGroundColorOpacity(static_cast<std::uint8_t>(desc.backgroundOpacity.value));
+        if (!desc.backgroundImage.empty()) panel->setBackGroundImage(desc.backgroundImage, resType(desc));
+        if (desc.clipping) panel->setClippingEnabled(desc.clipping.value);
     }
     if (auto* view = dynamic_cast<ui::ScrollView*>(node)) {
-        if (spec.innerSize) view->setInnerContainerSize(spec.innerSize.value);
+        if (desc.innerSize) view->setInnerContainerSize(desc.innerSize.value);
     }
 
-    for (const NodeSpec& child : spec.children) {
+    for (const NodeDescription& child : desc.children) {
         node->addChild(buildNode(child, nestedFiles, file), child.z);
     }
     return node;
