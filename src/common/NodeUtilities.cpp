@@ -1,6 +1,10 @@
 #include "common/NodeUtilities.h"
 
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionTimeline.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 
 engine::Node* reparentNode(engine::Node* node, engine::Node* newParent)
 {
@@ -19,4 +23,39 @@ engine::Node* reparentNode(engine::Node* node, engine::Node* newParent)
     newParent->addChild(node);
     node->release();
     return node;
+}
+
+void callLater(engine::Node* node, engine::FiniteTimeAction* callback, float delay)
+{
+    if (!node || !callback) {
+        return;
+    }
+    // A child of its own rather than an action of the node: stopping the node's actions (its
+    // timeline being restarted) must not drop the pending call.
+    engine::Node* timer = engine::Node::create();
+    timer->setVisible(false);
+    node->addChild(timer);
+    timer->runAction(engine::Sequence::create(engine::DelayTime::create(delay > 0.0f ? delay : 0.0f), callback,
+                                              engine::RemoveSelf::create(), nullptr));
+}
+
+void loopTimelineLater(engine::Node* node, engine::ActionTimeline* timeline, int from, int to, int current)
+{
+    if (!node || !timeline) {
+        return;
+    }
+    if (from <= current) {
+        timeline->gotoFrameAndPlay(from, to, true);
+        return;
+    }
+    engine::RefPtr<engine::ActionTimeline> held(timeline);
+    callLater(node, engine::CallFunc::create([held, from, to] { held->gotoFrameAndPlay(from, to, true); }),
+              static_cast<float>(from - current) / kTimelineFramesPerSecond);
+}
+
+void stopNodeActions(engine::Node* node)
+{
+    if (node) {
+        node->stopAllActions();
+    }
 }

@@ -1,0 +1,80 @@
+#pragma once
+
+// Screens of the common services under test: a running scene, a fresh saved game, the host
+// recorder as the bridge, a silent audio engine, and a scratch folder searched before the shipped
+// resources (so a test can lay its own layout over a shipped one, or use the shipped one).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CommonTestSupport.h"
+#include "common/PlatformBridge.h"
+#include "engine/AudioEngine.h"
+#include "engine/NotificationCenter.h"
+#include "engine/ScreensTestSupport.h"
+#include "engine/UserDefault.h"
+#include "engine/ui/Text.h"
+
+namespace common_test {
+
+class ScreenTest : public engine::test::ScreensTest {
+protected:
+    void SetUp() override
+    {
+        ScreensTest::SetUp();
+        engine::FileUtils::getInstance()->setSearchPaths({folder.path(), std::string(GAME_RES_DIR) + "/"});
+        engine::FileUtils::getInstance()->setWritablePath(folder.path());
+        engine::UserDefault::openAt(folder.file("settings.db"));
+        engine::UserDefault::getInstance()->clear();
+        host = std::make_shared<HostRecorder>();
+        engine::HostBridge::setCurrent(host);
+        engine::AudioEngine::getInstance()->clear();
+        setTallScreen(0);
+    }
+    void TearDown() override
+    {
+        ScreensTest::TearDown();
+        setTallScreen(0);
+        engine::NotificationCenter::getInstance()->clear();
+        engine::AudioEngine::getInstance()->clear();
+        engine::HostBridge::setCurrent(nullptr);
+        engine::UserDefault::destroyInstance();
+    }
+
+    // The sound effects played so far, by name ("postfix/<name>.ogg").
+    static std::vector<std::string> soundsPlayed()
+    {
+        std::vector<std::string> names;
+        for (const auto& record : engine::AudioEngine::getInstance()->records()) {
+            if (record.operation == engine::AudioEngine::Operation::PlayEffect) {
+                names.push_back(record.file);
+            }
+        }
+        return names;
+    }
+
+    // Where a node lies on the screen, to touch it.
+    static engine::Vec2 screenPosition(const engine::Node* node)
+    {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    void tapNode(const engine::Node* node)
+    {
+        const engine::Vec2 at = screenPosition(node);
+        tap(at.x, at.y);
+    }
+
+    std::shared_ptr<HostRecorder> host;
+};
+
+// A label of the layout kind: a text with a fit box.
+inline engine::ui::Text* fitLabel(const std::string& box, float fontSize = 20.0f)
+{
+    engine::ui::Text* label = engine::ui::Text::create("", "", fontSize);
+    label->setCustomProperty(box);
+    return label;
+}
+
+} // namespace common_test
