@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ protected:
         engine::UserDefault::openAt(_folder + "/settings.db");
         engine::UserDefault::getInstance()->clear();
         _savedSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/", _folder + "/"});
         engine::CSLoader::getInstance()->purgeCache();
         engine::AudioEngine::getInstance()->clear();
         setDate(2026, 3, 10, 12, 0, 0);
@@ -68,6 +69,13 @@ protected:
         t.tm_min = minute;
         t.tm_sec = second;
         engine::Clock::setFixed(timegm(&t));
+    }
+
+    // A file of the test's own, found through the search paths like a shipped one.
+    void writeAsset(const std::string& name, const std::string& text)
+    {
+        std::ofstream out(_folder + "/" + name, std::ios::binary | std::ios::trunc);
+        out << text;
     }
 
     static void setLevel(int level) { LevelData::setCurrentLevel(level); }
