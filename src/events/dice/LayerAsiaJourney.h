@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Layer.h"
+
+// The asia journey dice-board event: what the item inventory, the item icons and the event
+// scheduler ask of it. Its state is one saved list of 32 slots, "asiajourney_config".
+class LayerAsiaJourney : public engine::Layer {
+public:
+    static constexpr int kRunSeconds = 432000;
+
+    // End of the current run; -1 until first read from "asiajourney_endtime".
+    static int endTime;
+    // The saved slots; empty until loaded.
+    static std::vector<int> configs;
+
+    static int secondsLeft();
+    // A new journey: two dice, die face 7 and a new task; the guides and the running boost
+    // periods are kept.
+    static void reset();
+    static int dice();
+    // Never below 0; posts "aisa_dice_changed" and saves.
+    static void addDice(int n);
+    // Seconds left of the super-dice period, 0 when none runs.
+    static int superDiceSecondsLeft();
+
+protected:
+    LayerAsiaJourney() = default;
+
+private:
+    static void loadConfigs();
+    static void saveConfigs();
+    static void drawTask();
+};

@@ -1,0 +1,36 @@
+#include "events/dice/LayerJigsawEvent.h"
+
+#include "stores/EventClock.h"
+#include "stores/SavedIntList.h"
+
+namespace {
+
+constexpr const char* kEndTimeKey = "jigsaw_endtime";
+constexpr const char* kConfigKey = "jigsaw_config";
+constexpr std::size_t kSlots = 21;
+constexpr std::size_t kDiceSlot = 1;
+constexpr std::size_t kGuideSlot = 20;
+constexpr int kStartDice = 2;
+
+} // namespace
+
+int LayerJigsawEvent::endTime = -1;
+std::vector<int> LayerJigsawEvent::configs;
+
+int LayerJigsawEvent::secondsLeft()
+{
+    return eventSecondsLeft(endTime, kEndTimeKey, kRunSeconds);
+}
+
+void LayerJigsawEvent::reset()
+{
+    if (configs.empty()) {
+        configs = loadSavedIntList(kConfigKey, kSlots);
+    }
+    // The guide step belongs to the home guides and outlives the event.
+    const int guideStep = configs[kGuideSlot];
+    configs.assign(kSlots, 0);
+    configs[kGuideSlot] = guideStep;
+    configs[kDiceSlot] = kStartDice;
+    saveSavedIntList(kConfigKey, configs);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Layer.h"
+
+// The jigsaw dice event: what the event scheduler asks of it.
+class LayerJigsawEvent : public engine::Layer {
+public:
+    static constexpr int kRunSeconds = 86400;
+
+    // End of the current run; -1 until first read from "jigsaw_endtime".
+    static int endTime;
+    // The saved state "jigsaw_config": tickets, dice, last face, sixteen pieces, a shown flag and
+    // the guide step; empty until loaded.
+    static std::vector<int> configs;
+
+    static int secondsLeft();
+    // A fresh event: everything 0 but the guide step, and two dice.
+    static void reset();
+
+protected:
+    LayerJigsawEvent() = default;
+};

@@ -1,0 +1,46 @@
+#include "events/dice/LayerMonopoly.h"
+
+#include <algorithm>
+
+#include "common/SavedSettings.h"
+#include "stores/EventClock.h"
+#include "stores/SaturatingMath.h"
+
+namespace {
+
+constexpr const char* kEndTimeKey = "monopoly_endTime";
+constexpr const char* kDiceKey = "monopoly_dice_count";
+constexpr int kStartDice = 3;
+// A run starts with at least this many dice; more carry over from the last run.
+constexpr int kDiceKeptAbove = 2;
+constexpr const char* kRunKeys[] = {"monopoly_user_pos", "monopoly_finish_count", "monopoly_extra_coin",
+                                    "monopoly_cash_count"};
+
+} // namespace
+
+int LayerMonopoly::endTime = -1;
+
+int LayerMonopoly::secondsLeft()
+{
+    return eventSecondsLeft(endTime, kEndTimeKey, kRunSeconds);
+}
+
+void LayerMonopoly::reset()
+{
+    for (const char* key : kRunKeys) {
+        setSavedInt(key, 0);
+    }
+    if (diceCount() <= kDiceKeptAbove) {
+        setSavedInt(kDiceKey, kStartDice);
+    }
+}
+
+int LayerMonopoly::diceCount()
+{
+    return getSavedInt(kDiceKey, kStartDice);
+}
+
+void LayerMonopoly::addDice(int n)
+{
+    setSavedInt(kDiceKey, std::max(saturatingAdd(diceCount(), n), 0));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+// The monopoly dice-board event: what the item inventory and the event scheduler ask of it.
+class LayerMonopoly : public engine::Layer {
+public:
+    static constexpr int kRunSeconds = 432000;
+
+    // End of the current run on the game clock; -1 until first read from "monopoly_endTime".
+    static int endTime;
+
+    static int secondsLeft();
+    // Starts a run: the token, the buildings and the board cash start over; dice above two carry
+    // over, fewer are topped up to three. Tickets are kept.
+    static void reset();
+    static int diceCount();
+    // Never below 0.
+    static void addDice(int n);
+
+protected:
+    LayerMonopoly() = default;
+};

@@ -1,0 +1,23 @@
+#include "events/minigames/LayerMagicPair.h"
+
+#include "common/SavedSettings.h"
+#include "stores/EventClock.h"
+
+namespace {
+
+constexpr const char* kEndTimeKey = "magicpair_run_endtime";
+
+} // namespace
+
+int LayerMagicPair::endTime = -1;
+
+int LayerMagicPair::secondsLeft()
+{
+    return eventSecondsLeft(endTime, kEndTimeKey, kRunSeconds);
+}
+
+void LayerMagicPair::startEvent()
+{
+    setSavedInt("magicpair_level", 1);
+    setSavedInt("magicpair_level_finish", 0);
+}

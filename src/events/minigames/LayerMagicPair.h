@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+// The magic pair mini-game event: what the event scheduler asks of it.
+class LayerMagicPair : public engine::Layer {
+public:
+    static constexpr int kRunSeconds = 172800;
+
+    // End of the current run; -1 until first read from "magicpair_run_endtime".
+    static int endTime;
+
+    static int secondsLeft();
+    // A new run starts again from level 1.
+    static void startEvent();
+
+protected:
+    LayerMagicPair() = default;
+};

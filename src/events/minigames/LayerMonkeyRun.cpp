@@ -1,0 +1,29 @@
+#include "events/minigames/LayerMonkeyRun.h"
+
+#include "common/GameClock.h"
+#include "common/SavedSettings.h"
+#include "stores/EventClock.h"
+#include "stores/SaturatingMath.h"
+
+namespace {
+
+constexpr const char* kEndTimeKey = "monkey_run_endtime";
+constexpr int kStartTickets = 30;
+
+} // namespace
+
+int LayerMonkeyRun::endTime = -1;
+
+int LayerMonkeyRun::secondsLeft()
+{
+    return eventSecondsLeft(endTime, kEndTimeKey, kRunSeconds);
+}
+
+void LayerMonkeyRun::startEvent()
+{
+    setSavedInt("monkey_level", 1);
+    setSavedInt("monkey_run_ticket", kStartTickets);
+    storeEventEndTime(endTime, kEndTimeKey, saturatingAdd(gameClockSeconds(), kRunSeconds));
+    setSavedInt("monkey_restart_times", 0);
+    setSavedInt("monkey_level_finish", 0);
+}

@@ -1,0 +1,26 @@
+#include "events/minigames/LayerShellFloors.h"
+
+#include "common/SavedSettings.h"
+#include "stores/EventClock.h"
+
+namespace {
+
+constexpr const char* kEndTimeKey = "shell_endTime";
+constexpr int kNoFloor = -1;
+
+} // namespace
+
+int LayerShellFloors::endTime = -1;
+
+int LayerShellFloors::secondsLeft()
+{
+    return eventSecondsLeft(endTime, kEndTimeKey, kRunSeconds);
+}
+
+void LayerShellFloors::ParseData()
+{
+    setSavedInt("shell_ticket", 0);
+    setSavedInt("shell_floor", kNoFloor);
+    setSavedInt("ghost_floor", kNoFloor);
+    setSavedInt("treat_idx", 0);
+}

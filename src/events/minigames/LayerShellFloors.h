@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+// The shell-floor mini-game event: what the event scheduler asks of it.
+class LayerShellFloors : public engine::Layer {
+public:
+    static constexpr int kRunSeconds = 259200;
+
+    // End of the current run; -1 until first read from "shell_endTime".
+    static int endTime;
+
+    static int secondsLeft();
+    // A new run: no tickets, no floor reached.
+    static void ParseData();
+
+protected:
+    LayerShellFloors() = default;
+};

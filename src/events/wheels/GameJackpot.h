@@ -1,0 +1,16 @@
+#pragma once
+
+// The jackpot drop-ball event: what the item inventory and the event scheduler ask of it. It has
+// no start operation of its own: a run is its end time.
+class GameJackpot {
+public:
+    static constexpr int kRunSeconds = 172800;
+
+    // End of the current run; -1 until first read from "jackpot_endTime".
+    static int endTime;
+
+    static int secondsLeft();
+    static int freeDrops();
+    // Never below 0: spending more drops than are held leaves none, not a debt.
+    static void addFreeDrops(int n);
+};

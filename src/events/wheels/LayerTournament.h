@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+// The tournament against generated opponents: what the event scheduler asks of it.
+class LayerTournament : public engine::Layer {
+public:
+    static constexpr int kWindowSeconds = 172800;
+    static constexpr int kOpponents = 30;
+
+    // End of the current tournament; -1 until first read from "tournament_endtime".
+    static int endTime;
+
+    static int secondsLeft();
+    // From level 31: true when no tournament is on and the pause after the last one is over.
+    static bool checkNewRound();
+    // Starts the next tournament: the player's stars start over, new opponents, a new end.
+    static void reset();
+
+protected:
+    LayerTournament() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+// The wish wheel: what the event scheduler asks of it.
+class LayerWishWheel : public engine::Layer {
+public:
+    static constexpr int kRunSeconds = 86400;
+
+    // End of the current run; -1 until first read from "wish_wheel_endtime".
+    static int endTime;
+
+    static int secondsLeft();
+    // A new wheel: no spins yet, the first reward and ticket counts.
+    static void reset();
+
+protected:
+    LayerWishWheel() = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+// The treasure wheel sale: what the event scheduler asks of it.
+class LayerTreasureWheel : public engine::Layer {
+public:
+    static constexpr int kRunSeconds = 86400;
+
+    // End of the current sale; -1 until first read from "treasure_wheel_endtime".
+    static int endTime;
+
+    static int secondsLeft();
+    // A new 24-hour sale: nothing bought yet.
+    static void reset();
+
+protected:
+    LayerTreasureWheel() = default;
+};

@@ -1,0 +1,23 @@
+#include "store/LayerWonderDeals.h"
+
+#include "engine/UserDefault.h"
+#include "stores/EventClock.h"
+
+namespace {
+
+constexpr const char* kEndTimeKey = "wonder_deals_endtime";
+constexpr const char* kProgressKey = "wonderdeals_config";
+
+} // namespace
+
+int LayerWonderDeals::endTime = -1;
+
+int LayerWonderDeals::secondsLeft()
+{
+    return eventSecondsLeft(endTime, kEndTimeKey, kRunSeconds);
+}
+
+void LayerWonderDeals::reset()
+{
+    engine::UserDefault::getInstance()->deleteValueForKey(kProgressKey);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class ActionTimeline;
+namespace ui {
+class Button;
+class Text;
+} // namespace ui
+} // namespace engine
+
+// The coin balance ("goldCount", 5000 for a new save) and the coin counter widget that screens
+// bind to a counter in their layouts. Every change of the balance goes through addCoins, which
+// posts "gold_count_change"; every counter on screen follows it. Tapping a counter posts
+// "show_coins_store".
+class ItemCoins : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(ItemCoins)
+
+    // --- the balance ------------------------------------------------------------------------
+    static int coins();
+    // Never below 0; posts "gold_count_change" also when nothing changed. Callers check the
+    // balance first where a price must be covered.
+    static void addCoins(int n);
+
+    // Where the counter attached last sits, in world coordinates: coin fly effects aim at it.
+    static engine::Vec2 endPos;
+
+    // --- the counter widget -----------------------------------------------------------------
+    // Binds the widget to the coin counter `layoutNode` of a screen and adds it to `holder`.
+    void attachToLayout(engine::Node* layoutNode, engine::Node* holder);
+    // Shows the balance with thousands separators.
+    void refresh();
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    void onCoinsChanged(engine::Ref* object);
+
+protected:
+    ItemCoins() = default;
+    ~ItemCoins() override;
+    bool init() override;
+
+private:
+    engine::ui::Text* _countLabel = nullptr;
+    engine::ActionTimeline* _timeline = nullptr;
+    engine::Node* _holder = nullptr;
+    engine::Node* _layoutNode = nullptr;
+    engine::ui::Button* _button = nullptr;
+};

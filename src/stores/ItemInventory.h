@@ -1,0 +1,33 @@
+#pragma once
+
+#include "stores/GameItem.h"
+
+// Where the count of every item kind is kept and how adding to it works. Most kinds are counters
+// in the settings store ("booster_count" + kind); the timed buffs keep an end time on the game clock
+// ("unlimitied_booster_end_time" + kind); coins, lives and the dice and drops of some events go to
+// the store of the feature that owns them. Static functions only: every call reads and writes the
+// settings store at once.
+//
+// Notifications: "booster_count_change" after a counter changes, "refresh_level_chest" and
+// "refresh_star_chest" after the chest perks change.
+class ItemInventory {
+public:
+    ItemInventory() = delete;
+
+    static int itemCount(GameItem kind);
+    // The common way to pay rewards (and to spend, with -1). Counters never go below 0.
+    static void addItem(GameItem kind, int amount);
+    // The payout of chests, the shell floors and the jackpot: boosters, coins, monopoly dice and
+    // the timed kinds; other kinds are ignored.
+    static void addReward(GameItem kind, int amount);
+    // Extends the timed key of the kind (7 to 10, 18): from its end while it runs, else from now.
+    static void addUnlimitedSeconds(GameItem kind, int seconds);
+    // The pre-level boosters 3 to 6 answer for their timed twins 7 to 10.
+    static bool isUnlimited(GameItem kind);
+    static int unlimitedSecondsLeft(GameItem kind);
+    // Coin price of one booster at the current level; 0 for kinds without a price.
+    static int boosterPrice(GameItem kind);
+    // The level a booster can first be used on; 0 for other kinds.
+    static int unlockLevel(GameItem kind);
+    static bool isUnlocked(GameItem kind);
+};

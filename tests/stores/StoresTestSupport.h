@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/CommonTestSupport.h"
+#include "common/GameClock.h"
+#include "engine/NotificationCenter.h"
+#include "engine/UserDefault.h"
+#include "level_data/LevelData.h"
+
+namespace stores_test {
+
+// The notices the stores post, in the order they came.
+class NoticeRecorder {
+public:
+    explicit NoticeRecorder(std::vector<std::string> names)
+    {
+        for (const std::string& name : names) {
+            engine::NotificationCenter::getInstance()->addObserver(
+                this, name, [this, name](engine::Ref*) { posted.push_back(name); });
+        }
+    }
+    ~NoticeRecorder() { engine::NotificationCenter::getInstance()->removeAllObservers(this); }
+    NoticeRecorder(const NoticeRecorder&) = delete;
+    NoticeRecorder& operator=(const NoticeRecorder&) = delete;
+
+    std::vector<std::string> posted;
+};
+
+// A fresh saved game on a fixed clock (noon, 10 June 2026) at level 40.
+class StoresTest : public common_test::CommonTest {
+protected:
+    void SetUp() override
+    {
+        common_test::CommonTest::SetUp();
+        setDate(2026, 6, 10, 12, 0, 0);
+        LevelData::setCurrentLevel(40);
+    }
+
+    static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+    static int now() { return gameClockSeconds(); }
+    static void advance(double seconds) { engine::Clock::advance(seconds); }
+};
+
+} // namespace stores_test
