@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "common/Language.h"
 #include "common/StringTable.h"
+#include "common/TextTable.h"
 #include "engine/AudioEngine.h"
 #include "engine/CSLoader.h"
 #include "engine/Clock.h"
@@ -43,6 +45,8 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/", _folder + "/"});
         engine::CSLoader::getInstance()->purgeCache();
         engine::AudioEngine::getInstance()->clear();
+        TextTable::clearCache();
+        loadLanguageTable();
         setDate(2026, 3, 10, 12, 0, 0);
         std::srand(1);
     }
