@@ -2,6 +2,13 @@
 
 #include "common/PlatformBridge.h"
 #include "common/PlatformMessages.h"
+#include "engine/NotificationCenter.h"
+
+namespace {
+
+constexpr const char* kPollKey = "video_ad_bridge_poll";
+
+} // namespace
 
 std::atomic<int> VideoAdBridge::type{kVideoNone};
 std::atomic<bool> VideoAdBridge::isReady{false};
@@ -49,4 +56,25 @@ void VideoAdBridge::reset()
     isWatchFinish.store(false);
     pending.store(kVideoNone);
     paidType.store(kVideoNone);
+}
+
+bool VideoAdBridge::init()
+{
+    if (!Node::init()) {
+        return false;
+    }
+    schedule([this](float elapsed) { onTimerTick(elapsed); }, kPollInterval, kPollKey);
+    return true;
+}
+
+VideoAdBridge::~VideoAdBridge()
+{
+    unschedule(kPollKey);
+}
+
+void VideoAdBridge::onTimerTick(float /*elapsed*/)
+{
+    if (takeWatchedReport()) {
+        engine::NotificationCenter::getInstance()->postNotification(kWatchedNotification);
+    }
 }

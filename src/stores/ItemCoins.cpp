@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/LabelText.h"
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
 #include "common/TextTable.h"
@@ -47,6 +48,10 @@ bool ItemCoins::init()
 ItemCoins::~ItemCoins()
 {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    // The layout may stay on screen without the widget: its button must not call back into it.
+    if (_button != nullptr) {
+        _button->addTouchEventListener(nullptr);
+    }
 }
 
 void ItemCoins::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
@@ -77,9 +82,7 @@ void ItemCoins::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 
 void ItemCoins::refresh()
 {
-    if (_countLabel != nullptr) {
-        _countLabel->setString(TextTable::formatThousands(coins()));
-    }
+    setLabelText(_countLabel, TextTable::formatThousands(coins()));
 }
 
 void ItemCoins::onButtonTouch(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type)

@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -29,6 +30,12 @@ public:
     // Where the counter attached last sits, in world coordinates: coin fly effects aim at it.
     static engine::Vec2 endPos;
 
+    // Bursts a payment into twelve coin pieces that fly from `from` to `to` (the parent's
+    // coordinates) and credit amount / 12 each as they land; the rest follows once the last can
+    // have landed. Pieces that never land (their parent went) credit nothing.
+    static void showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
+    static engine::Vec2 controlPointLeft(const engine::Vec2& from, const engine::Vec2& to);
+
     // --- the counter widget -----------------------------------------------------------------
     // Binds the widget to the coin counter `layoutNode` of a screen and adds it to `holder`.
     void attachToLayout(engine::Node* layoutNode, engine::Node* holder);
@@ -46,6 +53,8 @@ private:
     engine::ui::Text* _countLabel = nullptr;
     engine::ActionTimeline* _timeline = nullptr;
     engine::Node* _holder = nullptr;
-    engine::Node* _layoutNode = nullptr;
+    // Held: the label and the button are parts of it, and the widget may outlive its screen's
+    // layout for a frame.
+    engine::RefPtr<engine::Node> _layoutNode;
     engine::ui::Button* _button = nullptr;
 };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/Geometry.h"
 #include "stores/GameItem.h"
+
+namespace engine {
+class Node;
+}
 
 // Where the count of every item kind is kept and how adding to it works. Most kinds are counters
 // in the settings store ("booster_count" + kind); the timed buffs keep an end time on the game clock
@@ -30,4 +35,22 @@ public:
     // The level a booster can first be used on; 0 for other kinds.
     static int unlockLevel(GameItem kind);
     static bool isUnlocked(GameItem kind);
+
+    // --- icons and fly effects --------------------------------------------------------------
+    // The icon of a kind with its amount label: the plain label, or the bitmap-font one, raised
+    // by `yOffset`. An empty node for kind -1; null for kinds without an icon (11, 12, 13, 42,
+    // 43 and unknown values). The caller adds and places it.
+    static engine::Node* itemIconNode(GameItem kind, int amount, int yOffset, bool bitmapFont);
+    // The icon in a reward frame with a turning shine; the frame alone for kinds without an icon.
+    static engine::Node* itemRewardNode(GameItem kind, int amount, int yOffset, bool bitmapFont);
+    // The icon in a frame without shine; `showAmount` false hides its plain amount label.
+    static engine::Node* itemEffectNode(GameItem kind, int amount, int yOffset, bool showAmount);
+    static engine::Node* itemRewardCard(Item item, int yOffset, bool bitmapFont);
+    // Flies the icon from `from` to `to` (the parent's coordinates) in 1 s and credits the item
+    // when it arrives; nothing is credited when the parent goes first.
+    static void showItemFlyEffect(GameItem kind, engine::Node* parent, const engine::Vec2& from,
+                                  const engine::Vec2& to, int amount, float scale);
+    // Random control points of the curved fly paths, to the left or right of the way.
+    static engine::Vec2 controlPointLeft(const engine::Vec2& from, const engine::Vec2& to);
+    static engine::Vec2 controlPointRight(const engine::Vec2& from, const engine::Vec2& to);
 };

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/ActionTimeline.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
-class ActionTimeline;
 namespace ui {
 class Button;
 class Text;
@@ -51,10 +52,8 @@ protected:
     bool init() override;
 
 private:
-    void close();
-
     engine::Node* _layout = nullptr;
-    engine::ActionTimeline* _timeline = nullptr;
+    engine::RefPtr<engine::ActionTimeline> _timeline;
     engine::ui::Button* _closeButton = nullptr;
     engine::ui::Button* _okButton = nullptr;
     engine::ui::Text* _titleLabel = nullptr;
@@ -64,5 +63,4 @@ private:
     engine::ui::Text* _livesLabel = nullptr;
     engine::Node* _perkBadge = nullptr;
     engine::Node* _info = nullptr;
-    bool _closing = false;
 };

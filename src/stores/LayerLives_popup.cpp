@@ -4,14 +4,12 @@
 #include <string>
 
 #include "common/GameClock.h"
-#include "common/Language.h"
+#include "common/LabelText.h"
 #include "common/PlatformBridge.h"
+#include "common/PopupSupport.h"
 #include "common/Sound.h"
 #include "common/StringTable.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
 #include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "stores/ItemInventory.h"
@@ -19,9 +17,10 @@
 namespace {
 
 constexpr int kLayoutEntry = 3288;
+// String-table entries of the layout's parts.
 constexpr int kDimEntry = 11;
-constexpr int kPanelEntry = 2;
-constexpr int kPanelInnerEntry = 3;
+constexpr int kRootEntry = 2;
+constexpr int kPanelEntry = 3;
 constexpr int kInfoEntry = 3293;
 constexpr int kTitleEntry = 9;
 constexpr int kTimeLabelEntry = 594;
@@ -33,111 +32,81 @@ constexpr int kCloseEntry = 4;
 constexpr int kOkEntry = 212;
 constexpr const char* kTextChild = "Text";
 
+// Text ids of the main text table.
 constexpr int kTitleText = 0;
 constexpr int kNextLifeText = 1;
 constexpr int kStatusText = 2;
 constexpr int kOkText = 3;
 constexpr int kUnlimitedStatusText = 4;
 constexpr int kStatusLines = 2;
+
 // Unlimited lives show an "8" on its side: an infinity sign.
 constexpr const char* kInfinity = "8";
 constexpr float kInfinityRotation = 90.0f;
 
-constexpr float kTallScreenLift = 80.0f;
-constexpr std::uint8_t kDimOpacity = 200;
-constexpr int kOpenFirstFrame = 0;
-constexpr int kOpenLastFrame = 20;
-constexpr int kCloseFirstFrame = 80;
-constexpr int kCloseLastFrame = 100;
-constexpr float kRemoveAfterClose = 1.0f / 3.0f;
-constexpr float kPressedScale = 0.9f;
-const engine::Color3B kPressedTint(180, 180, 180);
+constexpr const char* kOpenSound = "tf_alt_document";
+constexpr int kOpeningEndFrame = 20;
+const engine::Color4B kDimColour(0, 0, 0, 200);
+constexpr float kRefreshInterval = 1.0f;
 constexpr const char* kTickKey = "lives_popup_tick";
 
-// Interim label setters; the shared ones with language fonts and fitting replace them.
-void setLabelText(engine::ui::Text* label, const std::string& text)
+void setShown(engine::Node* node, bool visible)
 {
-    if (label != nullptr) {
-        label->setString(text);
+    if (node != nullptr) {
+        node->setVisible(visible);
     }
-}
-void setLabelTextById(engine::ui::Text* label, int id)
-{
-    setLabelText(label, getStringById(id));
-}
-void setLabelTextLines(engine::ui::Text* label, int id, int /*lines*/)
-{
-    setLabelText(label, getStringById(id));
 }
 
 } // namespace
-
-// --- the popup ----------------------------------------------------------------------------------
 
 bool LayerLives::init()
 {
     if (!engine::Layer::init()) {
         return false;
     }
-    playSound("tf_alt_document");
-
-    const std::string layoutFile = stringTableEntry(kLayoutEntry);
-    _layout = engine::CSLoader::createNode(layoutFile);
-    addChild(_layout);
+    playSound(kOpenSound);
+    _layout = addPopupLayout(this, stringTableEntry(kLayoutEntry), kOpeningEndFrame, _timeline);
     if (isTallScreen()) {
-        _layout->setPositionY(_layout->getPositionY() + kTallScreenLift);
+        _layout->setPositionY(_layout->getPositionY() + kTallScreenPopupLift);
     }
-    if (engine::Node* dimHolder = _layout->getChildByName(stringTableEntry(kDimEntry))) {
-        const engine::Size& size = dimHolder->getContentSize();
-        dimHolder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), size.width, size.height));
+    if (engine::Node* dimHolder = childByEntry(_layout, kDimEntry)) {
+        const engine::Size size = dimHolder->getContentSize();
+        dimHolder->addChild(engine::LayerColor::create(kDimColour, size.width, size.height));
     }
-    _timeline = engine::CSLoader::createTimeline(layoutFile);
-    _layout->runAction(_timeline);
-    _timeline->gotoFrameAndPlay(kOpenFirstFrame, kOpenLastFrame, false);
 
-    engine::Node* outer = _layout->getChildByName(stringTableEntry(kPanelEntry));
-    engine::Node* panel = outer != nullptr ? outer->getChildByName(stringTableEntry(kPanelInnerEntry)) : nullptr;
-    if (panel == nullptr) {
-        panel = _layout;
+    engine::Node* panel = childByEntry(childByEntry(_layout, kRootEntry), kPanelEntry);
+    _info = childByEntry(panel, kInfoEntry);
+    if (engine::Node* titleHolder = childByEntry(panel, kTitleEntry)) {
+        _titleLabel = titleHolder->getChildByName<engine::ui::Text*>(kTextChild);
     }
-    const auto find = [panel](int entry) { return panel->findChildByName(stringTableEntry(entry)); };
-    const auto findText = [&find](int entry) { return dynamic_cast<engine::ui::Text*>(find(entry)); };
-    _info = find(kInfoEntry);
-    if (engine::Node* title = find(kTitleEntry)) {
-        _titleLabel = dynamic_cast<engine::ui::Text*>(title->getChildByName(kTextChild));
-    }
-    _timeLabel = findText(kTimeLabelEntry);
-    _nextLifeLabel = findText(kNextLifeEntry);
-    _statusLabel = findText(kStatusEntry);
-    _livesLabel = findText(kLivesLabelEntry);
-    _perkBadge = find(kPerkBadgeEntry);
-    _closeButton = dynamic_cast<engine::ui::Button*>(find(kCloseEntry));
-    _okButton = dynamic_cast<engine::ui::Button*>(find(kOkEntry));
+    _timeLabel = childByEntry<engine::ui::Text*>(_info, kTimeLabelEntry);
+    _nextLifeLabel = childByEntry<engine::ui::Text*>(_info, kNextLifeEntry);
+    _statusLabel = childByEntry<engine::ui::Text*>(_info, kStatusEntry);
+    _livesLabel = childByEntry<engine::ui::Text*>(_info, kLivesLabelEntry);
+    _perkBadge = childByEntry(_info, kPerkBadgeEntry);
+    _closeButton = childByEntry<engine::ui::Button*>(panel, kCloseEntry);
+    _okButton = childByEntry<engine::ui::Button*>(panel, kOkEntry);
 
     setLabelTextById(_titleLabel, kTitleText);
-    for (engine::ui::Button* button : {_closeButton, _okButton}) {
-        if (button != nullptr) {
-            button->addTouchEventListener(
-                [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); });
-        }
+    const auto onTouch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        onButtonTouch(sender, type);
+    };
+    if (_closeButton != nullptr) {
+        _closeButton->addTouchEventListener(onTouch);
     }
     if (_okButton != nullptr) {
-        setLabelTextById(dynamic_cast<engine::ui::Text*>(_okButton->getChildByName(kTextChild)), kOkText);
+        _okButton->addTouchEventListener(onTouch);
+        setLabelTextById(_okButton->getChildByName<engine::ui::Text*>(kTextChild), kOkText);
     }
 
     refresh();
-    schedule([this](float elapsed) { onTimerTick(elapsed); }, 1.0f, kTickKey);
+    schedule([this](float elapsed) { onTimerTick(elapsed); }, kRefreshInterval, kTickKey);
     return true;
 }
 
 void LayerLives::refresh()
 {
     setLabelTextById(_nextLifeLabel, kNextLifeText);
-    const auto show = [](engine::Node* node, bool visible) {
-        if (node != nullptr) {
-            node->setVisible(visible);
-        }
-    };
     if (hasUnlimitedLives()) {
         setLabelTextLines(_statusLabel, kUnlimitedStatusText, kStatusLines);
         setLabelText(_timeLabel, formatCountdown(unlimitedSecondsLeft()));
@@ -145,10 +114,10 @@ void LayerLives::refresh()
         if (_livesLabel != nullptr) {
             _livesLabel->setRotation(kInfinityRotation);
         }
-        show(_nextLifeLabel, false);
-        show(_timeLabel, false);
-        show(_statusLabel, true);
-        show(_perkBadge, false);
+        setShown(_nextLifeLabel, false);
+        setShown(_timeLabel, false);
+        setShown(_statusLabel, true);
+        setShown(_perkBadge, false);
         return;
     }
     setLabelTextLines(_statusLabel, kStatusText, kStatusLines);
@@ -162,10 +131,10 @@ void LayerLives::refresh()
         _livesLabel->setRotation(0.0f);
     }
     const bool full = lives == kMaxLives;
-    show(_nextLifeLabel, !full);
-    show(_timeLabel, !full);
-    show(_statusLabel, full);
-    show(_perkBadge, ItemInventory::itemCount(kItemPerkLives) > 0);
+    setShown(_nextLifeLabel, !full);
+    setShown(_timeLabel, !full);
+    setShown(_statusLabel, full);
+    setShown(_perkBadge, ItemInventory::itemCount(kItemPerkLives) > 0);
 }
 
 void LayerLives::onTimerTick(float /*elapsed*/)
@@ -175,34 +144,7 @@ void LayerLives::onTimerTick(float /*elapsed*/)
 
 void LayerLives::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (button == nullptr) {
-        return;
+    if (buttonTouchReleased(sender, type)) {
+        closePopup(this, _timeline.get());
     }
-    using Type = engine::ui::Widget::TouchEventType;
-    if (type == Type::BEGAN) {
-        button->setScale(kPressedScale);
-        button->setColor(kPressedTint);
-        return;
-    }
-    if (type == Type::CANCELED || type == Type::ENDED) {
-        button->setScale(1.0f);
-        button->setColor(engine::Color3B::WHITE);
-    }
-    if (type == Type::ENDED) {
-        close();
-    }
-}
-
-void LayerLives::close()
-{
-    // A second tap while the popup plays its closing frames must not start them again.
-    if (_closing) {
-        return;
-    }
-    _closing = true;
-    _timeline->gotoFrameAndPlay(kCloseFirstFrame, kCloseLastFrame, false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveAfterClose), engine::RemoveSelf::create(),
-                                       nullptr));
-    playSound("tf_con_deduction");
 }

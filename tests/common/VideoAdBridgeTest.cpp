@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "CommonTestSupport.h"
+#include "ScreenTestSupport.h"
 
 using common_test::CommonTest;
 
@@ -109,6 +110,83 @@ TEST_F(VideoAdBridgeTest, ReportsFromTheHostThreadArePaidOnceEach)
     hostThread.join();
     EXPECT_EQ(paid.load(), kVideos);
     EXPECT_FALSE(VideoAdBridge::takeWatchedReport());
+}
+
+} // namespace
+
+namespace {
+
+// The bridge node's poll, as the scenes that add one see it.
+class VideoAdBridgePoll : public common_test::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        VideoAdBridge::reset();
+        engine::NotificationCenter::getInstance()->addObserver(this, VideoAdBridge::kWatchedNotification,
+                                                               [this](engine::Ref*) {
+                                                                   postedAt.push_back(frame());
+                                                                   postedTypes.push_back(VideoAdBridge::type.load());
+                                                               });
+    }
+    void TearDown() override
+    {
+        engine::NotificationCenter::getInstance()->removeAllObservers(this);
+        VideoAdBridge::reset();
+        ScreenTest::TearDown();
+    }
+    std::vector<int> postedAt;
+    std::vector<int> postedTypes;
+};
+
+TEST_F(VideoAdBridgePoll, AWatchedReportIsPostedOnceAtTheNextTick)
+{
+    scene->addChild(VideoAdBridge::create());
+    VideoAdBridge::requestVideo(kVideoThreeBubbles);
+    step(30);
+    VideoAdBridge::reportVideoWatched();
+    step(29);
+    EXPECT_TRUE(postedAt.empty());
+    step(1);
+    EXPECT_EQ(postedAt, std::vector<int>{60});
+    EXPECT_EQ(postedTypes, std::vector<int>{kVideoThreeBubbles});
+    EXPECT_FALSE(VideoAdBridge::isWatchFinish.load());
+    step(120);
+    EXPECT_EQ(postedAt.size(), 1u);
+}
+
+TEST_F(VideoAdBridgePoll, WithoutABridgeTheReportWaitsForTheNextOne)
+{
+    VideoAdBridge::requestVideo(kVideoFreeCoins);
+    VideoAdBridge::reportVideoWatched();
+    step(120);
+    EXPECT_TRUE(postedAt.empty());
+    EXPECT_TRUE(VideoAdBridge::isWatchFinish.load());
+
+    scene->addChild(VideoAdBridge::create());
+    step(60);
+    EXPECT_EQ(postedAt, std::vector<int>{180});
+    EXPECT_EQ(postedTypes, std::vector<int>{kVideoFreeCoins});
+}
+
+TEST_F(VideoAdBridgePoll, SeveralBridgesGiveOneNotificationAndARemovedOneStopsPolling)
+{
+    VideoAdBridge* first = VideoAdBridge::create();
+    scene->addChild(first);
+    scene->addChild(VideoAdBridge::create());
+    scene->addChild(VideoAdBridge::create());
+    VideoAdBridge::requestVideo(kVideoDoubleReward);
+    VideoAdBridge::reportVideoWatched();
+    step(60);
+    EXPECT_EQ(postedAt.size(), 1u);
+
+    scene->removeAllChildren();
+    step(1);
+    VideoAdBridge::requestVideo(kVideoDoubleReward);
+    VideoAdBridge::reportVideoWatched();
+    step(120);
+    EXPECT_EQ(postedAt.size(), 1u);
+    EXPECT_TRUE(VideoAdBridge::isWatchFinish.load());
 }
 
 } // namespace

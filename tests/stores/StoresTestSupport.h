@@ -11,6 +11,19 @@
 
 namespace stores_test {
 
+// Fixes the clock at a UTC date (the tests run with TZ=UTC).
+inline void fixClockAt(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    engine::Clock::setFixed(timegm(&t));
+}
+
 // The notices the stores post, in the order they came.
 class NoticeRecorder {
 public:
@@ -34,7 +47,7 @@ protected:
     void SetUp() override
     {
         common_test::CommonTest::SetUp();
-        setDate(2026, 6, 10, 12, 0, 0);
+        fixClockAt(2026, 6, 10, 12, 0, 0);
         LevelData::setCurrentLevel(40);
     }
 

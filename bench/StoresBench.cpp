@@ -1,0 +1,106 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/Language.h"
+#include "engine/CSLoader.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "level_data/LevelData.h"
+#include "stores/EventScheduler.h"
+#include "stores/ItemCoins.h"
+#include "stores/LayerLives.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kFramesPerSecond = 60;
+// Noon, 10 June 2026 (UTC), a fixed moment for every run.
+constexpr std::time_t kBenchTime = 1781092800;
+
+// The shipped resources and a scratch saved game of its own.
+void useStoresResources()
+{
+    static const bool ready = [] {
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+        char pattern[] = "/tmp/stores-bench-XXXXXX";
+        if (const char* folder = mkdtemp(pattern)) {
+            engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
+            engine::UserDefault::openAt(std::string(folder) + "/settings.db");
+        }
+        engine::setLogSink([](const std::string&) {});
+        loadLanguageTable();
+        return true;
+    }();
+    (void)ready;
+}
+
+// The rotation as the home map runs it on every return from a level: four events running, every
+// other one on its cooldown, so all fifteen slots are tried and refused.
+void BM_EventSchedulerRotation(benchmark::State& state)
+{
+    useStoresResources();
+    engine::UserDefault::getInstance()->clear();
+    engine::Clock::setFixed(kBenchTime);
+    LevelData::setCurrentLevel(500);
+    EventScheduler::init();
+    EventScheduler::init();
+    for (auto _ : state) {
+        EventScheduler::init();
+        benchmark::DoNotOptimize(EventScheduler::actives.data());
+    }
+    engine::Clock::useSystemClock();
+}
+BENCHMARK(BM_EventSchedulerRotation)->Unit(benchmark::kMicrosecond);
+
+// The first rotation of a save that reaches the event levels: four events start and save their
+// state.
+void BM_EventSchedulerFirstStarts(benchmark::State& state)
+{
+    useStoresResources();
+    engine::Clock::setFixed(kBenchTime);
+    LevelData::setCurrentLevel(500);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::UserDefault::getInstance()->clear();
+        state.ResumeTiming();
+        EventScheduler::init();
+    }
+    engine::Clock::useSystemClock();
+}
+BENCHMARK(BM_EventSchedulerFirstStarts)->Unit(benchmark::kMicrosecond);
+
+// One second of the home map with the coin counter and the lives popup on screen: sixty frames,
+// the popup's once-a-second refresh with a running regeneration clock, and one balance change.
+void BM_HomeMapSecondCoinsAndLives(benchmark::State& state)
+{
+    useStoresResources();
+    engine::UserDefault::getInstance()->clear();
+    engine::Clock::setFixed(kBenchTime);
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    engine::Node* counter = engine::CSLoader::createNode("layouts/widgets/coins.csb");
+    scene->addChild(counter);
+    ItemCoins::create()->attachToLayout(counter, scene);
+    LayerLives::setLivesCount(3);
+    scene->addChild(LayerLives::create());
+    for (auto _ : state) {
+        engine::Clock::advance(1.0);
+        ItemCoins::addCoins(1);
+        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
+            director->mainLoop(kFrame);
+        }
+    }
+    director->reset();
+    engine::Clock::useSystemClock();
+}
+BENCHMARK(BM_HomeMapSecondCoinsAndLives)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "common/PopupSupport.h"
+
+#include "common/Sound.h"
+#include "common/StringTable.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionTimeline.h"
+#include "engine/CSLoader.h"
+#include "engine/Node.h"
+
+namespace {
+
+constexpr float kPressedScale = 0.9f;
+const engine::Color3B kPressedTint(180, 180, 180);
+constexpr const char* kCloseSound = "tf_con_deduction";
+// Marks the removal action, by which a popup tells that it is already closing.
+constexpr int kClosingActionTag = 0x0C105E;
+
+} // namespace
+
+bool buttonTouchReleased(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+{
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    if (!button) {
+        return false;
+    }
+    using Type = engine::ui::Widget::TouchEventType;
+    switch (type) {
+    case Type::BEGAN:
+        button->setScale(kPressedScale);
+        button->setColor(kPressedTint);
+        return false;
+    case Type::CANCELED:
+    case Type::ENDED:
+        button->setScale(1.0f);
+        button->setColor(engine::Color3B::WHITE);
+        return type == Type::ENDED;
+    case Type::MOVED:
+        break;
+    }
+    return false;
+}
+
+engine::Node* addPopupLayout(engine::Node* popup, const std::string& layoutFile, int openingEndFrame,
+                             engine::RefPtr<engine::ActionTimeline>& timeline)
+{
+    engine::Node* root = engine::CSLoader::createNode(layoutFile);
+    popup->addChild(root);
+    timeline = engine::CSLoader::createTimeline(layoutFile);
+    root->runAction(timeline.get());
+    timeline->gotoFrameAndPlay(0, openingEndFrame, false);
+    return root;
+}
+
+void closePopup(engine::Node* popup, engine::ActionTimeline* timeline)
+{
+    if (!popup || popup->getActionByTag(kClosingActionTag)) {
+        return;
+    }
+    playSound(kCloseSound);
+    if (timeline) {
+        timeline->gotoFrameAndPlay(kPopupCloseStartFrame, kPopupCloseEndFrame, false);
+    }
+    engine::Action* removal = engine::Sequence::create(engine::DelayTime::create(kPopupRemovalDelay),
+                                                       engine::RemoveSelf::create(), nullptr);
+    removal->setTag(kClosingActionTag);
+    popup->runAction(removal);
+}
+
+engine::Node* childByEntry(const engine::Node* parent, int entry)
+{
+    return parent ? parent->getChildByName(stringTableEntry(entry)) : nullptr;
+}

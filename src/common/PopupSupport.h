@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/RefPtr.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class ActionTimeline;
+class Node;
+class Ref;
+}
+
+// What every popup of the game shares: the press look of its buttons, its layout with the
+// timeline that opens and closes it, and the way it goes.
+
+// Frames of every popup timeline: the closing plays 80..100, and the popup goes 1/3 s after it
+// starts (20 frames, as the closing fades out).
+constexpr int kPopupCloseStartFrame = 80;
+constexpr int kPopupCloseEndFrame = 100;
+constexpr float kPopupRemovalDelay = 1.0f / 3.0f;
+// Popups are laid out for 1280 points; on a tall screen they rise by half the extra 160.
+constexpr float kTallScreenPopupLift = 80.0f;
+
+// The press look of a button: shrunk to 0.9 and grey while pressed, back to normal when the
+// touch is cancelled or ends. True on the release that should act (moves do nothing).
+bool buttonTouchReleased(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+// Adds the layout file's node to `popup` and runs the file's timeline on it from frame 0 to
+// `openingEndFrame`, once. The timeline is kept in `timeline`. Returns the layout's node (an
+// empty node when the file is missing).
+engine::Node* addPopupLayout(engine::Node* popup, const std::string& layoutFile, int openingEndFrame,
+                             engine::RefPtr<engine::ActionTimeline>& timeline);
+
+// Sound, the closing frames, and the popup removes itself 1/3 s later. A popup already closing
+// is left to finish: a second button released in between changes nothing.
+void closePopup(engine::Node* popup, engine::ActionTimeline* timeline);
+
+// A child of `parent` found by the name of a string-table entry; null when either is missing.
+engine::Node* childByEntry(const engine::Node* parent, int entry);
+template <typename T>
+T childByEntry(const engine::Node* parent, int entry)
+{
+    return dynamic_cast<T>(childByEntry(parent, entry));
+}

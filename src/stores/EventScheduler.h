@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "stores/EActivitiesType.h"
+
+// Decides, each time the home map is built, which timed events start now. At most four run at
+// once (the tournament counted); each has a minimum level, a duration and a cooldown after its
+// end; and no event gets more than two runs ahead of the least-run ones. The events are tried in
+// an order that rotates with the clock's second, so the starts spread over them.
+//
+// Saved: "activities_valid", the run count of every event type joined by "*"; and the end time
+// of each event it starts, under that event's key.
+class EventScheduler {
+public:
+    EventScheduler() = delete;
+
+    static constexpr int kMaxActive = 4;
+    // An event may run this many times more than the least-run of the first eight types.
+    static constexpr int kMaxRunsAhead = 2;
+
+    // The events running now, without duplicates; filled afresh by init.
+    static std::vector<EActivitiesType> actives;
+    // The smallest run count among the first eight types.
+    static int min;
+
+    static void init();
+    static int runCount(int type);
+    static void incrementRunCount(int type);
+    static bool tryStart(int type, int minLevel, int duration, int cooldown);
+    static void collectActive();
+    static void rotate();
+    static bool hasFreeSlot();
+    static void markActive(int type);
+};

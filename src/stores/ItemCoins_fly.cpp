@@ -1,0 +1,83 @@
+#include "stores/ItemCoins.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "common/Sound.h"
+#include "common/StringTable.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionTimeline.h"
+#include "engine/CSLoader.h"
+#include "stores/ItemInventory.h"
+
+namespace {
+
+constexpr int kCoinPieces = 12;
+constexpr int kCoinPieceEntry = 588;
+constexpr int kCoinSpinLastFrame = 11;
+constexpr int kCoinPieceZ = 11;
+constexpr float kFlySeconds = 1.5f;
+// Pieces leave one after another, 0.04 s apart, each held back 0 to 0.04 s more at random.
+constexpr float kPieceSpacing = 0.04f;
+constexpr float kPieceJitterStep = 0.02f;
+constexpr int kPieceJitterSteps = 3;
+// The rest of the amount comes a moment after the last piece can have landed.
+constexpr float kRestAfterLast = 0.1f;
+constexpr const char* kBurstSound = "tf_nec_plwomen";
+constexpr const char* kFirstLandingSound = "tf_sho_globe";
+
+} // namespace
+
+engine::Vec2 ItemCoins::controlPointLeft(const engine::Vec2& from, const engine::Vec2& to)
+{
+    return ItemInventory::controlPointLeft(from, to);
+}
+
+void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount)
+{
+    if (parent == nullptr) {
+        // Nothing can fly without a place to fly in; the coins are not lost for that.
+        addCoins(amount);
+        return;
+    }
+    const int share = amount / kCoinPieces;
+    const int rest = amount % kCoinPieces;
+    playSound(kBurstSound);
+    const std::string file = stringTableEntry(kCoinPieceEntry);
+    float longestDelay = 0.0f;
+    for (int i = 0; i < kCoinPieces; ++i) {
+        engine::Node* piece = engine::CSLoader::createNode(file);
+        engine::ActionTimeline* spin = engine::CSLoader::createTimeline(file);
+        piece->runAction(spin);
+        spin->gotoFrameAndPlay(0, kCoinSpinLastFrame, true);
+        parent->addChild(piece, kCoinPieceZ);
+        piece->setRotation(static_cast<float>(std::rand() % 360));
+        piece->setPosition(from);
+        piece->setVisible(false);
+
+        engine::BezierConfig path;
+        path.endPosition = to;
+        path.controlPoint_1 = controlPointLeft(from, to);
+        path.controlPoint_2 = controlPointLeft(from, to);
+        const float delay =
+            static_cast<float>(i) * kPieceSpacing + static_cast<float>(std::rand() % kPieceJitterSteps) * kPieceJitterStep;
+        longestDelay = std::max(longestDelay, delay);
+        const bool first = i == 0;
+        piece->runAction(engine::Sequence::create(
+            engine::Show::create(), engine::DelayTime::create(delay), engine::BezierTo::create(kFlySeconds, path),
+            engine::CallFunc::create([share, first] {
+                addCoins(share);
+                if (first) {
+                    playSound(kFirstLandingSound);
+                }
+            }),
+            engine::RemoveSelf::create(), nullptr));
+    }
+    engine::Node* restTimer = engine::Node::create();
+    parent->addChild(restTimer, 0);
+    restTimer->runAction(engine::Sequence::create(
+        engine::DelayTime::create(longestDelay + kRestAfterLast + kFlySeconds),
+        engine::CallFunc::create([rest] { addCoins(rest); }), engine::RemoveSelf::create(), nullptr));
+}
