@@ -2,6 +2,7 @@
 
 #include "common/Sound.h"
 #include "stores/ItemInventory.h"
+#include "common/PopupSupport.h"
 #include "stores/WidgetTouch.h"
 
 namespace {
@@ -32,7 +33,7 @@ void LayerRewardList3::addDrop(GameItem kind, int amount, const engine::Vec2& st
 
 void LayerRewardList3::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!applyPressFeedback(sender, type) || _claimed) {
+    if (!buttonTouchReleased(sender, type) || _claimed) {
         return;
     }
     _claimed = true;

@@ -204,7 +204,7 @@ void ChestWidget::showTip()
 
 void ChestWidget::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!applyPressFeedback(sender, type)) {
+    if (!buttonTouchReleased(sender, type)) {
         return;
     }
     playSound("tf_win_pet");

@@ -55,7 +55,7 @@ void ItemDoubleCoins::refresh()
 
 void ItemDoubleCoins::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!applyPressFeedback(sender, type)) {
+    if (!buttonTouchReleased(sender, type)) {
         return;
     }
     playSound("tf_win_pet");

@@ -43,6 +43,11 @@ constexpr std::array<QuestReward, 14> kRewards{{
     {14, 4000}, {18, 15}, {5, 2}, {1, 1}, {14, 6000}, {14, 4000}, {0, 1},
 }};
 constexpr int kDefaultRewardKind = 9;
+
+// The plain bubble pictures of the four quest colours (blue, red, yellow, green by colour value).
+constexpr std::array<const char*, 5> kBubbleFrames{
+    "", "nearly/active/user_graph.png", "nearly/active/user_rate.png", "nearly/active/user_check.png",
+    "nearly/active/user_one_to_many.png"};
 constexpr int kDefaultRewardCount = 10;
 
 // The clock read before 2000 is negative: the remainder must still pick a row of the table.
@@ -66,6 +71,11 @@ int ItemLevelQuest::questColor()
 {
     const int type = questType();
     return type >= 0 && type < kTypeCount ? kQuestColors[static_cast<std::size_t>(type)] : 0;
+}
+
+std::string ItemLevelQuest::questBubbleFrame()
+{
+    return kBubbleFrames[static_cast<std::size_t>(questColor())];
 }
 
 bool ItemLevelQuest::addProgress(int colorValue, int count)

@@ -48,7 +48,7 @@ void ItemSettingsButton::refresh()
 
 void ItemSettingsButton::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!applyPressFeedback(sender, type) || _holder == nullptr) {
+    if (!buttonTouchReleased(sender, type) || _holder == nullptr) {
         return;
     }
     LayerSettings::type = kFromHomeMap;

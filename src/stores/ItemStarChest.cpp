@@ -60,6 +60,11 @@ int ItemStarChest::needForPerk(int perk)
     return std::max(need, 1);
 }
 
+engine::Vec2 ItemStarChest::controlPointLeft(const engine::Vec2& from, const engine::Vec2& to)
+{
+    return ItemInventory::controlPointLeft(from, to);
+}
+
 bool ItemStarChest::init()
 {
     if (!engine::Node::init()) {

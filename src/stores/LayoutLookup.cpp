@@ -6,14 +6,6 @@
 #include "engine/Node.h"
 #include "engine/ui/Text.h"
 
-engine::Node* childByEntry(const engine::Node* parent, int entry)
-{
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    return parent->getChildByName(stringTableEntry(entry));
-}
-
 engine::Node* childByEntries(const engine::Node* parent, std::initializer_list<int> entries)
 {
     const engine::Node* node = parent;

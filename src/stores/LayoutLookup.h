@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/PopupSupport.h"
+
 namespace engine {
 class ActionTimeline;
 class Node;
@@ -14,8 +16,6 @@ class Text;
 // Widgets find their layout's children by string-table entry. A child the layout lacks is null,
 // and so is everything looked up under a null node, so a widget on a thin layout never crashes.
 
-// The child named by string-table entry `entry`, or null.
-engine::Node* childByEntry(const engine::Node* parent, int entry);
 // Down a path of entries: childByEntries(layout, {2, 3}) is child 3 of child 2.
 engine::Node* childByEntries(const engine::Node* parent, std::initializer_list<int> entries);
 // The text label named "Text" directly under `parent`, or null.

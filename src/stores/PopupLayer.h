@@ -25,8 +25,9 @@ public:
 protected:
     PopupLayer() = default;
     ~PopupLayer() override;
-    // The layer's init, then the popup of `layoutEntry` opened.
-    bool initWithLayout(int layoutEntry);
+    // The layer's init, then the popup of `layoutEntry` opened; a popup that is filled first
+    // and shown later (openNow false) waits hidden on its first frame, without a sound.
+    bool initWithLayout(int layoutEntry, bool openNow = true);
     // Binds a panel button (by entry) to onButtonTouch with the given tag; returns it or null.
     engine::ui::Widget* bindPanelButton(int entry, int tag);
     // Press look on every button; the release closes the popup unless a subclass acts on it.
@@ -37,6 +38,5 @@ protected:
 private:
     engine::Node* _layout = nullptr;
     engine::RefPtr<engine::ActionTimeline> _timeline;
-    int _layoutEntry = 0;
     bool _closing = false;
 };

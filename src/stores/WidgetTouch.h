@@ -7,12 +7,8 @@ class Node;
 class Ref;
 } // namespace engine
 
-// The press look every button of the home and level widgets shares: pressed, the button shrinks
-// to 0.9 and turns grey; released or cancelled, it comes back. Returns true for the release,
-// the one touch event that acts.
-bool applyPressFeedback(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
-
-// Only the grey tint, for the buttons that keep their size when pressed.
+// The buttons of the widgets use the popups' press look (buttonTouchReleased); these keep their
+// size and only turn grey while pressed. True on the release that acts.
 bool applyPressTint(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
 // Binds a widget child's touch events to `callback`; nothing when the child is missing or not a
