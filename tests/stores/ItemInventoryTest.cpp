@@ -224,3 +224,37 @@ TEST_F(ItemInventoryTest, UnlimitedLivesRewardsReachTheLivesStore)
 }
 
 } // namespace
+
+namespace {
+
+class SavedStoresTest : public stores_test::StoresTest {};
+
+// What the player owns is in the settings store the moment it changes: a restart finds it all.
+TEST_F(SavedStoresTest, CountsBalancesAndTimersSurviveARestart)
+{
+    ItemInventory::addItem(kItemGlowworms, 4);
+    ItemInventory::addItem(kItemDoubleCoins, 10);
+    ItemInventory::addItem(kItemPerkLives, 20);
+    ItemInventory::addItem(kItemCoins, -1000);
+    ItemInventory::addItem(kItemJackpotDrops, 2);
+    ItemInventory::addItem(kItemAsiaDice, 3);
+    LayerLives::setLivesCount(3);
+    LayerLives::addUnlimitedLivesTime(600);
+    LayerLives::setLivesCount(4);
+    const int clockStart = getSavedInt("lose_lives_time", 0);
+
+    engine::UserDefault::destroyInstance();
+    LayerAsiaJourney::configs.clear();
+
+    EXPECT_EQ(ItemInventory::itemCount(kItemGlowworms), 7);
+    EXPECT_EQ(ItemInventory::unlimitedSecondsLeft(kItemDoubleCoins), 600);
+    EXPECT_EQ(ItemInventory::itemCount(kItemPerkLives), 20);
+    EXPECT_EQ(ItemCoins::coins(), 4000);
+    EXPECT_EQ(ItemInventory::itemCount(kItemJackpotDrops), 2);
+    EXPECT_EQ(ItemInventory::itemCount(kItemAsiaDice), 3);
+    EXPECT_EQ(LayerLives::livesCount(), 4);
+    EXPECT_EQ(LayerLives::unlimitedSecondsLeft(), 600);
+    EXPECT_EQ(getSavedInt("lose_lives_time", 0), clockStart);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "StoresTestSupport.h"
 #include "engine/Clock.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -113,7 +114,8 @@ TEST_F(LivesPopupTest, UnlimitedLivesShowAnInfinitySign)
 TEST_F(LivesPopupTest, EitherButtonClosesThePopup)
 {
     for (const char* name : {"ButtonOk", "ButtonClose"}) {
-        open();
+        // Held, to see it leave its parent.
+        const engine::RefPtr<LayerLives> held(open());
         step();
         engine::ui::Button* pressed = button(name);
         const engine::Vec2 at = screenPosition(pressed);
