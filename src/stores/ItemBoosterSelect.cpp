@@ -69,12 +69,8 @@ void ItemBoosterSelect::attachToLayout(engine::Node* layoutNode, engine::Node* h
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
-    _button = bindTouch(childByEntry(layoutNode, kButtonEntry), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    addToHolder(holder, this);
+    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _normalFrame = childByEntry(layoutNode, kNormalFrameEntry);
     _pickedFrame = childByEntry(layoutNode, kPickedFrameEntry);
     _priceTag = childByEntry(layoutNode, kPriceTagEntry);

@@ -110,9 +110,7 @@ void ItemLevelQuest::attachToLayout(engine::Node* layoutNode, engine::Node* hold
     if (holder != nullptr) {
         holder->addChild(this, 0, stringTableEntry(kWidgetNameEntry));
     }
-    _button = bindTouch(childByEntry(layoutNode, kButtonEntry), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _buttonBubble = childByEntries(_button, {kBubbleGroupEntry, kBubbleImageEntry});
     _buttonBubble2 = childByEntries(_button, {kBubbleGroupEntry, kBubbleImage2Entry});
     _timeLabel = textLabelOf(childByEntry(_button, kTimerGroupEntry));

@@ -39,12 +39,8 @@ void ItemLives::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
-    _button = bindTouch(childByEntry(layoutNode, kButtonEntry), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    addToHolder(holder, this);
+    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _perkBadge = childByEntries(_button, {kPerkGroupEntry, kPerkBadgeEntry});
     _timerLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kTimerLabelEntry));
     _countLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kCountLabelEntry));

@@ -28,12 +28,8 @@ void ItemQuitLevelButton::attachToLayout(engine::Node* layoutNode, engine::Node*
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
-    _button = bindTouch(childByEntries(layoutNode, {kPanelEntry, kButtonEntry}), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    addToHolder(holder, this);
+    _button = bindButtonTouch(childByEntries(layoutNode, {kPanelEntry, kButtonEntry}), this);
     _buttonLabel = textLabelOf(_button);
     refresh();
 }

@@ -26,12 +26,8 @@ void ItemSettingsButton::attachToLayout(engine::Node* layoutNode, engine::Node* 
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
-    _button = bindTouch(childByEntry(layoutNode, kButtonEntry), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    addToHolder(holder, this);
+    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     refresh();
     engine::NotificationCenter::getInstance()->addObserver(this, "mail_changed",
                                                           [this](engine::Ref* object) { onMailChanged(object); });

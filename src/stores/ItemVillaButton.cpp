@@ -93,13 +93,9 @@ void ItemVillaButton::attachToLayout(engine::Node* layoutNode, int villa, engine
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
+    addToHolder(holder, this);
     _villa = clampVilla(villa);
-    _button = bindTouch(childByEntry(layoutNode, kButtonEntry), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _progressLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kProgressLabelEntry));
     _progressBar = dynamic_cast<engine::ui::LoadingBar*>(childByEntry(_button, kProgressBarEntry));
     setLabelText(textLabelOf(_button), getStringById(kVillaNameTextId) + std::to_string(_villa + 2));

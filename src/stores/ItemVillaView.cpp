@@ -21,12 +21,8 @@ void ItemVillaView::attachToLayout(engine::Node* layoutNode, engine::Node* holde
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
-    _button = bindTouch(childByEntry(layoutNode, kButtonEntry), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    addToHolder(holder, this);
+    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     if (_button != nullptr) {
         _button->setTag(kViewTag);
     }

@@ -45,9 +45,7 @@ void ItemWinStreak::attachToLayout(engine::Node* layoutNode, engine::Node* holde
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
+    addToHolder(holder, this);
     engine::Node* panel = childByEntry(layoutNode, kPanelEntry);
     _bar = childByEntry(panel, kBarEntry);
     if (_bar != nullptr) {

@@ -47,3 +47,10 @@ void setVisibleIf(engine::Node* node, bool visible)
         node->setVisible(visible);
     }
 }
+
+void addToHolder(engine::Node* holder, engine::Node* widget)
+{
+    if (holder != nullptr) {
+        holder->addChild(widget);
+    }
+}

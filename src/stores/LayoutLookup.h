@@ -28,5 +28,8 @@ engine::ActionTimeline* playLayoutTimeline(engine::Node* layout, int entry, int 
 // Plays `from`..`to` of a timeline a widget keeps; nothing when it is null.
 void playRange(engine::ActionTimeline* timeline, int from, int to, bool loop);
 
+// Adds a widget to the holder it was handed, when there is one.
+void addToHolder(engine::Node* holder, engine::Node* widget);
+
 // Shows or hides a node that may be missing.
 void setVisibleIf(engine::Node* node, bool visible);

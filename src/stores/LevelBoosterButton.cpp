@@ -33,13 +33,9 @@ void LevelBoosterButton::attachToLayout(engine::Node* layoutNode, engine::Node* 
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, booster.layoutEntry, booster.restFrame, booster.restFrame, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
+    addToHolder(holder, this);
     engine::Node* panel = childByEntry(layoutNode, kPanelEntry);
-    _button = bindTouch(childByEntry(panel, kButtonEntry), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    _button = bindButtonTouch(childByEntry(panel, kButtonEntry), this);
     _countBadge = childByEntry(layoutNode, kCountBadgeEntry);
     _countLabel = textLabelOf(_countBadge);
     _priceLabel = textLabelOf(childByEntry(panel, kPriceTagEntry));

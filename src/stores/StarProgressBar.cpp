@@ -72,9 +72,7 @@ void StarProgressBar::attachToLayout(engine::Node* layoutNode, engine::Node* hol
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
-    if (holder != nullptr) {
-        holder->addChild(this);
-    }
+    addToHolder(holder, this);
 
     engine::Node* group = childByEntry(layoutNode, kBarGroupEntry);
     _loadingBar = dynamic_cast<engine::ui::LoadingBar*>(childByEntry(group, kLoadingBarEntry));
