@@ -75,6 +75,13 @@ protected:
         engine::Clock::setFixed(timegm(&t));
     }
 
+    // The app stops and starts again: the settings store is closed and read back from its file.
+    void restartSavedGame()
+    {
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::openAt(_folder + "/settings.db");
+    }
+
     // A file of the test's own, found through the search paths like a shipped one.
     void writeAsset(const std::string& name, const std::string& text)
     {
