@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/LabelText.h"
 #include "common/Language.h"
 #include "common/TextTable.h"
 #include "common/Utilities.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -91,5 +93,45 @@ void BM_FeatureTableHit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FeatureTableHit);
+
+// A long notice put into its label: broken into three lines, given its font and fitted into the
+// layout's box, as every popup does with its message.
+std::string longText(int words, const std::string& word)
+{
+    std::string text;
+    for (int i = 0; i < words; ++i) {
+        text += word;
+    }
+    return text;
+}
+
+void runLabelText(benchmark::State& state, int language, const std::string& text)
+{
+    useShippedResources();
+    setLanguage(language);
+    engine::ui::Text* label = engine::ui::Text::create("", "", 32.0f);
+    label->retain();
+    label->setCustomProperty("480*200");
+    for (auto _ : state) {
+        setLabelTextLinesFromString(label, text, 3);
+        benchmark::DoNotOptimize(label->getScale());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    label->release();
+    setLanguage(0);
+}
+
+void BM_SetLabelTextFittedWords(benchmark::State& state)
+{
+    runLabelText(state, 0, longText(static_cast<int>(state.range(0)), "collect "));
+}
+BENCHMARK(BM_SetLabelTextFittedWords)->Arg(40)->Arg(400);
+
+// Language 4 breaks between characters: the text is decoded, cut and encoded again.
+void BM_SetLabelTextFittedCharacters(benchmark::State& state)
+{
+    runLabelText(state, 4, longText(static_cast<int>(state.range(0)), "\xe6\x94\xb6\xe9\x9b\x86"));
+}
+BENCHMARK(BM_SetLabelTextFittedCharacters)->Arg(40)->Arg(400);
 
 } // namespace

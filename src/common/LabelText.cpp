@@ -23,10 +23,10 @@ constexpr int kLanguagesWithoutSpaces[] = {4, 5, 7, 8, 9, 11, 15, 16, 18, 28};
 
 // A label may grow a little past its natural size, never much: the layouts leave little room.
 constexpr float kMaxGrowth = 1.05f;
-// Language 29's font draws small: it may grow further, and use more of its box's height.
-constexpr int kSmallFontLanguage = 29;
-constexpr float kMaxGrowthSmallFont = 1.3f;
-constexpr float kSmallFontHeightAllowance = 1.3f;
+// Language 29 may grow further, and use 30 % more of its box's height.
+constexpr int kLargerScaleLanguage = 29;
+constexpr float kMaxGrowthLargerScale = 1.3f;
+constexpr float kLargerScaleHeightAllowance = 1.3f;
 
 // The fit box text is "W*H"; anything shorter cannot hold two numbers and a '*'.
 constexpr std::size_t kShortestFitBox = 3;
@@ -62,19 +62,19 @@ bool customPropertyBox(const engine::ui::Text* label, engine::Size& box)
 
 // Scales the label so that its current size fits the box. An empty text (or one of no size) has
 // nothing to fit, and a box without area would shrink the label to nothing: both keep the scale.
-void scaleIntoBox(engine::ui::Text* label, const engine::Size& box, bool smallFontUsesMoreHeight)
+void scaleIntoBox(engine::ui::Text* label, const engine::Size& box, bool withHeightAllowance)
 {
     const engine::Size size = label->getContentSize();
     if (size.width <= 0.0f || size.height <= 0.0f || box.width <= 0.0f || box.height <= 0.0f) {
         return;
     }
-    const bool smallFont = getLanguage() == kSmallFontLanguage;
+    const bool largerScale = getLanguage() == kLargerScaleLanguage;
     const float sx = box.width / size.width;
     float sy = box.height / size.height;
-    if (smallFont && smallFontUsesMoreHeight) {
-        sy *= kSmallFontHeightAllowance;
+    if (largerScale && withHeightAllowance) {
+        sy *= kLargerScaleHeightAllowance;
     }
-    label->setScale(std::min({sx, sy, smallFont ? kMaxGrowthSmallFont : kMaxGrowth}));
+    label->setScale(std::min({sx, sy, largerScale ? kMaxGrowthLargerScale : kMaxGrowth}));
 }
 
 // How many pieces each line gets: `count` pieces over `lines` lines, the first count mod lines

@@ -11,8 +11,8 @@ class Text;
 // Every text label is filled through these setters: they put the text in, choose the font file
 // that can draw the current language, and scale the label into the box its layout reserved for it
 // (the label's custom property "W*H", in points). A label grows by at most 5 % (30 % in
-// language 29, whose font runs small) and shrinks as far as needed; the scale is set afresh each
-// time, so a shorter text later lets the label grow back. A null label is ignored.
+// language 29) and shrinks as far as needed; the scale is set afresh each time, so a shorter text
+// later lets the label grow back. A null label is ignored.
 
 void setLabelText(engine::ui::Text* label, const std::string& text);
 // The main text table's text of `textId` in the current language.

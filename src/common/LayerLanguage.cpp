@@ -77,7 +77,8 @@ bool LayerLanguage::init()
         const std::string buttonPrefix = stringTableEntry(kLanguageButtonEntry);
         const int chosenPosition = getLanguagePickerPos();
         for (int position = 0; position < kButtonCount; ++position) {
-            auto* button = dynamic_cast<engine::ui::Button*>(_list->getChildByName(buttonPrefix + std::to_string(position + 1)));
+            const std::string name = buttonPrefix + std::to_string(position + 1);
+            auto* button = dynamic_cast<engine::ui::Button*>(_list->getChildByName(name));
             if (!button) {
                 continue;
             }

@@ -26,6 +26,16 @@ protected:
         writeAsset(name, R"({"children": [{"name": "spark"}],
             "timeline": {"duration": 200, "tracks": {"spark": {"position": [[0, 0, 0], [200, 200, 0]]}}}})");
     }
+    // The counting layout on the scene with its timeline running.
+    std::pair<Node*, engine::ActionTimeline*> showCountingLayout()
+    {
+        writeCountingLayout("count.csb");
+        Node* root = engine::CSLoader::createNode("count.csb");
+        scene->addChild(root);
+        engine::ActionTimeline* timeline = engine::CSLoader::createTimeline("count.csb");
+        root->runAction(timeline);
+        return {root, timeline};
+    }
     static float sparkFrame(Node* root) { return root->getChildByName("spark")->getPositionX(); }
 };
 
@@ -69,11 +79,7 @@ TEST_F(NodeTimers, CallLaterDiesWithItsNodeButNotWithItsNodesActions)
 
 TEST_F(NodeTimers, LoopTimelineLaterStartsTheLoopWhenTheOpeningGetsThere)
 {
-    writeCountingLayout("count.csb");
-    Node* root = engine::CSLoader::createNode("count.csb");
-    scene->addChild(root);
-    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline("count.csb");
-    root->runAction(timeline);
+    auto [root, timeline] = showCountingLayout();
     timeline->gotoFrameAndPlay(0, 60, false);
     loopTimelineLater(root, timeline, 60, 100, 0);
 
@@ -92,11 +98,7 @@ TEST_F(NodeTimers, LoopTimelineLaterStartsTheLoopWhenTheOpeningGetsThere)
 
 TEST_F(NodeTimers, LoopTimelineLaterAtItsFirstFrameStartsAtOnce)
 {
-    writeCountingLayout("count.csb");
-    Node* root = engine::CSLoader::createNode("count.csb");
-    scene->addChild(root);
-    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline("count.csb");
-    root->runAction(timeline);
+    auto [root, timeline] = showCountingLayout();
     loopTimelineLater(root, timeline, 30, 40, 30);
     EXPECT_TRUE(timeline->isLoop());
     EXPECT_FLOAT_EQ(sparkFrame(root), 30.0f);
@@ -111,11 +113,9 @@ TEST_F(NodeTimers, LoopTimelineLaterAtItsFirstFrameStartsAtOnce)
 
 TEST_F(NodeTimers, APendingLoopDiesWithItsNode)
 {
-    writeCountingLayout("count.csb");
-    RefPtr<Node> root = engine::CSLoader::createNode("count.csb");
-    scene->addChild(root.get());
-    RefPtr<engine::ActionTimeline> timeline = engine::CSLoader::createTimeline("count.csb");
-    root->runAction(timeline.get());
+    auto [shown, running] = showCountingLayout();
+    RefPtr<Node> root = shown;
+    RefPtr<engine::ActionTimeline> timeline = running;
     timeline->gotoFrameAndPlay(0, 60, false);
     loopTimelineLater(root.get(), timeline.get(), 60, 100, 0);
     step(10);

@@ -1,7 +1,5 @@
 #include "common/LayerLanguage.h"
 
-#include <algorithm>
-
 #include "common/Language.h"
 #include "common/SavedSettings.h"
 #include "common/TextTable.h"
@@ -44,12 +42,8 @@ protected:
     }
     static engine::ui::Button* languageButton(LayerLanguage* popup, int position)
     {
-        return dynamic_cast<engine::ui::Button*>(popup->getList()->getChildByName("ButtonLanguage" + std::to_string(position + 1)));
-    }
-    int soundCount(const std::string& name) const
-    {
-        const auto sounds = soundsPlayed();
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), "postfix/" + name + ".ogg"));
+        const std::string name = "ButtonLanguage" + std::to_string(position + 1);
+        return dynamic_cast<engine::ui::Button*>(popup->getList()->getChildByName(name));
     }
 
     std::vector<int> languagesPosted;

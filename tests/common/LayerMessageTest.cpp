@@ -1,7 +1,5 @@
 #include "common/LayerMessage.h"
 
-#include <algorithm>
-
 #include "common/Language.h"
 #include "common/TextTable.h"
 #include "engine/ActionTimeline.h"
@@ -35,15 +33,13 @@ protected:
         popup->init(layout, 303, 305, 302, lines);
         return popup;
     }
-    static Node* panel(LayerMessage* popup) { return popup->getRootNode()->getChildByName("Root")->getChildByName("Panel"); }
+    static Node* panel(LayerMessage* popup)
+    {
+        return popup->getRootNode()->getChildByName("Root")->getChildByName("Panel");
+    }
     static engine::ui::Button* button(LayerMessage* popup, const char* name)
     {
         return panel(popup)->getChildByName<engine::ui::Button*>(name);
-    }
-    int soundCount(const std::string& name) const
-    {
-        const auto sounds = soundsPlayed();
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), "postfix/" + name + ".ogg"));
     }
 };
 

@@ -4,6 +4,7 @@
 // recorder as the bridge, a silent audio engine, and a scratch folder searched before the shipped
 // resources (so a test can lay its own layout over a shipped one, or use the shipped one).
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ protected:
             }
         }
         return names;
+    }
+
+    static int soundCount(const std::string& name)
+    {
+        const auto sounds = soundsPlayed();
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), "postfix/" + name + ".ogg"));
     }
 
     // Where a node lies on the screen, to touch it.

@@ -1,0 +1,64 @@
+#include "common/ShaderEffect.h"
+
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/FileUtils.h"
+#include "engine/GLProgram.h"
+#include "engine/GLProgramState.h"
+#include "engine/Renderer.h"
+
+namespace {
+
+// Before the scene-graph listeners, as engine-side work that screens may depend on.
+constexpr int kRendererRecreatedPriority = -1;
+
+engine::EventDispatcher* dispatcher()
+{
+    return engine::Director::getInstance()->getEventDispatcher();
+}
+
+} // namespace
+
+ShaderEffect* ShaderEffect::create()
+{
+    auto* effect = new ShaderEffect();
+    effect->autorelease();
+    return effect;
+}
+
+ShaderEffect::ShaderEffect()
+{
+    _rendererRecreatedListener =
+        engine::EventListenerCustom::create(engine::EVENT_RENDERER_RECREATED, [this](engine::EventCustom*) {
+            rebuildProgram();
+        });
+    dispatcher()->addEventListenerWithFixedPriority(_rendererRecreatedListener.get(), kRendererRecreatedPriority);
+}
+
+ShaderEffect::~ShaderEffect()
+{
+    dispatcher()->removeEventListener(_rendererRecreatedListener.get());
+}
+
+bool ShaderEffect::initGLProgram(const std::string& fragmentFile)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    _fragmentSource = files->getStringFromFile(files->fullPathForFilename(fragmentFile));
+    engine::GLProgram* program = engine::GLProgram::createWithByteArrays(
+        engine::GLProgram::ccPositionTextureColor_noMVP_vert, _fragmentSource);
+    _programState = program ? engine::GLProgramState::create(program) : nullptr;
+    return _programState.get() != nullptr;
+}
+
+void ShaderEffect::rebuildProgram()
+{
+    if (!_programState) {
+        return;
+    }
+    engine::GLProgram* program = _programState->getGLProgram();
+    program->reset();
+    program->initWithByteArrays(engine::GLProgram::ccPositionTextureColor_noMVP_vert, _fragmentSource);
+    program->link();
+    program->updateUniforms();
+}
