@@ -1,0 +1,3 @@
+#include "level_flow/LayerLevelStart.h"
+
+bool LayerLevelStart::boosterPicked[LayerLevelStart::kPickedCount] = {false, false, false, false};

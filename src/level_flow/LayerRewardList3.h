@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "stores/GameItem.h"
+#include "stores/PopupLayer.h"
+
+// A reward popup that lists up to three rewards and pays them out when the player claims them.
+class LayerRewardList3 : public PopupLayer {
+public:
+    ENGINE_CREATE_FUNC(LayerRewardList3)
+
+    static constexpr std::size_t kMaxDrops = 3;
+
+    struct Drop {
+        GameItem kind = kItemNone;
+        int amount = 0;
+        engine::Vec2 start;
+    };
+
+    // Appends one reward; a fourth and later ones are ignored.
+    void addDrop(GameItem kind, int amount, const engine::Vec2& start);
+    const std::vector<Drop>& drops() const { return _drops; }
+
+protected:
+    LayerRewardList3() = default;
+    bool init() override;
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
+
+private:
+    std::vector<Drop> _drops;
+    bool _claimed = false;
+};

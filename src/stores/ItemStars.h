@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/ActionTimeline.h"
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+#include "engine/RefPtr.h"
+#include "engine/ui/Widget.h"
+
+namespace engine::ui {
+class Text;
+}
+
+// The player's stars to spend on the villa, and the point from which spent stars fly off.
+class ItemStars : public engine::Node {
+public:
+    ENGINE_CREATE_FUNC(ItemStars)
+
+    void attachToLayout(engine::Node* layoutNode, engine::Node* holder);
+    void refresh();
+    // Bound to no button: a developer's handler that adds 9 stars.
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+    const engine::Vec2& starPoint() const { return _starPoint; }
+
+protected:
+    ItemStars() = default;
+
+private:
+    engine::ui::Text* _countLabel = nullptr;
+    engine::Node* _holder = nullptr;
+    engine::Node* _layoutNode = nullptr;
+    engine::Vec2 _starPoint;
+    engine::RefPtr<engine::ActionTimeline> _timeline;
+    engine::Node* _iconGroup = nullptr;
+};

@@ -1,0 +1,45 @@
+#include "stores/ItemVillaView.h"
+
+#include "common/PlatformBridge.h"
+#include "common/Sound.h"
+#include "engine/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "stores/LayoutLookup.h"
+#include "stores/WidgetTouch.h"
+
+namespace {
+
+constexpr int kLayoutEntry = 703;
+constexpr int kButtonEntry = 587;
+constexpr int kViewTag = 0;
+constexpr float kTallScreenDrop = 160.0f;
+
+} // namespace
+
+void ItemVillaView::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
+{
+    _layoutNode = layoutNode;
+    _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
+    _holder = holder;
+    addToHolder(holder, this);
+    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    if (_button != nullptr) {
+        _button->setTag(kViewTag);
+    }
+    _buttonLabel = textLabelOf(_button);
+    if (layoutNode != nullptr && isTallScreen()) {
+        layoutNode->setPositionY(layoutNode->getPositionY() - kTallScreenDrop);
+    }
+}
+
+void ItemVillaView::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+{
+    if (!applyPressTint(sender, type)) {
+        return;
+    }
+    playSound("tf_win_pet");
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (node != nullptr && node->getTag() == kViewTag) {
+        engine::NotificationCenter::getInstance()->postNotification("show_villa_view");
+    }
+}

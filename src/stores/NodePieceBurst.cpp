@@ -1,0 +1,46 @@
+#include "stores/NodePieceBurst.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionTimeline.h"
+#include "engine/CSLoader.h"
+#include "stores/PieceBurstParameters.h"
+
+namespace {
+
+constexpr int kTimelineFrames = 60;
+constexpr float kFramesPerSecond = 60.0f;
+
+} // namespace
+
+void NodePieceBurst::play(const std::string& layoutFile, engine::Node* parent)
+{
+    _layoutNode = engine::CSLoader::createNode(layoutFile);
+    addChild(_layoutNode, 0);
+    _parent = parent;
+    if (parent != nullptr) {
+        parent->addChild(this);
+    }
+    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(layoutFile);
+    _layoutNode->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, kTimelineFrames, false);
+
+    engine::Node* group = pieceGroupOf(_layoutNode);
+    const PieceBurstParameters parameters =
+        PieceBurstParameters::parse(group != nullptr ? group->getUserDataString() : std::string(), false);
+    const float time = parameters.time / kFramesPerSecond;
+
+    if (group != nullptr) {
+        // Copied: a piece removing itself must not disturb the walk.
+        const std::vector<engine::Node*> pieces = group->getChildren();
+        for (engine::Node* piece : pieces) {
+            const float duration = preparePiece(piece, parameters, time);
+            piece->runAction(engine::Sequence::create(pieceVanishAction(duration, parameters.end),
+                                                      engine::RemoveSelf::create(), nullptr));
+        }
+    }
+    removeAfterPieces(this, time);
+}

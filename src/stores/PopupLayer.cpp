@@ -1,0 +1,73 @@
+#include "stores/PopupLayer.h"
+
+#include <cstdint>
+
+#include "common/PlatformBridge.h"
+#include "common/PopupSupport.h"
+#include "common/Sound.h"
+#include "common/StringTable.h"
+#include "engine/ActionTimeline.h"
+#include "stores/LayoutLookup.h"
+#include "stores/WidgetTouch.h"
+
+namespace {
+
+constexpr int kRootEntry = 2;
+constexpr int kPanelEntry = 3;
+constexpr int kDimEntry = 11;
+constexpr std::uint8_t kDimOpacity = 200;
+constexpr int kOpenTo = 20;
+
+} // namespace
+
+PopupLayer::~PopupLayer() = default;
+
+bool PopupLayer::initWithLayout(int layoutEntry, bool openNow)
+{
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    if (openNow) {
+        playSound("tf_alt_document");
+    }
+    _layout = addPopupLayout(this, stringTableEntry(layoutEntry), openNow ? kOpenTo : 0, _timeline);
+    _layout->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
+    if (engine::Node* dimArea = childByEntry(_layout, kDimEntry)) {
+        const engine::Size& size = dimArea->getContentSize();
+        dimArea->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), size.width, size.height));
+    }
+    setVisible(openNow);
+    return true;
+}
+
+engine::Node* PopupLayer::panel() const
+{
+    return childByEntries(_layout, {kRootEntry, kPanelEntry});
+}
+
+engine::ui::Widget* PopupLayer::bindPanelButton(int entry, int tag)
+{
+    engine::ui::Widget* button = bindTouch(childByEntry(panel(), entry), [this](engine::Ref* sender, auto type) {
+        onButtonTouch(sender, type);
+    });
+    if (button != nullptr) {
+        button->setTag(tag);
+    }
+    return button;
+}
+
+void PopupLayer::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+{
+    if (buttonTouchReleased(sender, type)) {
+        close();
+    }
+}
+
+void PopupLayer::close()
+{
+    if (_closing) {
+        return;
+    }
+    _closing = true;
+    closePopup(this, _timeline.get());
+}
