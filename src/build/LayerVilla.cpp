@@ -1,0 +1,38 @@
+#include "build/LayerVilla.h"
+
+#include "common/SavedSettings.h"
+#include "engine/NotificationCenter.h"
+
+namespace {
+
+constexpr const char* kStarsKey = "top_star_num";
+constexpr const char* kShowVillaViewNotice = "show_villa_view";
+
+} // namespace
+
+int LayerVilla::villaStars()
+{
+    return getSavedInt(kStarsKey, 0);
+}
+
+void LayerVilla::setVillaStars(int stars)
+{
+    setSavedInt(kStarsKey, stars);
+}
+
+LayerVilla::~LayerVilla()
+{
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+bool LayerVilla::init()
+{
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    setVisible(false);
+    engine::NotificationCenter::getInstance()->addObserver(this, kShowVillaViewNotice, [this](engine::Ref*) {
+        setVisible(true);
+    });
+    return true;
+}
