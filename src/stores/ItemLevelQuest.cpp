@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "board/nodes/NodeBubble.h"
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "level_data/LevelData.h"
@@ -45,9 +46,6 @@ constexpr std::array<QuestReward, 14> kRewards{{
 constexpr int kDefaultRewardKind = 9;
 
 // The plain bubble pictures of the four quest colours (blue, red, yellow, green by colour value).
-constexpr std::array<const char*, 5> kBubbleFrames{
-    "", "nearly/active/user_graph.png", "nearly/active/user_rate.png", "nearly/active/user_check.png",
-    "nearly/active/user_one_to_many.png"};
 constexpr int kDefaultRewardCount = 10;
 
 // The clock read before 2000 is negative: the remainder must still pick a row of the table.
@@ -75,7 +73,8 @@ int ItemLevelQuest::questColor()
 
 std::string ItemLevelQuest::questBubbleFrame()
 {
-    return kBubbleFrames[static_cast<std::size_t>(questColor())];
+    const int color = questColor();
+    return color == 0 ? std::string() : NodeBubble::getBubbleFramePath(color);
 }
 
 bool ItemLevelQuest::addProgress(int colorValue, int count)
