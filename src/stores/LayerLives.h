@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/ActionTimeline.h"
-#include "engine/Layer.h"
-#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
+#include "stores/PopupLayer.h"
 
 namespace engine {
 namespace ui {
@@ -18,7 +16,7 @@ class Text;
 //
 // Saved: "livesNum" (5), "lose_lives_time" (the regeneration clock: when counting towards the next
 // life began, 0 or less when stopped), "unlimitied_live_end_time" (0).
-class LayerLives : public engine::Layer {
+class LayerLives : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerLives)
 
@@ -45,17 +43,14 @@ public:
     // --- the popup --------------------------------------------------------------------------
     void refresh();
     void onTimerTick(float elapsed);
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+    // Close and OK both close the popup.
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
 
 protected:
     LayerLives() = default;
     bool init() override;
 
 private:
-    engine::Node* _layout = nullptr;
-    engine::RefPtr<engine::ActionTimeline> _timeline;
-    engine::ui::Button* _closeButton = nullptr;
-    engine::ui::Button* _okButton = nullptr;
     engine::ui::Text* _titleLabel = nullptr;
     engine::ui::Text* _statusLabel = nullptr;
     engine::ui::Text* _timeLabel = nullptr;

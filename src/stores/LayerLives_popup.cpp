@@ -5,12 +5,7 @@
 
 #include "common/GameClock.h"
 #include "common/LabelText.h"
-#include "common/PlatformBridge.h"
 #include "common/PopupSupport.h"
-#include "common/Sound.h"
-#include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "stores/ItemInventory.h"
 
@@ -18,9 +13,6 @@ namespace {
 
 constexpr int kLayoutEntry = 3288;
 // String-table entries of the layout's parts.
-constexpr int kDimEntry = 11;
-constexpr int kRootEntry = 2;
-constexpr int kPanelEntry = 3;
 constexpr int kInfoEntry = 3293;
 constexpr int kTitleEntry = 9;
 constexpr int kTimeLabelEntry = 594;
@@ -44,9 +36,6 @@ constexpr int kStatusLines = 2;
 constexpr const char* kInfinity = "8";
 constexpr float kInfinityRotation = 90.0f;
 
-constexpr const char* kOpenSound = "tf_alt_document";
-constexpr int kOpeningEndFrame = 20;
-const engine::Color4B kDimColour(0, 0, 0, 200);
 constexpr float kRefreshInterval = 1.0f;
 constexpr const char* kTickKey = "lives_popup_tick";
 
@@ -61,20 +50,10 @@ void setShown(engine::Node* node, bool visible)
 
 bool LayerLives::init()
 {
-    if (!engine::Layer::init()) {
+    if (!initWithLayout(kLayoutEntry)) {
         return false;
     }
-    playSound(kOpenSound);
-    _layout = addPopupLayout(this, stringTableEntry(kLayoutEntry), kOpeningEndFrame, _timeline);
-    if (isTallScreen()) {
-        _layout->setPositionY(_layout->getPositionY() + kTallScreenPopupLift);
-    }
-    if (engine::Node* dimHolder = childByEntry(_layout, kDimEntry)) {
-        const engine::Size size = dimHolder->getContentSize();
-        dimHolder->addChild(engine::LayerColor::create(kDimColour, size.width, size.height));
-    }
-
-    engine::Node* panel = childByEntry(childByEntry(_layout, kRootEntry), kPanelEntry);
+    engine::Node* panel = this->panel();
     _info = childByEntry(panel, kInfoEntry);
     if (engine::Node* titleHolder = childByEntry(panel, kTitleEntry)) {
         _titleLabel = titleHolder->getChildByName<engine::ui::Text*>(kTextChild);
@@ -84,20 +63,12 @@ bool LayerLives::init()
     _statusLabel = childByEntry<engine::ui::Text*>(_info, kStatusEntry);
     _livesLabel = childByEntry<engine::ui::Text*>(_info, kLivesLabelEntry);
     _perkBadge = childByEntry(_info, kPerkBadgeEntry);
-    _closeButton = childByEntry<engine::ui::Button*>(panel, kCloseEntry);
-    _okButton = childByEntry<engine::ui::Button*>(panel, kOkEntry);
+    bindPanelButton(kCloseEntry, kCloseEntry);
+    if (engine::ui::Widget* ok = bindPanelButton(kOkEntry, kOkEntry)) {
+        setLabelTextById(ok->getChildByName<engine::ui::Text*>(kTextChild), kOkText);
+    }
 
     setLabelTextById(_titleLabel, kTitleText);
-    const auto onTouch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        onButtonTouch(sender, type);
-    };
-    if (_closeButton != nullptr) {
-        _closeButton->addTouchEventListener(onTouch);
-    }
-    if (_okButton != nullptr) {
-        _okButton->addTouchEventListener(onTouch);
-        setLabelTextById(_okButton->getChildByName<engine::ui::Text*>(kTextChild), kOkText);
-    }
 
     refresh();
     schedule([this](float elapsed) { onTimerTick(elapsed); }, kRefreshInterval, kTickKey);
@@ -144,7 +115,5 @@ void LayerLives::onTimerTick(float /*elapsed*/)
 
 void LayerLives::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (buttonTouchReleased(sender, type)) {
-        closePopup(this, _timeline.get());
-    }
+    PopupLayer::onButtonTouch(sender, type);
 }
