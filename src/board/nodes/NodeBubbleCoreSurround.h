@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/nodes/NodeBubble.h"
+
+// A cell around an element core (kind 47): no picture of its own (the core's skeletons cover it),
+// but the core's colour to match with. A marked surround cell shows no marker.
+class NodeBubbleCoreSurround : public NodeBubble {
+public:
+    // A refreshed surround cell of `color`, or null.
+    static NodeBubbleCoreSurround* create(int color);
+
+    bool init() override;
+    void refresh() override;
+    void rebuildLook() override;
+
+    int color = 0;
+
+protected:
+    NodeBubbleCoreSurround() = default;
+    int ownColor() const override { return color; }
+
+private:
+    void hideMarker();
+};

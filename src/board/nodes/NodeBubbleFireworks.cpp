@@ -1,0 +1,26 @@
+#include "board/nodes/NodeBubbleFireworks.h"
+
+#include "board/nodes/CellLooks.h"
+#include "board/nodes/CellStrings.h"
+
+namespace {
+
+constexpr int kLook = 3010;
+
+} // namespace
+
+NodeBubbleFireworks* NodeBubbleFireworks::create()
+{
+    auto* cell = new NodeBubbleFireworks();
+    return CellLooks::finish(cell, cell->init());
+}
+
+bool NodeBubbleFireworks::init()
+{
+    if (!NodeBubble::init()) {
+        return false;
+    }
+    type = BubbleFireworks;
+    setContentLayout(CellStrings::entry(kLook), true, 0);
+    return true;
+}

@@ -1,0 +1,27 @@
+#include "board/nodes/NodeBubbleIceBall.h"
+
+#include "board/nodes/CellLooks.h"
+
+namespace {
+
+const char* const kSkeleton = "les_checked/les_afraid/ice_ball";
+
+} // namespace
+
+NodeBubbleIceBall* NodeBubbleIceBall::create()
+{
+    auto* cell = new NodeBubbleIceBall();
+    return CellLooks::finish(cell, cell->init());
+}
+
+bool NodeBubbleIceBall::init()
+{
+    if (!NodeBubble::init()) {
+        return false;
+    }
+    type = BubbleIceBall;
+    content = engine::Node::create();
+    addChild(content);
+    CellLooks::addSkeleton(content, kSkeleton, "idle", drawPaceScale());
+    return true;
+}

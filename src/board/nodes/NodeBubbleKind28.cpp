@@ -1,0 +1,26 @@
+#include "board/nodes/NodeBubbleKind28.h"
+
+#include "board/nodes/CellLooks.h"
+#include "board/nodes/CellStrings.h"
+
+namespace {
+
+constexpr int kLook = 2906;
+
+} // namespace
+
+NodeBubbleKind28* NodeBubbleKind28::create()
+{
+    auto* cell = new NodeBubbleKind28();
+    return CellLooks::finish(cell, cell->init());
+}
+
+bool NodeBubbleKind28::init()
+{
+    if (!NodeBubble::init()) {
+        return false;
+    }
+    type = BubbleKind28;
+    setContentLayout(CellStrings::entry(kLook), true, 0);
+    return true;
+}

@@ -1,0 +1,26 @@
+#include "board/nodes/NodeBubbleKind40.h"
+
+#include "board/nodes/CellLooks.h"
+#include "board/nodes/CellStrings.h"
+
+namespace {
+
+constexpr int kLook = 2968;
+
+} // namespace
+
+NodeBubbleKind40* NodeBubbleKind40::create()
+{
+    auto* cell = new NodeBubbleKind40();
+    return CellLooks::finish(cell, cell->init());
+}
+
+bool NodeBubbleKind40::init()
+{
+    if (!NodeBubble::init()) {
+        return false;
+    }
+    type = BubbleKind40;
+    setContentLayout(CellStrings::entry(kLook), true, 0);
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "board/nodes/NodeBubble.h"
+
+// An oriented cell (kind 43) that keeps the direction its level code gives; it reacts when a
+// neighbour bursts. Pointing down (120, 180 or 240 degrees) its look is flipped upright.
+class NodeBubbleKind43 : public NodeBubble {
+public:
+    static NodeBubbleKind43* create();
+
+    bool init() override;
+    void refresh() override;
+
+    int angle = 0;
+
+protected:
+    NodeBubbleKind43() = default;
+};

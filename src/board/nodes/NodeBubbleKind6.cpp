@@ -1,0 +1,26 @@
+#include "board/nodes/NodeBubbleKind6.h"
+
+#include "board/nodes/CellLooks.h"
+#include "board/nodes/CellStrings.h"
+
+namespace {
+
+constexpr int kLook = 2897;
+
+} // namespace
+
+NodeBubbleKind6* NodeBubbleKind6::create()
+{
+    auto* cell = new NodeBubbleKind6();
+    return CellLooks::finish(cell, cell->init());
+}
+
+bool NodeBubbleKind6::init()
+{
+    if (!NodeBubble::init()) {
+        return false;
+    }
+    type = BubbleKind6;
+    setContentLayout(CellStrings::entry(kLook), false);
+    return true;
+}

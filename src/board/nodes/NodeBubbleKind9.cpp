@@ -1,0 +1,26 @@
+#include "board/nodes/NodeBubbleKind9.h"
+
+#include "board/nodes/CellLooks.h"
+#include "board/nodes/CellStrings.h"
+
+namespace {
+
+constexpr int kLook = 2898;
+
+} // namespace
+
+NodeBubbleKind9* NodeBubbleKind9::create()
+{
+    auto* cell = new NodeBubbleKind9();
+    return CellLooks::finish(cell, cell->init());
+}
+
+bool NodeBubbleKind9::init()
+{
+    if (!NodeBubble::init()) {
+        return false;
+    }
+    type = BubbleKind9;
+    setContentLayout(CellStrings::entry(kLook), false);
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "board/nodes/NodeBubble.h"
+
+// The colour bottle (kind 14): when it acts, the board fills it with the bubbles of one colour
+// that it marks. The target list does not own those bubbles.
+class NodeRegularBottle : public NodeBubble {
+public:
+    static NodeRegularBottle* create();
+
+    bool init() override;
+    // Base refresh; under a coat only the coat shows.
+    void refresh() override;
+
+    // 0 until the board first uses the bottle.
+    int color = 0;
+    std::vector<NodeBubble*> targets;
+
+protected:
+    NodeRegularBottle() = default;
+};
