@@ -1,8 +1,8 @@
 #include "board/nodes/CellStrings.h"
 
 #include <array>
+#include <deque>
 #include <memory>
-#include <vector>
 
 #include "common/StringTable.h"
 
@@ -39,7 +39,8 @@ const std::string& CellStrings::elfName(int index)
     if (index < 0) {
         return none;
     }
-    static std::vector<std::string> names;
+    // A deque: names handed out earlier stay where they are while later ones are added.
+    static std::deque<std::string> names;
     while (static_cast<int>(names.size()) <= index) {
         names.push_back(kElfPrefix + std::to_string(names.size()));
     }

@@ -127,42 +127,37 @@ void NodeBubble::update(float dt)
 
 int NodeBubble::matchColor() const
 {
-    int color = 0;
+    int matched = 0;
     switch (type) {
     case BubbleColored:
-        if (const NodeBubbleColored* colored = asColored()) {
-            color = colored->color;
-            if (isColourlessIronChain(ironChainVariant) || hidesColourByVine(vineDirection) ||
-                (hasLayer(BubbleLayer::Helmet) && helmetState == 0)) {
-                color = 0;
-            }
+        if (!isColourlessIronChain(ironChainVariant) && !hidesColourByVine(vineDirection) &&
+            !(hasLayer(BubbleLayer::Helmet) && helmetState == 0)) {
+            matched = color;
         }
         break;
     case BubbleKind11:
     case BubbleWorm:
     case BubbleKind22:
     case BubbleKind25:
-        if (const NodeBubbleColored* colored = asColored()) {
-            color = colored->color;
-        }
+        matched = color;
         break;
     case BubbleKind4:
-        color = ColorMatchKind4;
+        matched = ColorMatchKind4;
         break;
     case BubbleKind6:
-        color = ColorMatchKind6;
+        matched = ColorMatchKind6;
         break;
     case BubbleKind5:
     case BubbleKind34:
     case BubbleSalesgirlRpcKill:
     case BubbleCoreSurround:
-        color = ownColor();
+        matched = ownColor();
         break;
     default:
         break;
     }
     // Tied, covered or locked: no colour, whatever the kind.
-    return hidesColour(*this) ? 0 : color;
+    return hidesColour(*this) ? 0 : matched;
 }
 
 namespace {
@@ -237,6 +232,12 @@ bool NodeBubble::copyColorFrom(const NodeBubble* other, bool skipCoated) const
         return false;
     }
     return !dirt;
+}
+
+NodePandaOverlay* NodeBubble::pandaOverlay() const
+{
+    const NodeBubbleColored* colored = asColored();
+    return colored != nullptr ? colored->gemOverlay.get() : nullptr;
 }
 
 // ---- kind and state queries
@@ -397,8 +398,7 @@ const std::string& popLookPath(const NodeBubble& cell)
     int color = cell.matchColor();
     if (cell.coverState == 2) {
         // Under a closed cover the bubble still pops in its own colour.
-        const NodeBubbleColored* colored = cell.asColored();
-        color = colored != nullptr ? colored->color : 0;
+        color = cell.color;
     }
     return (color >= 1 && color <= 8) ? NodeBubble::getColorTimelinePath(color) : none;
 }

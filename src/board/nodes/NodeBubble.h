@@ -14,6 +14,7 @@
 #include "engine/Sprite.h"
 
 class NodeBubbleColored;
+class NodePandaOverlay;
 struct BubbleConfigData;
 
 // One cell of the bubble field. The kind (`type`) says what the cell is; on top of it any cell can
@@ -127,6 +128,12 @@ public:
 
     // ---- state (the board reads and writes these directly)
     int elfCount = 0;
+    // The colour of the kinds that carry one (the coloured bubble and the cells built on it, the
+    // colour-taking cell, ...): 1..9, 0 while a cell has no colour yet; unused by other kinds.
+    int color = 0;
+    // The coloured bubble's second colour (0 none); the cells that count something keep their
+    // number here (the counter cell its count).
+    int colorValue = 0;
     // -1 none; 210 the centre piece; 211..222 an end piece at an angle.
     int vineDirection = -1;
     engine::RefPtr<engine::Node> boosterMarkNode;
@@ -196,6 +203,25 @@ public:
     bool lantern = false;
     engine::RefPtr<engine::Node> dirtNode;
 
+    // ---- the same fields under the names the board's rules know them by
+    float& markDelay = removeDelay;
+    int& markType = removeCause;
+    int& visitState = connectState;
+    engine::Node*& contentNode = content;
+    // The rope codes of the level give 1 (roped) and 2 (tied).
+    int& ropeLevel = ropeState;
+    int& chainCode = ironChainVariant;
+    int& chainCodeB = vineDirection;
+    int& directionMarker = boosterIndex;
+    bool& hasNet = layers[static_cast<std::size_t>(BubbleLayer::Net)];
+    bool& looseMatch = layers[static_cast<std::size_t>(BubbleLayer::Coat)];
+    bool& beeTargetMark = layers[static_cast<std::size_t>(BubbleLayer::BeeCell)];
+    bool& beeTrailMark = layers[static_cast<std::size_t>(BubbleLayer::BeeCell2)];
+    bool& hopMark = layers[static_cast<std::size_t>(BubbleLayer::Alien)];
+    bool& colorWasRandom = layers[static_cast<std::size_t>(BubbleLayer::RandomColor)];
+    // The gem overlay of a coloured bubble, or null.
+    NodePandaOverlay* pandaOverlay() const;
+
     // The drawing order refresh gives the cell (its first step).
     int drawOrder() const;
     // Whether rebuildLook shows the removal marker.
@@ -205,9 +231,10 @@ protected:
     NodeBubble() = default;
     ~NodeBubble() override;
 
-    // The colour field of the kinds that carry a colour of their own (magic ball, colour-taking
-    // cell, element core and its surround); 0 for every other class.
-    virtual int ownColor() const { return 0; }
+    // The colour that the kinds with a colour of their own (magic ball, colour-taking cell,
+    // element core and its surround) match with; a class that keeps that colour elsewhere
+    // answers it here.
+    virtual int ownColor() const { return color; }
 
     // Loads `layoutPath` as `content` and adds it; with `timeline`, also its timeline into
     // `mainTimeline`, run on the look and standing on `standFrame`.
@@ -246,6 +273,8 @@ private:
     // What the plus/minus texts show, so that refreshes do not format the count again.
     int _shownPlusMinus = 0;
     int _shownVineDirection = 0;
+    // Whether refresh made the panda look (the cover state may still be unset).
+    bool _pandaLook = false;
 };
 
 template <typename T>

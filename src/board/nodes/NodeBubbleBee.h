@@ -11,6 +11,8 @@ public:
     bool init() override;
 
     NodeBubble* target = nullptr;
+    // The name the board's rules know the target by.
+    NodeBubble*& beeTarget = target;
     engine::RefPtr<engine::SkeletonAnimation> skeleton;
 
 protected:

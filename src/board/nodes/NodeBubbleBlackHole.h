@@ -15,7 +15,8 @@ public:
     // nothing changed, for any other cell, for null and once the count is below 0.
     bool swallow(NodeBubble* bubble);
 
-    int swallowsLeft = 3;
+    // The hole's load, which the board's rules read as its colour value.
+    int& swallowsLeft = colorValue;
     engine::SkeletonAnimation* skeleton = nullptr; // children of the look: owned by it
     engine::Node* holeNode = nullptr;
 

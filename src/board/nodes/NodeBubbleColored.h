@@ -27,7 +27,8 @@ public:
     // A new timeline of the same look, or null.
     engine::ActionTimeline* getGemAnimationNode() const;
 
-    int secondColor = 0;
+    // 0 none; the bubble matches it as well as its colour.
+    int& secondColor = colorValue;
     engine::RefPtr<engine::Node> lookChild;
     engine::RefPtr<engine::Node> ironChainNode;
     int mergeTickets = 0;
@@ -40,8 +41,6 @@ public:
     engine::RefPtr<engine::Node> treasureTicketNode;
     int magicPairTickets = 0;
     int miniGameTickets = 0;
-    // 1..9; 0 while a growing or worm cell has no colour yet.
-    int color = 0;
     engine::RefPtr<engine::Node> gemPartChild;
     engine::RefPtr<engine::Node> wishWheelTicketNode;
     // The gem's overlay from level 11 on.

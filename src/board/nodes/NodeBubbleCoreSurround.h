@@ -13,11 +13,8 @@ public:
     void refresh() override;
     void rebuildLook() override;
 
-    int color = 0;
-
 protected:
     NodeBubbleCoreSurround() = default;
-    int ownColor() const override { return color; }
 
 private:
     void hideMarker();

@@ -16,7 +16,8 @@ public:
     // false and changes nothing.
     bool decrement();
 
-    int count = 5;
+    // The number shown, never below 0.
+    int& count = colorValue;
     engine::RefPtr<engine::Sprite> numberSprite;
 
 protected:

@@ -21,6 +21,9 @@ public:
     int angle = 0;
     // Cracks taken: a cell at 2 breaks on the next crack.
     int crackStage = 0;
+    // The names the board's rules know the two by.
+    int& crackCount = crackStage;
+    int& crackOrientation = angle;
     engine::RefPtr<engine::ActionTimeline> effectTimeline;
     // On the board's under layer; null when the cell was made without a board.
     engine::RefPtr<engine::Node> effectNode;

@@ -13,6 +13,8 @@ public:
     bool init(int code);
 
     int variant = 0;
+    // The name the board's rules know the variant by.
+    int& variantCode = variant;
 
 protected:
     NodeBubbleKind24() = default;

@@ -14,9 +14,7 @@ public:
     void change(int newColor);
 
     engine::RefPtr<engine::Sprite> picture;
-    int color = 0;
 
 protected:
     NodeBubbleKind34() = default;
-    int ownColor() const override { return color; }
 };

@@ -5,7 +5,7 @@
 #include "board/nodes/NodeBubble.h"
 
 // The colour crystal (kind 39): shows a colour of its own, which the board changes when a bubble
-// of another colour lands against it.
+// of another colour lands against it. The colour is the cell's `color`.
 class NodeBubbleKind39 : public NodeBubble {
 public:
     // A refreshed crystal of `color`, or null.
@@ -19,7 +19,6 @@ public:
     // The crystal picture of colours 1..6; null for any other colour.
     static const char* pictureFor(int color);
 
-    int color = 0;
     std::array<engine::Node*, 6> colorParts{}; // children of the look: owned by it
     engine::Sprite* picture = nullptr;
 

@@ -12,6 +12,8 @@ public:
     void refresh() override;
 
     int angle = 0;
+    // The name the board's rules know the angle by.
+    int& direction = angle;
 
 protected:
     NodeBubbleKind43() = default;

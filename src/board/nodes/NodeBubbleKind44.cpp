@@ -44,6 +44,7 @@ bool NodeBubbleKind44::init()
         return false;
     }
     type = BubbleKind44;
+    variant = 1;
     setContentLayout(CellStrings::entry(kLook), true, kLoopFrom);
     mainTimeline->gotoFrameAndPlay(kLoopFrom, kLoopTo, true);
     lookB = content->getChildByName(CellStrings::entry(kLookBName));

@@ -12,8 +12,8 @@ public:
     void refresh() override;
     void rebuildLook() override;
 
-    // 1 or 3.
-    int variant = 1;
+    // 1 or 3: the size value the board's rules read as the colour value.
+    int& variant = colorValue;
     engine::Node* lookA = nullptr; // children of the look: owned by it
     engine::Node* markB = nullptr;
     engine::Node* markA = nullptr;

@@ -58,6 +58,8 @@ public:
     std::array<engine::RefPtr<engine::Node>, kHubs> hubs;
     // +1 or -1; the board moves the neighbours the same way.
     int direction = 1;
+    // The name the board's rules know the direction by.
+    int& rotatorStep = direction;
     // 0, ±60, ..., ±300.
     int angle = 0;
     engine::RefPtr<engine::Node> overlay;

@@ -19,6 +19,9 @@ public:
     int lives = 3;
     bool mirrored = false;
     engine::RefPtr<engine::SkeletonAnimation> wormAnim;
+    // The names the board's rules know the lives and the mirroring by.
+    int& wormCharges = lives;
+    bool& wormFacesRight = mirrored;
 
 protected:
     NodeBubbleWorm() = default;

@@ -366,16 +366,21 @@ void NodeBubble::refreshCoverLooks()
             engine::SkeletonAnimation* panda = makeSkeleton("les_checked/les_tomorrow/Spine_Ball_panda.skel",
                                                             "les_checked/les_tomorrow/Spine_Ball_panda.atlas");
             content->addChild(panda, 3, pandaName);
+            _pandaLook = true;
             if (coverState == 1) {
                 panda->setAnimation(0, "idle02", false);
             } else {
                 panda->setAnimation(0, "idle01", true);
             }
         }
-    } else if (coverState != -1) {
-        // A cover state lasts only as long as the panda layer.
+    } else if (coverState != -1 || _pandaLook) {
+        // A cover state lasts only as long as the panda layer, and so does its look (also one
+        // made while the state was still unset).
         coverState = -1;
-        content->removeChildByName(pandaName);
+        _pandaLook = false;
+        if (engine::Node* panda = content->getChildByName(pandaName)) {
+            panda->removeFromParent();
+        }
     }
 
     if (hasLayer(BubbleLayer::Helmet) && !helmetAnim) {

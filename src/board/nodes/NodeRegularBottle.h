@@ -5,7 +5,8 @@
 #include "board/nodes/NodeBubble.h"
 
 // The colour bottle (kind 14): when it acts, the board fills it with the bubbles of one colour
-// that it marks. The target list does not own those bubbles.
+// that it marks: its `color`, 0 until the board first uses the bottle. The target list does not
+// own those bubbles.
 class NodeRegularBottle : public NodeBubble {
 public:
     static NodeRegularBottle* create();
@@ -14,8 +15,6 @@ public:
     // Base refresh; under a coat only the coat shows.
     void refresh() override;
 
-    // 0 until the board first uses the bottle.
-    int color = 0;
     std::vector<NodeBubble*> targets;
 
 protected:

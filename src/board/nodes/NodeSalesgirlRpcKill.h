@@ -18,7 +18,6 @@ public:
     static std::string skinFor(int color, bool holdsCharacter);
 
     engine::Sprite* frameSprite = nullptr; // children of the look: owned by it
-    int color = 0;
     int hitsLeft = 3;
     engine::Node* holderNode = nullptr;
     engine::SkeletonAnimation* mirrorEffect = nullptr;
@@ -26,5 +25,4 @@ public:
 
 protected:
     NodeSalesgirlRpcKill() = default;
-    int ownColor() const override { return color; }
 };

@@ -3,7 +3,7 @@
 #include "board/nodes/NodeBubble.h"
 
 // The colour fairy (kind 41): a cell that keeps the colour it was made with and shows it with a
-// picture. The board lets it fly away when it comes low on the field.
+// picture (its `color`). The board lets it fly away when it comes low on the field.
 class NodeThankFairy : public NodeBubble {
 public:
     // A refreshed fairy of `color`, or null.
@@ -16,7 +16,6 @@ public:
     static const char* pictureFor(int color);
 
     engine::Sprite* picture = nullptr; // a child of the look: owned by it
-    int color = 0;
 
 protected:
     NodeThankFairy() = default;
