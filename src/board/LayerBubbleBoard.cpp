@@ -48,6 +48,10 @@ LayerBubbleBoard::~LayerBubbleBoard()
 {
     if (instance == this) {
         instance = nullptr;
+        // The cells' roots above and below the field are the board's nodes: they go with it,
+        // and a cell made later must not add its looks to them.
+        NodeBubble::nodeTopRoot = nullptr;
+        NodeBubble::nodeBottomRoot = nullptr;
     }
 }
 

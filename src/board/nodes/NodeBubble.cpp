@@ -62,17 +62,6 @@ int pictureSet()
 
 } // namespace
 
-NodeBubble* NodeBubble::create()
-{
-    auto* node = new NodeBubble();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
-
 bool NodeBubble::init()
 {
     if (!Node::init()) {

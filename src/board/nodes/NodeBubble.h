@@ -30,7 +30,7 @@ struct BubbleConfigData;
 // node a dangling pointer, and the node takes them away when it is cleaned up or destroyed.
 class NodeBubble : public engine::Node {
 public:
-    static NodeBubble* create();
+    ENGINE_CREATE_FUNC(NodeBubble)
 
     // ---- factories from level data (NodeBubble_factories.cpp); each returns an autoreleased node
     // or null, not refreshed

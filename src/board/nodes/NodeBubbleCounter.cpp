@@ -27,17 +27,6 @@ engine::Node* childOf(engine::Node* parent, int nameEntry)
 
 } // namespace
 
-NodeBubbleCounter* NodeBubbleCounter::create()
-{
-    auto* cell = new NodeBubbleCounter();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool NodeBubbleCounter::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // bubble in its place.
 class NodeBubbleCounter : public NodeBubble {
 public:
-    static NodeBubbleCounter* create();
+    ENGINE_CREATE_FUNC(NodeBubbleCounter)
 
     bool init() override;
     void refresh() override;

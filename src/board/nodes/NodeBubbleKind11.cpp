@@ -24,17 +24,6 @@ constexpr engine::Color3B kTints[] = {
 
 } // namespace
 
-NodeBubbleKind11* NodeBubbleKind11::create()
-{
-    auto* cell = new NodeBubbleKind11();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 engine::Color3B NodeBubbleKind11::growTint(int color)
 {
     return (color >= 1 && color <= 8) ? kTints[color - 1] : engine::Color3B::WHITE;

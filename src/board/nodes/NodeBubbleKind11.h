@@ -6,7 +6,7 @@
 // gives it that bubble's colour and kind 1, and grow shows it.
 class NodeBubbleKind11 : public NodeBubbleColored {
 public:
-    static NodeBubbleKind11* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind11)
 
     bool init() override;
     void refresh() override;

@@ -12,17 +12,6 @@ constexpr float kSwitchSeconds = 0.2f;
 
 } // namespace
 
-NodeBubbleKind12* NodeBubbleKind12::create()
-{
-    auto* cell = new NodeBubbleKind12();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool NodeBubbleKind12::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // angle at every turn's end.
 class NodeBubbleKind12 : public NodeBubble {
 public:
-    static NodeBubbleKind12* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind12)
 
     bool init() override;
     void refresh() override;

@@ -15,17 +15,6 @@ const std::string kHangingDown = "nearly/active/evid_candle.png";
 
 } // namespace
 
-NodeBubbleKind19* NodeBubbleKind19::create()
-{
-    auto* cell = new NodeBubbleKind19();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool NodeBubbleKind19::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // end.
 class NodeBubbleKind19 : public NodeBubble {
 public:
-    static NodeBubbleKind19* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind19)
 
     bool init() override;
     void refresh() override;

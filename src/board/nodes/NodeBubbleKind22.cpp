@@ -24,17 +24,6 @@ constexpr float kIdleSeconds = (kIdleTo - kIdleFrom + 1) / 60.0f;
 
 } // namespace
 
-NodeBubbleKind22* NodeBubbleKind22::create()
-{
-    auto* cell = new NodeBubbleKind22();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 float NodeBubbleKind22::idleWaitFor(int draw)
 {
     // Waits of 2 to 38 s spread the cells' wobbles. A draw of 0 would restart the wobble every

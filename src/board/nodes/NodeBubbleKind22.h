@@ -6,7 +6,7 @@
 // bursts; then the board gives it that bubble's colour and kind 1, and grow shows it.
 class NodeBubbleKind22 : public NodeBubbleColored {
 public:
-    static NodeBubbleKind22* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind22)
 
     bool init() override;
     void refresh() override;

@@ -15,17 +15,6 @@ constexpr float kSecondRefresh = 0.333333f;
 
 } // namespace
 
-NodeBubbleKind25* NodeBubbleKind25::create()
-{
-    auto* cell = new NodeBubbleKind25();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool NodeBubbleKind25::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // end.
 class NodeBubbleKind25 : public NodeBubbleColored {
 public:
-    static NodeBubbleKind25* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind25)
 
     bool init() override;
     // Plays the swap, shows the new colour at once and again when the swap has played.

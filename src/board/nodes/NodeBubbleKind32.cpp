@@ -24,17 +24,6 @@ constexpr int kSwitchOnTo = 30;
 
 } // namespace
 
-NodeBubbleKind32* NodeBubbleKind32::create()
-{
-    auto* cell = new NodeBubbleKind32();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool NodeBubbleKind32::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // plays the idle of its state.
 class NodeBubbleKind32 : public NodeBubble {
 public:
-    static NodeBubbleKind32* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind32)
 
     bool init() override;
     void refresh() override;

@@ -18,17 +18,6 @@ constexpr int kShakeTo = 48;
 
 } // namespace
 
-NodeBubbleKind33* NodeBubbleKind33::create()
-{
-    auto* cell = new NodeBubbleKind33();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool NodeBubbleKind33::init()
 {
     if (!NodeBubble::init()) {

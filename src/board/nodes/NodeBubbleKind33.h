@@ -6,7 +6,7 @@
 // number turns red when few steps are left. At 0 the board empties the cell.
 class NodeBubbleKind33 : public NodeBubble {
 public:
-    static NodeBubbleKind33* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind33)
 
     bool init() override;
     void refresh() override;

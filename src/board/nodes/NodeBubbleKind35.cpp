@@ -12,17 +12,6 @@ constexpr int kDeadLife = -2;
 
 } // namespace
 
-NodeBubbleKind35* NodeBubbleKind35::create()
-{
-    auto* cell = new NodeBubbleKind35();
-    if (cell->init()) {
-        cell->autorelease();
-        return cell;
-    }
-    delete cell;
-    return nullptr;
-}
-
 bool NodeBubbleKind35::init()
 {
     if (!NodeBubble::init()) {

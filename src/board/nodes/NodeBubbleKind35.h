@@ -6,7 +6,7 @@
 // bubbles at every turn's end. The board drives its look from the timeline directly.
 class NodeBubbleKind35 : public NodeBubble {
 public:
-    static NodeBubbleKind35* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind35)
 
     bool init() override;
     // Alive: one step back towards life (never above 1). Not alive: down to -2, from where it

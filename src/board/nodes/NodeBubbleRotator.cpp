@@ -106,17 +106,6 @@ NodeBubbleRotator::Pieces NodeBubbleRotator::piecesFor(std::uint8_t neighbours, 
     return {0, 0, hubOfDirection};
 }
 
-NodeBubbleRotator* NodeBubbleRotator::create()
-{
-    auto* rotator = new NodeBubbleRotator();
-    if (rotator->init()) {
-        rotator->autorelease();
-        return rotator;
-    }
-    delete rotator;
-    return nullptr;
-}
-
 NodeBubbleRotator::~NodeBubbleRotator()
 {
     if (overlay && overlay->getParent() != nullptr && overlay->getParent()->isRunning()) {

@@ -37,7 +37,7 @@ public:
     // show only the hub of the direction.
     static Pieces piecesFor(std::uint8_t neighbours, int direction);
 
-    static NodeBubbleRotator* create();
+    ENGINE_CREATE_FUNC(NodeBubbleRotator)
 
     bool init() override;
     // Replaces the base per-frame work: keeps the overlay on the rotator.

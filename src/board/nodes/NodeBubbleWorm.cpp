@@ -19,17 +19,6 @@ const char* const kTurnEffect = "nearly/real_high.csb";
 
 } // namespace
 
-NodeBubbleWorm* NodeBubbleWorm::create()
-{
-    auto* worm = new NodeBubbleWorm();
-    if (worm->init()) {
-        worm->autorelease();
-        return worm;
-    }
-    delete worm;
-    return nullptr;
-}
-
 bool NodeBubbleWorm::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // ordinary coloured bubble.
 class NodeBubbleWorm : public NodeBubbleColored {
 public:
-    static NodeBubbleWorm* create();
+    ENGINE_CREATE_FUNC(NodeBubbleWorm)
 
     bool init() override;
     void refresh() override;
