@@ -10,9 +10,9 @@
 
 namespace {
 
-class ColourCells : public board_test::BoardTest {};
+class ColourCrystalAndFairy : public board_test::BoardTest {};
 
-TEST_F(ColourCells, CrystalShowsItsColourPart)
+TEST_F(ColourCrystalAndFairy, CrystalShowsItsColourPart)
 {
     NodeBubbleKind39* crystal = place(NodeBubbleKind39::create(ColorGreen));
     for (engine::Node* part : crystal->colorParts) {
@@ -38,7 +38,7 @@ TEST_F(ColourCells, CrystalShowsItsColourPart)
     EXPECT_EQ(odd->picture->getResourceName(), "nearly/active/user_wind.png") << "the look's own picture";
 }
 
-TEST_F(ColourCells, FairyKeepsItsPicture)
+TEST_F(ColourCrystalAndFairy, FairyKeepsItsPicture)
 {
     NodeThankFairy* fairy = place(NodeThankFairy::create(ColorBlue));
     ASSERT_NE(fairy->picture, nullptr);
