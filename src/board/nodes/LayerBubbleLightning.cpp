@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "board/LayerBubbleBoard.h"
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "common/PlatformBridge.h"
 #include "common/Sound.h"
@@ -51,12 +50,6 @@ void shakeReset()
 }
 
 } // namespace
-
-LayerBubbleLightning* LayerBubbleLightning::create()
-{
-    auto* layer = new LayerBubbleLightning();
-    return CellLooks::finish(layer, layer->init());
-}
 
 bool LayerBubbleLightning::init()
 {

@@ -10,7 +10,7 @@
 // strike and shake it still runs.
 class LayerBubbleLightning : public engine::Layer {
 public:
-    static LayerBubbleLightning* create();
+    ENGINE_CREATE_FUNC(LayerBubbleLightning)
 
     bool init() override;
     // A strike at `where` (the struck cell, in the layer's space): its look for 0.55 s and about

@@ -2,12 +2,6 @@
 
 #include "board/nodes/CellLooks.h"
 
-NodeBubbleBee* NodeBubbleBee::create()
-{
-    auto* cell = new NodeBubbleBee();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleBee::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // target.
 class NodeBubbleBee : public NodeBubble {
 public:
-    static NodeBubbleBee* create();
+    ENGINE_CREATE_FUNC(NodeBubbleBee)
 
     bool init() override;
 

@@ -16,12 +16,6 @@ const engine::Vec2 kShrinkTarget(60.0f, 60.0f);
 
 } // namespace
 
-NodeBubbleBlackHole* NodeBubbleBlackHole::create()
-{
-    auto* cell = new NodeBubbleBlackHole();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleBlackHole::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // play; it fades as it fills, and the board removes it once its count reaches 0.
 class NodeBubbleBlackHole : public NodeBubble {
 public:
-    static NodeBubbleBlackHole* create();
+    ENGINE_CREATE_FUNC(NodeBubbleBlackHole)
 
     bool init() override;
     // Base refresh; the look follows the swallows left.

@@ -23,12 +23,6 @@ constexpr float kAfterThrowEnd = 0.13333f;
 
 } // namespace
 
-NodeBubbleBoss* NodeBubbleBoss::create()
-{
-    auto* cell = new NodeBubbleBoss();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleBoss::init()
 {
     if (!NodeBubble::init()) {

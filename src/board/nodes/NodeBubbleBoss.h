@@ -11,7 +11,7 @@ public:
     static constexpr int kHit = 1;
     static constexpr int kThrowing = 2;
 
-    static NodeBubbleBoss* create();
+    ENGINE_CREATE_FUNC(NodeBubbleBoss)
 
     bool init() override;
     // Replaces the base per-frame work: keeps the ground look under the boss.

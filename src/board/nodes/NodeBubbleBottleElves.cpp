@@ -8,12 +8,6 @@ const char* const kSkeleton = "les_checked/les_piano/bottle_elves";
 
 } // namespace
 
-NodeBubbleBottleElves* NodeBubbleBottleElves::create()
-{
-    auto* cell = new NodeBubbleBottleElves();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleBottleElves::init()
 {
     if (!NodeBubble::init()) {

@@ -5,7 +5,7 @@
 // The bottle of elves (kind 62): a skeleton look at one of three paces.
 class NodeBubbleBottleElves : public NodeBubble {
 public:
-    static NodeBubbleBottleElves* create();
+    ENGINE_CREATE_FUNC(NodeBubbleBottleElves)
 
     bool init() override;
 

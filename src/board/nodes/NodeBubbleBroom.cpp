@@ -12,12 +12,6 @@ constexpr int kRhythm = 3;
 
 } // namespace
 
-NodeBubbleBroom* NodeBubbleBroom::create()
-{
-    auto* cell = new NodeBubbleBroom();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleBroom::init()
 {
     if (!NodeBubble::init()) {

@@ -9,12 +9,6 @@ constexpr int kLook = 2904;
 
 } // namespace
 
-NodeBubbleBubblifier* NodeBubbleBubblifier::create()
-{
-    auto* cell = new NodeBubbleBubblifier();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleBubblifier::init()
 {
     if (!NodeBubble::init()) {

@@ -5,7 +5,7 @@
 // The bubblifier (kind 56): a still look with its skeleton playing over it.
 class NodeBubbleBubblifier : public NodeBubble {
 public:
-    static NodeBubbleBubblifier* create();
+    ENGINE_CREATE_FUNC(NodeBubbleBubblifier)
 
     bool init() override;
 

@@ -15,12 +15,6 @@ constexpr float kFramesPerSecond = 60.0f;
 
 } // namespace
 
-NodeBubbleCauldron* NodeBubbleCauldron::create()
-{
-    auto* cell = new NodeBubbleCauldron();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleCauldron::init()
 {
     if (!NodeBubble::init()) {

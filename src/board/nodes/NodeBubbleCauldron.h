@@ -5,7 +5,7 @@
 // The cauldron (kind 61): throws a token down the field as far as the board says.
 class NodeBubbleCauldron : public NodeBubble {
 public:
-    static NodeBubbleCauldron* create();
+    ENGINE_CREATE_FUNC(NodeBubbleCauldron)
 
     bool init() override;
     // Pours: a token falls `dropRows` rows and goes.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/LayerBubbleBoard.h"
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -21,12 +20,6 @@ void standOn(engine::ActionTimeline* timeline, int frame)
 }
 
 } // namespace
-
-NodeBubbleCrackable* NodeBubbleCrackable::create()
-{
-    auto* cell = new NodeBubbleCrackable();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleCrackable::init()
 {

@@ -7,7 +7,7 @@
 // board's under layer and follows the cell every frame.
 class NodeBubbleCrackable : public NodeBubble {
 public:
-    static NodeBubbleCrackable* create();
+    ENGINE_CREATE_FUNC(NodeBubbleCrackable)
 
     bool init() override;
     // Replaces the base per-frame work: keeps the crack effect under the cell.

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleEmpty.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2816;
 
 } // namespace
-
-NodeBubbleEmpty* NodeBubbleEmpty::create()
-{
-    auto* cell = new NodeBubbleEmpty();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleEmpty::init()
 {

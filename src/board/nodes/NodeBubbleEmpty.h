@@ -6,7 +6,7 @@
 // layer looks, a drawing order or the removal marker, whatever its fields say.
 class NodeBubbleEmpty : public NodeBubble {
 public:
-    static NodeBubbleEmpty* create();
+    ENGINE_CREATE_FUNC(NodeBubbleEmpty)
 
     bool init() override;
     void refresh() override {}

@@ -8,12 +8,6 @@ const char* const kSkeleton = "les_checked/les_import/fairy_bunch";
 
 } // namespace
 
-NodeBubbleFairyBunch* NodeBubbleFairyBunch::create()
-{
-    auto* cell = new NodeBubbleFairyBunch();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleFairyBunch::init()
 {
     if (!NodeBubble::init()) {

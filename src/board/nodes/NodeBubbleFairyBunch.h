@@ -5,7 +5,7 @@
 // The fairy bunch (kind 60): a skeleton look.
 class NodeBubbleFairyBunch : public NodeBubble {
 public:
-    static NodeBubbleFairyBunch* create();
+    ENGINE_CREATE_FUNC(NodeBubbleFairyBunch)
 
     bool init() override;
 

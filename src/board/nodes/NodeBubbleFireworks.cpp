@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleFireworks.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 3010;
 
 } // namespace
-
-NodeBubbleFireworks* NodeBubbleFireworks::create()
-{
-    auto* cell = new NodeBubbleFireworks();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleFireworks::init()
 {

@@ -8,7 +8,7 @@
 // the board lists here. The list does not own those cells.
 class NodeBubbleFireworks : public NodeBubble {
 public:
-    static NodeBubbleFireworks* create();
+    ENGINE_CREATE_FUNC(NodeBubbleFireworks)
 
     bool init() override;
 

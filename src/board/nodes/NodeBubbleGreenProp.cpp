@@ -11,12 +11,6 @@ const char* const kSkeleton = "les_checked/les_bcl/prop_green";
 
 } // namespace
 
-NodeBubbleGreenProp* NodeBubbleGreenProp::create()
-{
-    auto* cell = new NodeBubbleGreenProp();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleGreenProp::init()
 {
     if (!NodeBubble::init()) {

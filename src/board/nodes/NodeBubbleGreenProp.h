@@ -6,7 +6,7 @@
 // booster pick. A skeleton plays over its looping look.
 class NodeBubbleGreenProp : public NodeBubble {
 public:
-    static NodeBubbleGreenProp* create();
+    ENGINE_CREATE_FUNC(NodeBubbleGreenProp)
 
     bool init() override;
 

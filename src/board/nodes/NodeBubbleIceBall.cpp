@@ -8,12 +8,6 @@ const char* const kSkeleton = "les_checked/les_afraid/ice_ball";
 
 } // namespace
 
-NodeBubbleIceBall* NodeBubbleIceBall::create()
-{
-    auto* cell = new NodeBubbleIceBall();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleIceBall::init()
 {
     if (!NodeBubble::init()) {

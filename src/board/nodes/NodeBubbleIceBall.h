@@ -5,7 +5,7 @@
 // The ice ball (kind 64): a skeleton look at one of three paces.
 class NodeBubbleIceBall : public NodeBubble {
 public:
-    static NodeBubbleIceBall* create();
+    ENGINE_CREATE_FUNC(NodeBubbleIceBall)
 
     bool init() override;
 

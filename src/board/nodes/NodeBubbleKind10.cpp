@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -13,12 +12,6 @@ constexpr int kPhaseStep = 120;
 constexpr int kLoopLength = 720;
 
 } // namespace
-
-NodeBubbleKind10* NodeBubbleKind10::create()
-{
-    auto* cell = new NodeBubbleKind10();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind10::init()
 {

@@ -7,7 +7,7 @@
 // step.
 class NodeBubbleKind10 : public NodeBubble {
 public:
-    static NodeBubbleKind10* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind10)
 
     bool init() override;
     // Base refresh; a look standing on frame 0 starts its loop at a random phase.

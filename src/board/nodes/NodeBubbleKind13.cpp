@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind13.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2890;
 
 } // namespace
-
-NodeBubbleKind13* NodeBubbleKind13::create()
-{
-    auto* cell = new NodeBubbleKind13();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind13::init()
 {

@@ -5,7 +5,7 @@
 // A special ball (kind 13) that only the random booster pick makes.
 class NodeBubbleKind13 : public NodeBubble {
 public:
-    static NodeBubbleKind13* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind13)
 
     bool init() override;
 

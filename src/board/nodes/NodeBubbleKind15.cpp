@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind15.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2901;
 
 } // namespace
-
-NodeBubbleKind15* NodeBubbleKind15::create()
-{
-    auto* cell = new NodeBubbleKind15();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind15::init()
 {

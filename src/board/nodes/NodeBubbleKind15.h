@@ -5,7 +5,7 @@
 // A cell with a still look (kind 15).
 class NodeBubbleKind15 : public NodeBubble {
 public:
-    static NodeBubbleKind15* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind15)
 
     bool init() override;
 

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind17.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -10,12 +9,6 @@ constexpr int kLoopFrom = 0;
 constexpr int kLoopTo = 200;
 
 } // namespace
-
-NodeBubbleKind17* NodeBubbleKind17::create()
-{
-    auto* cell = new NodeBubbleKind17();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind17::init()
 {

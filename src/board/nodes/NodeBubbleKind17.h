@@ -5,7 +5,7 @@
 // A cell with a looping look (kind 17).
 class NodeBubbleKind17 : public NodeBubble {
 public:
-    static NodeBubbleKind17* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind17)
 
     bool init() override;
 

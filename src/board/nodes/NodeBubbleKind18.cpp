@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind18.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2921;
 
 } // namespace
-
-NodeBubbleKind18* NodeBubbleKind18::create()
-{
-    auto* cell = new NodeBubbleKind18();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind18::init()
 {

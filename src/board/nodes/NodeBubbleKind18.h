@@ -5,7 +5,7 @@
 // A plain obstacle (kind 18): only its look; the board gives it its meaning.
 class NodeBubbleKind18 : public NodeBubble {
 public:
-    static NodeBubbleKind18* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind18)
 
     bool init() override;
 

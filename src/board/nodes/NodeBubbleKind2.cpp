@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind2.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2861;
 
 } // namespace
-
-NodeBubbleKind2* NodeBubbleKind2::create()
-{
-    auto* cell = new NodeBubbleKind2();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind2::init()
 {

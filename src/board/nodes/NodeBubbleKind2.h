@@ -5,7 +5,7 @@
 // A plain obstacle (kind 2): only its look; the board gives it its meaning.
 class NodeBubbleKind2 : public NodeBubble {
 public:
-    static NodeBubbleKind2* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind2)
 
     bool init() override;
 

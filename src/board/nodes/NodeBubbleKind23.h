@@ -5,7 +5,7 @@
 // A plain obstacle (kind 23) of the line levels: only its look.
 class NodeBubbleKind23 : public NodeBubble {
 public:
-    static NodeBubbleKind23* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind23)
 
     bool init() override;
 

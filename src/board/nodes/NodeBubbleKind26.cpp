@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind26.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2865;
 
 } // namespace
-
-NodeBubbleKind26* NodeBubbleKind26::create()
-{
-    auto* cell = new NodeBubbleKind26();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind26::init()
 {

@@ -5,7 +5,7 @@
 // A cell with a still look (kind 26).
 class NodeBubbleKind26 : public NodeBubble {
 public:
-    static NodeBubbleKind26* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind26)
 
     bool init() override;
 

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind27.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -10,12 +9,6 @@ constexpr int kLoopFrom = 0;
 constexpr int kLoopTo = 60;
 
 } // namespace
-
-NodeBubbleKind27* NodeBubbleKind27::create()
-{
-    auto* cell = new NodeBubbleKind27();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind27::init()
 {

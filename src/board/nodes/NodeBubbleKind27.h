@@ -5,7 +5,7 @@
 // A cell with a looping look (kind 27).
 class NodeBubbleKind27 : public NodeBubble {
 public:
-    static NodeBubbleKind27* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind27)
 
     bool init() override;
 

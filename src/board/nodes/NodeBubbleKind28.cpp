@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind28.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2906;
 
 } // namespace
-
-NodeBubbleKind28* NodeBubbleKind28::create()
-{
-    auto* cell = new NodeBubbleKind28();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind28::init()
 {

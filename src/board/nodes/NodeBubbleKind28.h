@@ -5,7 +5,7 @@
 // A cell whose look stands on its first frame (kind 28).
 class NodeBubbleKind28 : public NodeBubble {
 public:
-    static NodeBubbleKind28* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind28)
 
     bool init() override;
 

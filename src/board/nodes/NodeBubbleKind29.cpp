@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind29.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2914;
 
 } // namespace
-
-NodeBubbleKind29* NodeBubbleKind29::create()
-{
-    auto* cell = new NodeBubbleKind29();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind29::init()
 {

@@ -5,7 +5,7 @@
 // A cell whose look stands on its first frame (kind 29).
 class NodeBubbleKind29 : public NodeBubble {
 public:
-    static NodeBubbleKind29* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind29)
 
     bool init() override;
 

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind3.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -10,12 +9,6 @@ constexpr int kLoopFrom = 0;
 constexpr int kLoopTo = 25;
 
 } // namespace
-
-NodeBubbleKind3* NodeBubbleKind3::create()
-{
-    auto* cell = new NodeBubbleKind3();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind3::init()
 {

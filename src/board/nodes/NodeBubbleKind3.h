@@ -5,7 +5,7 @@
 // A special ball (kind 3) that stands on the field; it reacts when a neighbour bursts.
 class NodeBubbleKind3 : public NodeBubble {
 public:
-    static NodeBubbleKind3* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind3)
 
     bool init() override;
 

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind38.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
@@ -12,12 +11,6 @@ constexpr int kStep = 60;
 constexpr float kTurnSeconds = 0.33f;
 
 } // namespace
-
-NodeBubbleKind38* NodeBubbleKind38::create()
-{
-    auto* cell = new NodeBubbleKind38();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind38::init()
 {

@@ -6,7 +6,7 @@
 // stays in 0..359.
 class NodeBubbleKind38 : public NodeBubble {
 public:
-    static NodeBubbleKind38* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind38)
 
     bool init() override;
     // One step against the turn, eased out.

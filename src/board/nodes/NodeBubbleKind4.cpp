@@ -10,12 +10,6 @@ constexpr int kLoopTo = 35;
 
 } // namespace
 
-NodeBubbleKind4* NodeBubbleKind4::create()
-{
-    auto* cell = new NodeBubbleKind4();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleKind4::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // levels and drawn by the random booster pick. Under a coat only the coat shows.
 class NodeBubbleKind4 : public NodeBubble {
 public:
-    static NodeBubbleKind4* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind4)
 
     bool init() override;
     void refresh() override;

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind40.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2968;
 
 } // namespace
-
-NodeBubbleKind40* NodeBubbleKind40::create()
-{
-    auto* cell = new NodeBubbleKind40();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind40::init()
 {

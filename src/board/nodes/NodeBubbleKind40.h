@@ -5,7 +5,7 @@
 // The glass cell (kind 40): a look standing on its first frame.
 class NodeBubbleKind40 : public NodeBubble {
 public:
-    static NodeBubbleKind40* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind40)
 
     bool init() override;
 

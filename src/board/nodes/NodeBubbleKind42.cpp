@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -15,12 +14,6 @@ constexpr int kBlowTo = 70;
 constexpr int kSwitchingMode = 2;
 
 } // namespace
-
-NodeBubbleKind42* NodeBubbleKind42::create()
-{
-    auto* cell = new NodeBubbleKind42();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind42::init()
 {

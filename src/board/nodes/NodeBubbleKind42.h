@@ -11,7 +11,7 @@ class NodeBubbleKind42 : public NodeBubble {
 public:
     static constexpr int kSegmentCount = 20;
 
-    static NodeBubbleKind42* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind42)
 
     bool init() override;
     // Base refresh; the blowing loop and the segments of the reach while on.

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind43.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2978;
 
 } // namespace
-
-NodeBubbleKind43* NodeBubbleKind43::create()
-{
-    auto* cell = new NodeBubbleKind43();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind43::init()
 {

@@ -6,7 +6,7 @@
 // neighbour bursts. Pointing down (120, 180 or 240 degrees) its look is flipped upright.
 class NodeBubbleKind43 : public NodeBubble {
 public:
-    static NodeBubbleKind43* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind43)
 
     bool init() override;
     void refresh() override;

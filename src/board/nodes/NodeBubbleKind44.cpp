@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind44.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -31,12 +30,6 @@ void showIfPresent(engine::Node* node, bool visible)
 }
 
 } // namespace
-
-NodeBubbleKind44* NodeBubbleKind44::create()
-{
-    auto* cell = new NodeBubbleKind44();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind44::init()
 {

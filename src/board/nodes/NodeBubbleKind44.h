@@ -6,7 +6,7 @@
 // when a neighbour bursts; marked for removal it shows its own marks in place of the base marker.
 class NodeBubbleKind44 : public NodeBubble {
 public:
-    static NodeBubbleKind44* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind44)
 
     bool init() override;
     void refresh() override;

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind48.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "engine/ActionInterval.h"
 
@@ -13,12 +12,6 @@ constexpr int kStep = 60;
 constexpr float kTurnSeconds = 0.33f;
 
 } // namespace
-
-NodeBubbleKind48* NodeBubbleKind48::create()
-{
-    auto* cell = new NodeBubbleKind48();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind48::init()
 {

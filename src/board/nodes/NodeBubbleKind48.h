@@ -6,7 +6,7 @@
 // runs through -300..300 and a mirror child shows the turn.
 class NodeBubbleKind48 : public NodeBubble {
 public:
-    static NodeBubbleKind48* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind48)
 
     bool init() override;
     // Base refresh; the mirror child is mirrored for turn -1.

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind5.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -9,12 +8,6 @@ constexpr int kLook = 2859;
 constexpr int kLoopTo = 35;
 
 } // namespace
-
-NodeBubbleKind5* NodeBubbleKind5::create()
-{
-    auto* cell = new NodeBubbleKind5();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind5::init()
 {

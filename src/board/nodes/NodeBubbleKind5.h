@@ -6,7 +6,7 @@
 // from the cell it recorded for the shot, in `color` (0 until then).
 class NodeBubbleKind5 : public NodeBubble {
 public:
-    static NodeBubbleKind5* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind5)
 
     bool init() override;
 

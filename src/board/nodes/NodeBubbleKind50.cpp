@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind50.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -10,12 +9,6 @@ constexpr int kLoopFrom = 0;
 constexpr int kLoopTo = 850;
 
 } // namespace
-
-NodeBubbleKind50* NodeBubbleKind50::create()
-{
-    auto* cell = new NodeBubbleKind50();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind50::init()
 {

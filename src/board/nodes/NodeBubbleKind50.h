@@ -5,7 +5,7 @@
 // A cell with a looping look (kind 50).
 class NodeBubbleKind50 : public NodeBubble {
 public:
-    static NodeBubbleKind50* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind50)
 
     bool init() override;
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -14,12 +13,6 @@ const char* const kPictureA = "nearly/active/evid_boldtype.png";
 const char* const kPictureB = "nearly/active/evid_tailor.png";
 
 } // namespace
-
-NodeBubbleKind51* NodeBubbleKind51::create()
-{
-    auto* cell = new NodeBubbleKind51();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind51::init()
 {

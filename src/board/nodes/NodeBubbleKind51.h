@@ -5,7 +5,7 @@
 // A cell with a looping look (kind 51) that shows one of two pictures, drawn when it is made.
 class NodeBubbleKind51 : public NodeBubble {
 public:
-    static NodeBubbleKind51* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind51)
 
     bool init() override;
 

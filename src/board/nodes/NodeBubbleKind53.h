@@ -5,7 +5,7 @@
 // A cell of the config levels with an empty look (kind 53); the board gives it its meaning.
 class NodeBubbleKind53 : public NodeBubble {
 public:
-    static NodeBubbleKind53* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind53)
 
     bool init() override;
 

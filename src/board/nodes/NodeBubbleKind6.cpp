@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind6.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2897;
 
 } // namespace
-
-NodeBubbleKind6* NodeBubbleKind6::create()
-{
-    auto* cell = new NodeBubbleKind6();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind6::init()
 {

@@ -5,7 +5,7 @@
 // The rainbow ball (kind 6): matches its own colour 11; shot from booster slot 1.
 class NodeBubbleKind6 : public NodeBubble {
 public:
-    static NodeBubbleKind6* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind6)
 
     bool init() override;
 

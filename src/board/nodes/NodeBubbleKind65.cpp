@@ -1,13 +1,5 @@
 #include "board/nodes/NodeBubbleKind65.h"
 
-#include "board/nodes/CellLooks.h"
-
-NodeBubbleKind65* NodeBubbleKind65::create()
-{
-    auto* cell = new NodeBubbleKind65();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleKind65::init()
 {
     if (!NodeBubble::init()) {

@@ -5,7 +5,7 @@
 // A cell with a fixed picture (kind 65): the picture itself is the look.
 class NodeBubbleKind65 : public NodeBubble {
 public:
-    static NodeBubbleKind65* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind65)
 
     bool init() override;
 

@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind7.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -10,12 +9,6 @@ constexpr int kLoopFrom = 0;
 constexpr int kLoopTo = 35;
 
 } // namespace
-
-NodeBubbleKind7* NodeBubbleKind7::create()
-{
-    auto* cell = new NodeBubbleKind7();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind7::init()
 {

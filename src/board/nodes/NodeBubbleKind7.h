@@ -5,7 +5,7 @@
 // The water ball (kind 7): shot from booster slot 2, also placed by levels.
 class NodeBubbleKind7 : public NodeBubble {
 public:
-    static NodeBubbleKind7* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind7)
 
     bool init() override;
 

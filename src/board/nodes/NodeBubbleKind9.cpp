@@ -1,6 +1,5 @@
 #include "board/nodes/NodeBubbleKind9.h"
 
-#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 
 namespace {
@@ -8,12 +7,6 @@ namespace {
 constexpr int kLook = 2898;
 
 } // namespace
-
-NodeBubbleKind9* NodeBubbleKind9::create()
-{
-    auto* cell = new NodeBubbleKind9();
-    return CellLooks::finish(cell, cell->init());
-}
 
 bool NodeBubbleKind9::init()
 {

@@ -5,7 +5,7 @@
 // The bird ball (kind 9): shot from booster slot 3.
 class NodeBubbleKind9 : public NodeBubble {
 public:
-    static NodeBubbleKind9* create();
+    ENGINE_CREATE_FUNC(NodeBubbleKind9)
 
     bool init() override;
 

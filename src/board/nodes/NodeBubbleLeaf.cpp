@@ -2,12 +2,6 @@
 
 #include "board/nodes/CellLooks.h"
 
-NodeBubbleLeaf* NodeBubbleLeaf::create()
-{
-    auto* cell = new NodeBubbleLeaf();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleLeaf::init()
 {
     if (!NodeBubble::init()) {

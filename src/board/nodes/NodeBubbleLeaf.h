@@ -5,7 +5,7 @@
 // The leaf cell (kind 16): a leaf skeleton swaying at one of three paces.
 class NodeBubbleLeaf : public NodeBubble {
 public:
-    static NodeBubbleLeaf* create();
+    ENGINE_CREATE_FUNC(NodeBubbleLeaf)
 
     bool init() override;
 

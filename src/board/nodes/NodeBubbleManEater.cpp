@@ -14,12 +14,6 @@ const engine::Vec2 kShrinkTarget(0.0f, 50.0f);
 
 } // namespace
 
-NodeBubbleManEater* NodeBubbleManEater::create()
-{
-    auto* cell = new NodeBubbleManEater();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleManEater::init()
 {
     if (!NodeBubble::init()) {

@@ -11,7 +11,7 @@ public:
     static constexpr int kSwallowed = 1;
     static constexpr int kFull = 2;
 
-    static NodeBubbleManEater* create();
+    ENGINE_CREATE_FUNC(NodeBubbleManEater)
 
     bool init() override;
     // Eats a plain coloured bubble (kind 1) while it has eaten two or fewer. kFull once three are

@@ -10,12 +10,6 @@ constexpr float kAfterMouth = 0.83333f;
 
 } // namespace
 
-NodeBubbleMonsterHead* NodeBubbleMonsterHead::create()
-{
-    auto* cell = new NodeBubbleMonsterHead();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleMonsterHead::init()
 {
     if (!NodeBubble::init()) {

@@ -6,7 +6,7 @@
 // mouth and the board adds bubbles around it.
 class NodeBubbleMonsterHead : public NodeBubble {
 public:
-    static NodeBubbleMonsterHead* create();
+    ENGINE_CREATE_FUNC(NodeBubbleMonsterHead)
 
     bool init() override;
     // Counts one turn; true on every third, when the mouth opens.

@@ -9,12 +9,6 @@ constexpr int kLook = 2997;
 
 } // namespace
 
-NodeBubblePaint* NodeBubblePaint::create()
-{
-    auto* cell = new NodeBubblePaint();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubblePaint::init()
 {
     if (!NodeBubble::init()) {

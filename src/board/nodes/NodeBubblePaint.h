@@ -5,7 +5,7 @@
 // The paint cell (kind 49): a still look with a waiting paint skeleton over it.
 class NodeBubblePaint : public NodeBubble {
 public:
-    static NodeBubblePaint* create();
+    ENGINE_CREATE_FUNC(NodeBubblePaint)
 
     bool init() override;
 

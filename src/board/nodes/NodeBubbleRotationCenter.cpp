@@ -9,12 +9,6 @@ constexpr float kSkeletonScale = 1.5f;
 
 } // namespace
 
-NodeBubbleRotationCenter* NodeBubbleRotationCenter::create()
-{
-    auto* cell = new NodeBubbleRotationCenter();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleRotationCenter::init()
 {
     if (!NodeBubble::init()) {

@@ -5,7 +5,7 @@
 // The centre of the rotating field (kind 57): the board keeps it in the middle and never turns it.
 class NodeBubbleRotationCenter : public NodeBubble {
 public:
-    static NodeBubbleRotationCenter* create();
+    ENGINE_CREATE_FUNC(NodeBubbleRotationCenter)
 
     bool init() override;
 

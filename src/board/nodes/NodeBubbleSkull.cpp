@@ -18,12 +18,6 @@ constexpr const char* kSparks[] = {"nearly/terrorist/eart_meeting.plist", "nearl
 
 } // namespace
 
-NodeBubbleSkull* NodeBubbleSkull::create()
-{
-    auto* cell = new NodeBubbleSkull();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeBubbleSkull::init()
 {
     if (!NodeBubble::init()) {

@@ -7,7 +7,7 @@
 // its route and closes again on a turn without one.
 class NodeBubbleSkull : public NodeBubble {
 public:
-    static NodeBubbleSkull* create();
+    ENGINE_CREATE_FUNC(NodeBubbleSkull)
 
     bool init() override;
     // Opens (with sparks flying in from `from`, a point in the skull's own space); an open skull

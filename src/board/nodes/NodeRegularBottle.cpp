@@ -10,12 +10,6 @@ constexpr int kLoopTo = 850;
 
 } // namespace
 
-NodeRegularBottle* NodeRegularBottle::create()
-{
-    auto* cell = new NodeRegularBottle();
-    return CellLooks::finish(cell, cell->init());
-}
-
 bool NodeRegularBottle::init()
 {
     if (!NodeBubble::init()) {

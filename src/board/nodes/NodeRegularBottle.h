@@ -9,7 +9,7 @@
 // own those bubbles.
 class NodeRegularBottle : public NodeBubble {
 public:
-    static NodeRegularBottle* create();
+    ENGINE_CREATE_FUNC(NodeRegularBottle)
 
     bool init() override;
     // Base refresh; under a coat only the coat shows.
