@@ -15,6 +15,7 @@
 
 class NodeBubbleColored;
 class NodePandaOverlay;
+struct BubbleConfigData;
 
 // One cell of the bubble field. The kind (`type`) says what the cell is; on top of it any cell can
 // carry numbered layers (ice, net, fly, panda cover, bee cells, ...) and marks (rope, vine lock,
@@ -30,6 +31,27 @@ class NodePandaOverlay;
 class NodeBubble : public engine::Node {
 public:
     ENGINE_CREATE_FUNC(NodeBubble)
+
+    // ---- factories from level data (NodeBubble_factories.cpp); each returns an autoreleased node
+    // or null, not refreshed
+    // A keyword-level cell code (0..97) with its layer code, at (column, row).
+    static NodeBubble* createByCode(int code, int layer, int column, int row);
+    // A cell of the XML and JSON levels; null for a kind the factory does not make.
+    static NodeBubble* createFromConfig(const BubbleConfigData& config);
+    // A cell of the line levels from the five codes of its record; `row` is the top-based row.
+    // The caller sets the grid position.
+    static NodeBubble* createFromFields(int typeId, int subType, int dataValue, int overlay, int randomGroup,
+                                        int column, int row);
+    // A random booster ball, for a reward bubble that opens.
+    static NodeBubble* createRandomBooster();
+    // A kind-2 obstacle for kind 2; null for every other kind.
+    static NodeBubble* createFromType(BubbleTypes kind);
+    // The colour of a random-colour group code, with the run memory that gives runs of one code
+    // one colour.
+    static int pickGroupColor(int code);
+    // Level codes that the factories do not know are drawn with their number on them: a help for
+    // the level editor and for developers, never shown to players unless switched on.
+    inline static bool showCodeLabels = false;
 
     bool init() override;
     // Keeps the top-root skeletons over the cell.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/nodes/NodeBubble.h"
+
+// A cell around an element core (kind 47): no picture of its own (the core's skeletons cover it),
+// but the core's colour to match with. A marked surround cell shows no marker.
+class NodeBubbleCoreSurround : public NodeBubble {
+public:
+    // A refreshed surround cell of `color`, or null.
+    static NodeBubbleCoreSurround* create(int color);
+
+    bool init() override;
+    void refresh() override;
+    void rebuildLook() override;
+
+protected:
+    NodeBubbleCoreSurround() = default;
+
+private:
+    void hideMarker();
+};

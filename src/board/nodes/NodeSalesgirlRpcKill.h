@@ -1,0 +1,28 @@
+#pragma once
+
+#include "board/nodes/NodeBubble.h"
+
+// The element core (kind 46): takes three hits and carries a colour that its surround cells
+// share. Its mirror skeleton shows the hits left; its element skeleton shows the colour, but only
+// on the core that holds the board's character skeleton.
+class NodeSalesgirlRpcKill : public NodeBubble {
+public:
+    // A refreshed core of `color`, or null.
+    static NodeSalesgirlRpcKill* create(int color);
+
+    bool init() override;
+    void refresh() override;
+    // Base marker handling; a marked core shows its own frame instead of the base marker.
+    void rebuildLook() override;
+    // The element skin of a colour: "1".."8", or "UnActive".
+    static std::string skinFor(int color, bool holdsCharacter);
+
+    engine::Sprite* frameSprite = nullptr; // children of the look: owned by it
+    int hitsLeft = 3;
+    engine::Node* holderNode = nullptr;
+    engine::SkeletonAnimation* mirrorEffect = nullptr;
+    engine::SkeletonAnimation* elementEffect = nullptr;
+
+protected:
+    NodeSalesgirlRpcKill() = default;
+};
