@@ -246,13 +246,13 @@ void LevelData::parseXmlLevel(int level, const char* data, std::size_t size)
         readProperty(*property, working);
     }
 
-    level_rules::keepConfigCellsInsideField(bubbleConfigDatas, cx, cy);
     if (working.loopRows > 1) {
         const int copies = level_rules::boundedCopies(working.loopCopies, cy, bubbleConfigDatas.size());
         cy *= copies;
         level_rules::repeatSection(bubbleConfigDatas, working.loopRows, copies);
-        level_rules::keepConfigCellsInsideField(bubbleConfigDatas, cx, cy);
     }
+    // Only now: rows listed below the height stand inside the field once the section is repeated.
+    level_rules::keepConfigCellsInsideField(bubbleConfigDatas, cx, cy);
     if (mode == 2) {
         level_rules::addRescueMarks(bubbleConfigDatas, working.markedCells, working.rescueTarget);
     }

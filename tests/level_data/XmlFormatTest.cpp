@@ -98,6 +98,12 @@ TEST_F(LevelDataTest, XmlLoopRepeatsTheTopRows)
     parse(document(1, 5, property("elements", "", list) + property("loop", "value=\"2\" times=\"2\"")));
     EXPECT_EQ(LevelData::cy, 10);
     EXPECT_EQ(rowsOf(ColorGreen), (std::vector<int>{1, 3}));
+
+    // A list longer than the height: its last row follows the last copy, inside the grown field.
+    parse(document(1, 5, property("elements", "", list + ";E") + property("loop", "value=\"2\"")));
+    EXPECT_EQ(rowsOf(ColorYellow), (std::vector<int>{9}));
+    parse(document(1, 5, property("elements", "", list + ";E")));
+    EXPECT_TRUE(rowsOf(ColorYellow).empty()) << "without a loop the row lies below the field";
 }
 
 TEST_F(LevelDataTest, XmlLoopCannotMultiplyTheFieldWithoutBound)
