@@ -73,6 +73,8 @@ struct CellContext {
 
 void applyComponents(const cJSON* components, BubbleConfigData& cell, CellContext& context)
 {
+    // A cell without components still takes the parameter of the cell before.
+    cell.param = context.param;
     if (!isArray(components)) {
         return;
     }

@@ -99,9 +99,10 @@ TEST_F(LevelDataTest, JsonComponents)
                 "{\"id\":27},{\"id\":34},{\"id\":35},{\"id\":40},{\"id\":19}]},"
                 "{\"p\":[6,0],\"b\":[{\"id\":42,\"p\":{\"d\":2,\"s\":3}}]},"
                 "{\"b\":[{\"id\":37}]},"
-                "{\"p\":[7],\"b\":[{\"id\":99},{\"id\":43}]}"));
+                "{\"p\":[7],\"b\":[{\"id\":99},{\"id\":43}]},"
+                "{\"p\":[8,0]}"));
     const auto& cells = LevelData::bubbleConfigDatas;
-    ASSERT_EQ(cells.size(), 9u);
+    ASSERT_EQ(cells.size(), 10u);
     EXPECT_EQ(cells[0].type, 1);
     EXPECT_EQ(cells[0].colour, ColorBlue);
     EXPECT_EQ(topKinds(cells[0]), (std::vector<int>{13}));
@@ -122,6 +123,8 @@ TEST_F(LevelDataTest, JsonComponents)
     EXPECT_EQ(cells[8].x, 7);
     EXPECT_EQ(cells[8].y, 0);
     EXPECT_EQ(cells[8].type, 56);
+    EXPECT_EQ(cells[9].type, 0);
+    EXPECT_EQ(cells[9].param, 3) << "a cell without components keeps the parameter too";
 }
 
 TEST_F(LevelDataTest, JsonKindsOfTheComponentTable)
