@@ -116,12 +116,17 @@ std::string splitByCharacters(const std::string& text, int lines)
 std::string splitByWords(const std::string& text, int lines)
 {
     // A word starts at every non-blank that follows a blank: it keeps the blanks after it, and
-    // blanks at the very start belong to the first word.
+    // blanks at the very start belong to the first word, so they never make a word of their own.
     std::vector<std::size_t> wordStarts{0};
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] != ' ' && text[i - 1] == ' ') {
+    bool firstWordHasLetters = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') {
+            continue;
+        }
+        if (firstWordHasLetters && text[i - 1] == ' ') {
             wordStarts.push_back(i);
         }
+        firstWordHasLetters = true;
     }
     wordStarts.push_back(text.size());
     const std::size_t words = wordStarts.size() - 1;

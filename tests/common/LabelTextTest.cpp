@@ -131,6 +131,10 @@ TEST_F(LabelTextTest, SplittingByWordsAndByCharacters)
         {0, "one two three four five", 2, "one two three \nfour five"},
         {0, "one two three four five", 3, "one two \nthree four \nfive"},
         {0, "  lead  two", 2, "  lead  \ntwo"},
+        // Leading blanks are part of the first word, not a word of their own.
+        {0, "  a b c", 2, "  a b \nc"},
+        {0, "  one", 2, "  one"},
+        {0, "   ", 2, "   "},
         {0, "a b", 4, "a \nb"},
         {0, "one two", 1, "one two"},
         {0, "one two", 0, "one two"},
