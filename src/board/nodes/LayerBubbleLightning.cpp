@@ -35,9 +35,10 @@ void shakeStep()
     if (engine::Node* cells = boardCells()) {
         // The newest step wins: whatever move runs on the field stops first.
         cells->stopAllActions();
-        const engine::Vec2 offset(LayerBubbleLightning::shakeOffset(std::rand()),
-                                  LayerBubbleLightning::shakeOffset(std::rand()));
-        cells->runAction(engine::MoveTo::create(kShakeStepSeconds, offset));
+        // Across first, then up: two draws in one argument list would come in any order.
+        const float dx = LayerBubbleLightning::shakeOffset(std::rand());
+        const float dy = LayerBubbleLightning::shakeOffset(std::rand());
+        cells->runAction(engine::MoveTo::create(kShakeStepSeconds, engine::Vec2(dx, dy)));
     }
 }
 

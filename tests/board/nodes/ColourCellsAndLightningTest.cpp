@@ -1,6 +1,7 @@
 // The colour crystal, the colour fairy, and the lightning layer that strikes the field.
 
 #include <cmath>
+#include <cstdlib>
 
 #include "board/BoardTestSupport.h"
 #include "board/nodes/LayerBubbleLightning.h"
@@ -119,6 +120,31 @@ TEST_F(Lightning, ShakeOffsetsAndTheSilentCase)
     step(10);
     layer->removeFromParent();
     step(200);
+}
+
+TEST_F(Lightning, ShakeDrawsAcrossBeforeUp)
+{
+    // A seed whose first two offsets differ in size, so the two orders move the field differently.
+    unsigned seed = 1;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    for (;; ++seed) {
+        std::srand(seed);
+        dx = LayerBubbleLightning::shakeOffset(std::rand());
+        dy = LayerBubbleLightning::shakeOffset(std::rand());
+        if (dx != 0.0f && dy != 0.0f && std::abs(dx) != std::abs(dy)) {
+            break;
+        }
+    }
+    std::srand(seed);
+    layer->strikeAt(engine::Vec2(0.0f, 0.0f));
+    // The first step starts after 5 frames; 3 frames later its move is part way to (dx, dy).
+    step(8);
+    const engine::Vec2 at = board->cellLayer->getPosition();
+    ASSERT_NE(at, engine::Vec2(0.0f, 0.0f));
+    EXPECT_NEAR(at.x * dy, at.y * dx, 1e-3f) << "moving toward (" << dx << ", " << dy << ")";
+    EXPECT_EQ(at.x > 0.0f, dx > 0.0f);
+    EXPECT_EQ(at.y > 0.0f, dy > 0.0f);
 }
 
 TEST_F(Lightning, StrikesWithoutABoardOnlyShow)
