@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int kLayoutEntry = 983;
+constexpr int kLayoutEntry = 1977;
 constexpr int kCloseButtonEntry = 4;
 
 } // namespace

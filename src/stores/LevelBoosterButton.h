@@ -36,7 +36,7 @@ protected:
     virtual const Rules& rules() const = 0;
     // The coins one use costs when the stock is empty.
     virtual int price() const = 0;
-    // The animation of one use; a bought use has raised the buy count already when `bought`.
+    // The animation of one use; a bought use has already raised the buy count.
     virtual void playUse() = 0;
     // Whether bought uses raise the buy count (the next one then costs the next price).
     virtual bool countsPurchases() const { return false; }

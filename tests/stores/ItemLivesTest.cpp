@@ -9,6 +9,7 @@
 #include "stores/ItemInventory.h"
 #include "stores/LayerLives.h"
 #include "stores/LayoutLookup.h"
+#include "stores/PopupLayer.h"
 #include "WidgetTestSupport.h"
 
 namespace {
@@ -85,7 +86,9 @@ TEST_F(ItemLivesTest, TapOpensTheLivesPopupOrTheRefillOffer)
     setSavedInt("livesNum", 0);
     tapNode(button());
     EXPECT_EQ(scene->getChildByName("LayerLives"), nullptr);
-    EXPECT_NE(scene->getChildByName("LayerLivesRefill"), nullptr);
+    auto* refill = dynamic_cast<PopupLayer*>(scene->getChildByName("LayerLivesRefill"));
+    ASSERT_NE(refill, nullptr);
+    EXPECT_EQ(refill->layoutNode()->getName(), "LayerLivesRefill");
 }
 
 class ItemDoubleCoinsTest : public stores_test::WidgetTest {
@@ -124,6 +127,8 @@ TEST_F(ItemDoubleCoinsTest, TapOpensThePopupAndBothButtonsCloseIt)
         tapNode(childByEntry(layout, 50));
         auto* popup = dynamic_cast<LayerDoubleCoins*>(scene->getChildren().back());
         ASSERT_NE(popup, nullptr);
+        // The buff's own popup, not the lives-refill offer's art.
+        EXPECT_EQ(popup->layoutNode()->getName(), "LayerDoubleCoins");
         EXPECT_EQ(textLabelOf(childByEntry(popup->panel(), 212))->getString(), getStringById(3));
         EXPECT_EQ(textLabelOf(childByEntry(popup->panel(), 9))->getString(), getStringById(41));
         step(20);
