@@ -1,5 +1,6 @@
 #include "stores/StarProgressBar.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Sound.h"
@@ -25,6 +26,7 @@ const engine::Vec2 kStarLightPosition(21.0f, 18.0f);
 // The star marks are laid over a bar 198 points long.
 constexpr float kMarkSpan = 198.0f;
 constexpr float kGrowthPerSecond = 20.0f;
+constexpr float kFullPercent = 100.0f;
 // The head marker shows once the target is past the bar's rounded start.
 constexpr float kHeadMarkerMinTarget = 5.0f;
 constexpr float kHeadMarkerOffset = 2.0f;
@@ -113,7 +115,9 @@ void StarProgressBar::update(float dt)
         setVisibleIf(_headMarker, true);
     }
     const float after = before + dt * kGrowthPerSecond;
-    _loadingBar->setPercent(after);
+    // The bar holds at most 100 percent: a score past the third threshold fills it, and the bar
+    // (read back next frame) stops there with the head at its end instead of running on past it.
+    _loadingBar->setPercent(std::min(after, kFullPercent));
     if (_headMarker != nullptr) {
         const float x = after / 100.0f * _loadingBar->getContentSize().width + kHeadMarkerOffset;
         _headMarker->setPositionX(static_cast<float>(static_cast<int>(x)));

@@ -83,6 +83,20 @@ TEST_F(StarProgressBarTest, BarGrowsTwentyPercentASecondAndLightsThePassedMarks)
     EXPECT_EQ(starSounds, 2);
 }
 
+// A score past the third threshold fills the bar and no more: the head stays at its end.
+TEST_F(StarProgressBarTest, AScoreBeyondTheLastThresholdFillsTheBarAndStopsTheHeadAtItsEnd)
+{
+    bar = attach();
+    StarProgressBar::addScore(12000); // 300 percent of the bar
+    step(60 * 20);
+    EXPECT_EQ(bar->loadingBar()->getPercent(), 100.0f);
+    const float width = bar->loadingBar()->getContentSize().width;
+    EXPECT_LE(bar->headMarker()->getPositionX(), width + 3.0f);
+    EXPECT_GE(bar->headMarker()->getPositionX(), width + 2.0f - 1.0f);
+    EXPECT_EQ(lights(), 3);
+    EXPECT_EQ(StarProgressBar::starsReached(), 3);
+}
+
 TEST_F(StarProgressBarTest, ALowScoreReachesNoStarAndKeepsTheHeadHidden)
 {
     bar = attach();
