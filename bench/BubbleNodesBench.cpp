@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <cstdlib>
 #include <string>
 #include <unistd.h>
@@ -8,10 +10,7 @@
 #include "board/nodes/NodeBubbleColored.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/UserDefault.h"
 #include "level_data/LevelData.h"
 
 namespace {
@@ -28,16 +27,8 @@ struct Field {
 
     Field()
     {
-        static const bool ready = [] {
-            engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-            engine::setLogSink([](const std::string&) {}); // placeholder pictures report once each
-            char pattern[] = "/tmp/bubble-bench-XXXXXX";
-            const std::string folder = ::mkdtemp(pattern) != nullptr ? pattern : "/tmp";
-            engine::UserDefault::openAt(folder + "/settings.db");
-            LevelData::setCurrentLevel(120);
-            return true;
-        }();
-        (void)ready;
+        bench::useShippedResources();
+        LevelData::setCurrentLevel(120);
         std::srand(3);
         engine::Director* director = engine::Director::getInstance();
         director->reset();

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -7,8 +9,6 @@
 
 #include "../tests/board/nodes/LevelCellsSupport.h"
 #include "board/LayerBubbleBoard.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "level_data/LevelData.h"
 
@@ -38,12 +38,7 @@ std::size_t recordCount(Format format)
 // Reads the sample level of the format with the most cell records; it stays the level in play.
 void readLargestSample(const Sample& sample)
 {
-    static const bool ready = [] {
-        engine::FileUtils::getInstance()->setSearchPaths({GAME_RES_DIR});
-        engine::setLogSink([](const std::string&) {});
-        return true;
-    }();
-    (void)ready;
+    bench::useShippedResources();
     int largest = sample.levels.front();
     std::size_t most = 0;
     for (int level : sample.levels) {

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -7,30 +9,14 @@
 #include "common/Language.h"
 #include "common/TextTable.h"
 #include "common/Utilities.h"
-#include "engine/FileUtils.h"
-#include "engine/UserDefault.h"
 #include "engine/ui/Text.h"
 
 namespace {
 
-void useShippedResources()
-{
-    static const bool ready = [] {
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        char pattern[] = "/tmp/common-bench-XXXXXX";
-        if (const char* folder = mkdtemp(pattern)) {
-            engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
-            engine::UserDefault::openAt(std::string(folder) + "/settings.db");
-        }
-        return true;
-    }();
-    (void)ready;
-}
-
 // Start-up reads the whole main table once, before the first screen.
 void BM_LoadLanguageTable(benchmark::State& state)
 {
-    useShippedResources();
+    bench::useShippedResources();
     for (auto _ : state) {
         loadLanguageTable();
     }
@@ -78,7 +64,7 @@ BENCHMARK(BM_SplitElementList)->Unit(benchmark::kMicrosecond);
 // A feature asking for a row its table does not hold rereads the file every time.
 void BM_FeatureTableMiss(benchmark::State& state)
 {
-    useShippedResources();
+    bench::useShippedResources();
     for (auto _ : state) {
         benchmark::DoNotOptimize(TextTable::getString("europe_sales.csv", 1000));
     }
@@ -87,7 +73,7 @@ BENCHMARK(BM_FeatureTableMiss)->Unit(benchmark::kMicrosecond);
 
 void BM_FeatureTableHit(benchmark::State& state)
 {
-    useShippedResources();
+    bench::useShippedResources();
     for (auto _ : state) {
         benchmark::DoNotOptimize(TextTable::getString("europe_sales.csv", 3));
     }
@@ -107,7 +93,7 @@ std::string longText(int words, const std::string& word)
 
 void runLabelText(benchmark::State& state, int language, const std::string& text)
 {
-    useShippedResources();
+    bench::useShippedResources();
     setLanguage(language);
     engine::ui::Text* label = engine::ui::Text::create("", "", 32.0f);
     label->retain();

@@ -1,30 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <cstdlib>
 #include <string>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "level_data/LevelData.h"
 #include "level_data/LevelScrambler.h"
 
 namespace {
 
-void useShippedLevels()
-{
-    static const bool ready = [] {
-        engine::FileUtils::getInstance()->setSearchPaths({GAME_RES_DIR});
-        // The XML readers log their element text once per read.
-        engine::setLogSink([](const std::string&) {});
-        return true;
-    }();
-    (void)ready;
-}
-
 // Descrambling and reading the largest shipped sample of each format, from the file.
 void BM_ReadKeywordLevel(benchmark::State& state)
 {
-    useShippedLevels();
+    bench::useShippedResources();
     for (auto _ : state) {
         LevelData::readKeywordFormatLevel(10);
         benchmark::DoNotOptimize(LevelData::bubbles.data());
@@ -34,7 +23,7 @@ BENCHMARK(BM_ReadKeywordLevel);
 
 void BM_ReadLineLevel(benchmark::State& state)
 {
-    useShippedLevels();
+    bench::useShippedResources();
     for (auto _ : state) {
         LevelData::readLineFormatLevel(852);
         benchmark::DoNotOptimize(LevelData::bubbleDatas.data());
@@ -44,7 +33,7 @@ BENCHMARK(BM_ReadLineLevel);
 
 void BM_ReadXmlLevel(benchmark::State& state)
 {
-    useShippedLevels();
+    bench::useShippedResources();
     for (auto _ : state) {
         LevelData::readXmlLevel(2002);
         benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());
@@ -54,7 +43,7 @@ BENCHMARK(BM_ReadXmlLevel);
 
 void BM_ReadJsonLevel(benchmark::State& state)
 {
-    useShippedLevels();
+    bench::useShippedResources();
     for (auto _ : state) {
         LevelData::readJsonLevel(1);
         benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());
@@ -64,7 +53,7 @@ BENCHMARK(BM_ReadJsonLevel);
 
 void BM_ReadBubbleListLevel(benchmark::State& state)
 {
-    useShippedLevels();
+    bench::useShippedResources();
     for (auto _ : state) {
         LevelData::readBubbleListJson(2);
         benchmark::DoNotOptimize(LevelData::bubbleDatas.data());
@@ -74,7 +63,7 @@ BENCHMARK(BM_ReadBubbleListLevel);
 
 void BM_ReadCardLevel(benchmark::State& state)
 {
-    useShippedLevels();
+    bench::useShippedResources();
     for (auto _ : state) {
         LevelData::readCardLevel(1);
         benchmark::DoNotOptimize(LevelData::cards.data());
@@ -84,7 +73,7 @@ BENCHMARK(BM_ReadCardLevel);
 
 void BM_ReadPlistLevel(benchmark::State& state)
 {
-    useShippedLevels();
+    bench::useShippedResources();
     for (auto _ : state) {
         LevelData::readPlistLevel(1);
         benchmark::DoNotOptimize(LevelData::starScores.data());
@@ -137,7 +126,7 @@ void BM_XmlReaderRepeatedField(benchmark::State& state)
     const std::string xml = "<level width=\"12\" height=\"150\"><property name=\"elements\">" + elements +
                             "</property><property name=\"loop\" value=\"20\" times=\"3\"/>"
                             "<property name=\"target\" value=\"baby:400\"/></level>";
-    useShippedLevels();
+    bench::useShippedResources();
     for (auto _ : state) {
         LevelData::parseXmlLevel(2500, xml.data(), xml.size());
         benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());

@@ -1,16 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <cstdlib>
 #include <string>
 
-#include "common/Language.h"
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
 #include "engine/CSLoader.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "level_data/LevelData.h"
@@ -29,26 +28,9 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFramesPerSecond = 60;
-// Noon, 10 June 2026 (UTC): the same moment for every run.
-constexpr std::time_t kBenchTime = 1781092800;
-
-void useWidgetResources()
-{
-    static const bool ready = [] {
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        char pattern[] = "/tmp/store-widgets-bench-XXXXXX";
-        if (const char* folder = mkdtemp(pattern)) {
-            engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
-            engine::UserDefault::openAt(std::string(folder) + "/settings.db");
-        }
-        engine::setLogSink([](const std::string&) {});
-        loadLanguageTable();
-        return true;
-    }();
-    (void)ready;
-}
+using bench::kBenchTime;
+using bench::kFrame;
+using bench::kFramesPerSecond;
 
 template <typename Widget>
 Widget* attachWidget(engine::Scene* scene, int layoutEntry)
@@ -67,7 +49,7 @@ Widget* attachWidget(engine::Scene* scene, int layoutEntry)
 // change and one chest perk notice, as a reward paid on the map would.
 void BM_HomeMapSecondOfStoreWidgets(benchmark::State& state)
 {
-    useWidgetResources();
+    bench::useShippedResources();
     engine::UserDefault::getInstance()->clear();
     engine::Clock::setFixed(kBenchTime);
     LevelData::setCurrentLevel(120);

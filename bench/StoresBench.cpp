@@ -1,14 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <cstdlib>
 #include <string>
 
-#include "common/Language.h"
 #include "engine/CSLoader.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "level_data/LevelData.h"
@@ -18,33 +17,15 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFramesPerSecond = 60;
-// Noon, 10 June 2026 (UTC), a fixed moment for every run.
-constexpr std::time_t kBenchTime = 1781092800;
-
-// The shipped resources and a scratch saved game of its own.
-void useStoresResources()
-{
-    static const bool ready = [] {
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        char pattern[] = "/tmp/stores-bench-XXXXXX";
-        if (const char* folder = mkdtemp(pattern)) {
-            engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
-            engine::UserDefault::openAt(std::string(folder) + "/settings.db");
-        }
-        engine::setLogSink([](const std::string&) {});
-        loadLanguageTable();
-        return true;
-    }();
-    (void)ready;
-}
+using bench::kBenchTime;
+using bench::kFrame;
+using bench::kFramesPerSecond;
 
 // The rotation as the home map runs it on every return from a level: four events running, every
 // other one on its cooldown, so all fifteen slots are tried and refused.
 void BM_EventSchedulerRotation(benchmark::State& state)
 {
-    useStoresResources();
+    bench::useShippedResources();
     engine::UserDefault::getInstance()->clear();
     engine::Clock::setFixed(kBenchTime);
     LevelData::setCurrentLevel(500);
@@ -62,7 +43,7 @@ BENCHMARK(BM_EventSchedulerRotation)->Unit(benchmark::kMicrosecond);
 // state.
 void BM_EventSchedulerFirstStarts(benchmark::State& state)
 {
-    useStoresResources();
+    bench::useShippedResources();
     engine::Clock::setFixed(kBenchTime);
     LevelData::setCurrentLevel(500);
     for (auto _ : state) {
@@ -79,7 +60,7 @@ BENCHMARK(BM_EventSchedulerFirstStarts)->Unit(benchmark::kMicrosecond);
 // the popup's once-a-second refresh with a running regeneration clock, and one balance change.
 void BM_HomeMapSecondCoinsAndLives(benchmark::State& state)
 {
-    useStoresResources();
+    bench::useShippedResources();
     engine::UserDefault::getInstance()->clear();
     engine::Clock::setFixed(kBenchTime);
     engine::Director* director = engine::Director::getInstance();

@@ -17,6 +17,19 @@
 
 namespace common_test {
 
+// Fixes the clock at a UTC date (the tests run with TZ=UTC).
+inline void fixClockAt(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    engine::Clock::setFixed(timegm(&t));
+}
+
 // The host app as the tests see it: every call in order, and the answers to give.
 class HostRecorder : public engine::HostBridge {
 public:
@@ -81,17 +94,9 @@ protected:
         std::filesystem::remove_all(folder, ignored);
     }
 
-    // Fixes the clock at a UTC date (the tests run with TZ=UTC).
     static void setDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
     {
-        std::tm t{};
-        t.tm_year = year - 1900;
-        t.tm_mon = month - 1;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
-        engine::Clock::setFixed(timegm(&t));
+        fixClockAt(year, month, day, hour, minute, second);
     }
 
     std::string folder;

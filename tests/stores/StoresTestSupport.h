@@ -11,18 +11,7 @@
 
 namespace stores_test {
 
-// Fixes the clock at a UTC date (the tests run with TZ=UTC).
-inline void fixClockAt(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    engine::Clock::setFixed(timegm(&t));
-}
+using common_test::fixClockAt;
 
 // The notices the stores post, in the order they came.
 class NoticeRecorder {

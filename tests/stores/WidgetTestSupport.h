@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/CommonTestSupport.h"
 #include "common/Language.h"
 #include "common/StringTable.h"
 #include "common/TextTable.h"
@@ -62,17 +63,9 @@ protected:
         std::filesystem::remove_all(_folder, ignored);
     }
 
-    // Fixes the clock at a UTC date (the tests run with TZ=UTC).
     static void setDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
     {
-        std::tm t{};
-        t.tm_year = year - 1900;
-        t.tm_mon = month - 1;
-        t.tm_mday = day;
-        t.tm_hour = hour;
-        t.tm_min = minute;
-        t.tm_sec = second;
-        engine::Clock::setFixed(timegm(&t));
+        common_test::fixClockAt(year, month, day, hour, minute, second);
     }
 
     // The app stops and starts again: the settings store is closed and read back from its file.
