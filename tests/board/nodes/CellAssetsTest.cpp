@@ -6,26 +6,13 @@
 #include <vector>
 
 #include "board/BoardTestSupport.h"
-#include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
-#include "engine/FileUtils.h"
-#include "engine/SkeletonAnimation.h"
+#include "board/nodes/CellAssetsSupport.h"
 
 namespace {
 
+using namespace cell_assets;
+
 using CellAssets = board_test::BoardTest;
-
-// A child path: names of string-table entries (or plain names) from the root down.
-struct LayoutCase {
-    std::string path;
-    std::vector<std::vector<std::string>> children;
-    int lastFrame; // -1: no timeline needed
-};
-
-std::string e(int number) { return stringTableEntry(number); }
-
-std::string indexed(int number, int i) { return stringTableEntry(number) + std::to_string(i); }
 
 TEST_F(CellAssets, EveryLayoutTheCellsLoadHasWhatTheyLookUp)
 {
@@ -107,31 +94,12 @@ TEST_F(CellAssets, EveryLayoutTheCellsLoadHasWhatTheyLookUp)
     cases.push_back({e(2952), rotatorParts, 0});
 
     for (const LayoutCase& c : cases) {
-        ASSERT_FALSE(c.path.empty());
-        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(c.path)) << c.path;
-        engine::Node* root = engine::CSLoader::createNode(c.path);
-        for (const std::vector<std::string>& names : c.children) {
-            const engine::Node* node = root;
-            std::string where = c.path;
-            for (const std::string& name : names) {
-                where += "/" + name;
-                node = node != nullptr ? node->getChildByName(name) : nullptr;
-            }
-            EXPECT_NE(node, nullptr) << where;
-        }
-        if (c.lastFrame >= 0) {
-            engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(c.path);
-            EXPECT_GE(timeline->getDuration(), c.lastFrame) << c.path;
-        }
+        expectLayoutHolds(c);
     }
 }
 
 TEST_F(CellAssets, EverySkeletonHasTheAnimationsTheCellsPlay)
 {
-    struct SkeletonCase {
-        const char* file;
-        std::vector<std::string> animations;
-    };
     const SkeletonCase cases[] = {
         {"les_checked/les_tomorrow/Spine_Ball_panda.skel", {"01", "02", "idle01", "idle02"}},
         {"les_checked/les_bird/casque.skel", {"close"}},
@@ -152,11 +120,7 @@ TEST_F(CellAssets, EverySkeletonHasTheAnimationsTheCellsPlay)
         {"les_checked/les_offer/cannon_effect.skel", {"fire", "fire_on", "fire_off"}},
     };
     for (const SkeletonCase& c : cases) {
-        const auto data = engine::SkeletonAnimation::dataForFile(c.file);
-        ASSERT_TRUE(data && data->fromSidecar) << c.file;
-        for (const std::string& name : c.animations) {
-            EXPECT_NE(data->find(name), nullptr) << c.file << " " << name;
-        }
+        expectSkeletonHolds(c);
     }
 }
 

@@ -6,23 +6,14 @@
 #include <vector>
 
 #include "board/BoardTestSupport.h"
-#include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
+#include "board/nodes/CellAssetsSupport.h"
 #include "engine/FileUtils.h"
-#include "engine/SkeletonAnimation.h"
 
 namespace {
 
+using namespace cell_assets;
+
 using SpecialCellAssets = board_test::BoardTest;
-
-std::string e(int number) { return stringTableEntry(number); }
-
-struct LayoutCase {
-    std::string path;
-    std::vector<std::vector<std::string>> children;
-    int lastFrame; // -1: no timeline needed
-};
 
 TEST_F(SpecialCellAssets, EveryLayoutHasWhatTheCellsLookUp)
 {
@@ -53,31 +44,12 @@ TEST_F(SpecialCellAssets, EveryLayoutHasWhatTheCellsLookUp)
     cases.push_back(crystal);
 
     for (const LayoutCase& c : cases) {
-        ASSERT_FALSE(c.path.empty());
-        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(c.path)) << c.path;
-        engine::Node* root = engine::CSLoader::createNode(c.path);
-        for (const std::vector<std::string>& names : c.children) {
-            const engine::Node* node = root;
-            std::string where = c.path;
-            for (const std::string& name : names) {
-                where += "/" + name;
-                node = node != nullptr ? node->getChildByName(name) : nullptr;
-            }
-            EXPECT_NE(node, nullptr) << where;
-        }
-        if (c.lastFrame >= 0) {
-            EXPECT_GE(engine::CSLoader::createTimeline(c.path)->getDuration(), c.lastFrame) << c.path;
-        }
+        expectLayoutHolds(c);
     }
 }
 
 TEST_F(SpecialCellAssets, EverySkeletonHasItsAnimationsAndSkins)
 {
-    struct SkeletonCase {
-        const char* file;
-        std::vector<std::string> animations;
-        std::vector<std::string> skins = {};
-    };
     const SkeletonCase cases[] = {
         {"les_checked/les_bcl/prop_green.skel", {"animation"}},
         {"les_checked/les_connection/leaf.skel", {"idle"}},
@@ -101,14 +73,7 @@ TEST_F(SpecialCellAssets, EverySkeletonHasItsAnimationsAndSkins)
         {"les_checked/les_device/broom.skel", {"idle"}},
     };
     for (const SkeletonCase& c : cases) {
-        const auto data = engine::SkeletonAnimation::dataForFile(c.file);
-        ASSERT_TRUE(data && data->fromSidecar) << c.file;
-        for (const std::string& name : c.animations) {
-            EXPECT_NE(data->find(name), nullptr) << c.file << " " << name;
-        }
-        for (const std::string& skin : c.skins) {
-            EXPECT_NE(std::find(data->skins.begin(), data->skins.end(), skin), data->skins.end()) << c.file << " " << skin;
-        }
+        expectSkeletonHolds(c);
     }
     for (const char* sparks : {"nearly/terrorist/eart_meeting.plist", "nearly/terrorist/eart_beeper.plist"}) {
         EXPECT_FALSE(engine::FileUtils::getInstance()->getValueMapFromFile(sparks).empty()) << sparks;
