@@ -705,7 +705,9 @@ RotateTo* RotateTo::clone() const
 void RotateTo::shortestTurn(float from, float to, float* start, float* diff)
 {
     *start = from > 0.0f ? std::fmod(from, 360.0f) : std::fmod(from, -360.0f);
-    *diff = to - *start;
+    // A target several turns away (600, -900) still turns the short way: whole turns of the
+    // difference go before the half-turn fold, so the turn never exceeds 180 degrees.
+    *diff = std::fmod(to - *start, 360.0f);
     if (*diff > 180.0f) {
         *diff -= 360.0f;
     }

@@ -311,7 +311,7 @@ private:
 };
 
 // Turns to an angle the short way (at most 180 degrees). The start angle is first brought into
-// (-360, 360), so the final value can differ from the target by a whole turn while looking the
+// (-360, 360), so the final value can differ from the target by whole turns while looking the
 // same.
 class RotateTo : public ActionInterval {
 public:

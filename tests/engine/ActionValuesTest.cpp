@@ -136,6 +136,10 @@ TEST_F(ActionValues, RotateToTurnsTheShortWay)
         {0.0f, 90.0f, 90.0f, 45.0f},
         {-270.0f, 0.0f, -360.0f, -315.0f},  // -90 from -270
         {720.0f, 90.0f, 90.0f, 45.0f},      // 720 counts as 0
+        {0.0f, 600.0f, -120.0f, -60.0f},    // a target turns away: -120, not +240
+        {0.0f, -600.0f, 120.0f, 60.0f},
+        {0.0f, 720.0f, 0.0f, 0.0f},         // a whole number of turns is no turn
+        {10.0f, 900.0f, 180.0f, 95.0f},     // 170 either way round: the positive half-turn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);
