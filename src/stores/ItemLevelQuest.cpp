@@ -1,5 +1,6 @@
 #include "stores/ItemLevelQuest.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "level_data/LevelData.h"
+#include "stores/SaturatingMath.h"
 
 namespace {
 
@@ -79,7 +81,8 @@ std::string ItemLevelQuest::questBubbleFrame()
 
 bool ItemLevelQuest::addProgress(int colorValue, int count)
 {
-    if (colorValue != questType() + 1 || LevelData::currentLevel() < kFirstLevel) {
+    // In 64 bits: a strange saved type of INT_MAX must not overflow.
+    if (colorValue != static_cast<std::int64_t>(questType()) + 1 || LevelData::currentLevel() < kFirstLevel) {
         return false;
     }
     tempCount += count;
@@ -96,9 +99,11 @@ bool ItemLevelQuest::isPeriodRunning(int now)
 int ItemLevelQuest::nextFinishCount(bool clear)
 {
     int next = getSavedInt(kNextFinishKey, 0);
-    const int previous = finishCount();
+    // No target is below 1: a strange saved one counts as none, so that no quest is complete
+    // before it starts.
+    const int previous = std::max(finishCount(), 0);
     std::srand(static_cast<unsigned int>(std::clock()));
-    if (next == 0) {
+    if (next <= 0) {
         if (!isPeriodRunning(gameClockSeconds())) {
             next = previous == 0 ? kFirstTarget : (std::rand() % 2 == 1 ? 100 : 80);
         } else if (previous > 100) {
@@ -131,7 +136,7 @@ void ItemLevelQuest::newQuest()
 {
     const int now = gameClockSeconds();
     if (!isPeriodRunning(now)) {
-        setSavedInt(kEndTimeKey, now + (std::rand() % kPeriodExtraHours) * kHour + kPeriodBase);
+        setSavedInt(kEndTimeKey, saturatingAdd(now, (std::rand() % kPeriodExtraHours) * kHour + kPeriodBase));
         setSavedInt(kTypeKey, questType() == kNoType ? kFirstType : std::rand() % kTypeCount);
     }
     const int target = nextFinishCount(true);

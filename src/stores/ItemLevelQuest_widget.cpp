@@ -24,6 +24,7 @@
 #include "level_data/LevelData.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
+#include "stores/SaturatingMath.h"
 #include "stores/WidgetTouch.h"
 
 namespace {
@@ -129,7 +130,8 @@ void ItemLevelQuest::attachToLayout(engine::Node* layoutNode, engine::Node* hold
         _plusLabel->setString(std::to_string(tempCount));
         _plusLabel->setVisible(false);
     }
-    if (finishCount() == 0) {
+    // A strange saved target below 1 is no quest either: it would be complete at once.
+    if (finishCount() <= 0) {
         newQuest();
     }
     refresh();
@@ -139,7 +141,7 @@ void ItemLevelQuest::attachToLayout(engine::Node* layoutNode, engine::Node* hold
     if (tempCount <= 0) {
         return;
     }
-    willReward = currentCount() + tempCount >= finishCount() && isQuestOpen();
+    willReward = static_cast<std::int64_t>(currentCount()) + tempCount >= finishCount() && isQuestOpen();
     if (_plusLabel != nullptr) {
         _plusLabel->setString("+" + std::to_string(tempCount));
         _plusLabel->runAction(engine::Sequence::create(
@@ -208,7 +210,9 @@ void ItemLevelQuest::showProgress(int current, int target)
 {
     setLabelText(_progressLabel, std::to_string(current) + "/" + std::to_string(target));
     if (_progressBar != nullptr && target != 0) {
-        _progressBar->setPercent(static_cast<float>(static_cast<int>(static_cast<double>(current) / target * 100.0)));
+        // Clamped before the cast: a strange saved progress far beyond its target would not fit.
+        const double percent = std::clamp(static_cast<double>(current) / target * 100.0, 0.0, 100.0);
+        _progressBar->setPercent(static_cast<float>(static_cast<int>(percent)));
     }
 }
 
@@ -223,7 +227,7 @@ void ItemLevelQuest::refresh()
         newQuest();
         left = static_cast<long long>(endTime()) - gameClockSeconds();
     }
-    setLabelTextLines(_descriptionLabel, kDescriptionFirstRow + questType(), 2);
+    setLabelTextLines(_descriptionLabel, clampToInt(static_cast<std::int64_t>(kDescriptionFirstRow) + questType()), 2);
     showProgress(currentCount(), finishCount());
     setLabelText(_timeLabel, formatCountdown(static_cast<int>(std::clamp<long long>(left, 0, kRenewLeft))));
     const std::string frame = questBubbleFrame();
@@ -265,16 +269,19 @@ void ItemLevelQuest::countCollected()
         callLater(_layoutNode, engine::CallFunc::create([self] { self->hideTip(); }), kTipHideAfterCount);
         return;
     }
+    if (finishCount() <= 0) {
+        newQuest();
+    }
     const int target = finishCount();
-    // A strange saved progress beyond its target counts as the target: it earns nothing more.
-    const int done = target > 0 ? std::min(currentCount(), target) : currentCount();
+    // A strange saved progress beyond its target counts as the target, one below 0 as none.
+    const int done = std::clamp(currentCount(), 0, target);
     const int next = std::max(nextFinishCount(false), 0);
     const int kind = rewardItem();
     const int count = rewardCount();
 
     if (static_cast<long long>(done) + tempCount > static_cast<long long>(target) + next) {
         // The balance completes this quest and the next one: this reward waits in the popup.
-        tempCount = done + tempCount - target;
+        tempCount -= target - done;
         setCurrentCount(target);
         refresh();
         newQuest();
@@ -285,7 +292,7 @@ void ItemLevelQuest::countCollected()
     }
     if (done < target) {
         const int unit = target >= 100 ? target / 100 : 1;
-        const int stepSize = done + unit <= target ? unit : 1;
+        const int stepSize = static_cast<std::int64_t>(done) + unit <= target ? unit : 1;
         setCurrentCount(done + stepSize);
         tempCount -= stepSize;
         showProgress(done + stepSize, target);
