@@ -53,6 +53,7 @@ const engine::Vec2 kGuidePosition(-55.0f, 50.0f);
 constexpr float kGuideRotation = 270.0f;
 
 constexpr const char* kChestOpenName = "layerChestOpen";
+constexpr int kLargestNeed = 20;
 
 } // namespace
 
@@ -63,7 +64,9 @@ ChestWidget::~ChestWidget()
 
 int ChestWidget::count() const
 {
-    return getSavedInt(rules().countKey, 0);
+    // Both chests need at most 20 and no addition stores more: a strange saved count reads within
+    // that, so that an opening empties the chest as it would from a count of 20.
+    return std::clamp(getSavedInt(rules().countKey, 0), 0, kLargestNeed);
 }
 
 void ChestWidget::setCount(int value)

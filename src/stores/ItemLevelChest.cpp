@@ -5,6 +5,7 @@
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
 #include "stores/ItemInventory.h"
+#include "stores/SaturatingMath.h"
 
 namespace {
 
@@ -21,12 +22,13 @@ int ItemLevelChest::levelNeeded = ItemLevelChest::kBaseNeed;
 
 int ItemLevelChest::levelCount()
 {
-    return getSavedInt(kCountKey, 0);
+    // No addition stores more than the base need; a strange saved count reads within it.
+    return std::clamp(getSavedInt(kCountKey, 0), 0, kBaseNeed);
 }
 
 void ItemLevelChest::addLevels(int n)
 {
-    setSavedInt(kCountKey, std::clamp(levelCount() + n, 0, std::max(levelNeeded, 1)));
+    setSavedInt(kCountKey, std::clamp(saturatingAdd(levelCount(), n), 0, std::max(levelNeeded, 1)));
 }
 
 int ItemLevelChest::needForPerk(int perk, int saveVersion)

@@ -8,6 +8,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ActionInterval.h"
 #include "stores/ItemInventory.h"
+#include "stores/SaturatingMath.h"
 
 namespace {
 
@@ -44,12 +45,14 @@ int ItemStarChest::starNeeded = ItemStarChest::kBaseNeed;
 
 int ItemStarChest::starCount()
 {
-    return getSavedInt(kCountKey, 0);
+    // No addition stores more than the base need: a strange saved count beyond it would leave the
+    // chest full after every opening.
+    return std::clamp(getSavedInt(kCountKey, 0), 0, kBaseNeed);
 }
 
 void ItemStarChest::addStars(int n)
 {
-    setSavedInt(kCountKey, std::clamp(starCount() + n, 0, std::max(starNeeded, 1)));
+    setSavedInt(kCountKey, std::clamp(saturatingAdd(starCount(), n), 0, std::max(starNeeded, 1)));
 }
 
 int ItemStarChest::needForPerk(int perk)

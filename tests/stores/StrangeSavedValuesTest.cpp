@@ -171,4 +171,50 @@ TEST_F(StrangeSavedValuesTest, ANewQuestPeriodAtTheTopOfTheClockStopsAtItsEnd)
     EXPECT_TRUE(ItemLevelQuest::isPeriodRunning(gameClockSeconds()));
 }
 
+TEST_F(StrangeSavedValuesTest, ChestCountsOutOfRangeReadWithinTheNeed)
+{
+    struct Case {
+        int stored;
+        int read;
+        int afterOneMore;
+    };
+    const Case cases[] = {{INT_MAX, 20, 20}, {21, 20, 20}, {INT_MIN, 0, 1}, {-5, 0, 1}, {7, 7, 8}};
+    for (const Case& c : cases) {
+        setSavedInt("star_chest_star", c.stored);
+        setSavedInt("level_chest_level", c.stored);
+        EXPECT_EQ(ItemStarChest::starCount(), c.read) << c.stored;
+        EXPECT_EQ(ItemLevelChest::levelCount(), c.read) << c.stored;
+        ItemStarChest::addStars(1);
+        ItemLevelChest::addLevels(1);
+        EXPECT_EQ(ItemStarChest::starCount(), c.afterOneMore) << c.stored;
+        EXPECT_EQ(ItemLevelChest::levelCount(), c.afterOneMore) << c.stored;
+    }
+    setSavedInt("star_chest_star", 3);
+    ItemStarChest::addStars(INT_MAX);
+    EXPECT_EQ(ItemStarChest::starCount(), 20);
+    setSavedInt("level_chest_level", 3);
+    ItemLevelChest::addLevels(INT_MIN);
+    EXPECT_EQ(ItemLevelChest::levelCount(), 0);
+}
+
+TEST_F(StrangeSavedValuesTest, AHugeChestCountOpensOneChestOnly)
+{
+    for (const char* key : {"star_chest_star", "level_chest_level"}) {
+        SCOPED_TRACE(key);
+        setSavedInt(key, INT_MAX);
+        engine::Node* layout = loadLayout(631);
+        ChestWidget* chest = std::string(key) == "star_chest_star" ? static_cast<ChestWidget*>(ItemStarChest::create())
+                                                                  : static_cast<ChestWidget*>(ItemLevelChest::create());
+        chest->attachToLayout(layout, scene);
+        EXPECT_EQ(textLabelOf(childByEntries(layout, {50, 493}))->getString(), "20/20");
+        tapNode(childByEntry(layout, 50));
+        ASSERT_NE(scene->getChildByName("layerChestOpen"), nullptr);
+        EXPECT_EQ(getSavedInt(key, -1), 0);
+        scene->removeChildByName("layerChestOpen");
+        tapNode(childByEntry(layout, 50));
+        EXPECT_EQ(scene->getChildByName("layerChestOpen"), nullptr);
+        scene->removeAllChildren();
+    }
+}
+
 } // namespace
