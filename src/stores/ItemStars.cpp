@@ -8,6 +8,7 @@
 #include "common/StringTable.h"
 #include "engine/ui/Text.h"
 #include "stores/LayoutLookup.h"
+#include "stores/SaturatingMath.h"
 #include "stores/WidgetTouch.h"
 
 namespace {
@@ -50,6 +51,6 @@ void ItemStars::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEven
         return;
     }
     playSound("tf_win_pet");
-    LayerVilla::setVillaStars(LayerVilla::villaStars() + kDeveloperStars);
+    LayerVilla::setVillaStars(saturatingAdd(LayerVilla::villaStars(), kDeveloperStars));
     refresh();
 }

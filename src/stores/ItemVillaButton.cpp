@@ -116,7 +116,8 @@ void ItemVillaButton::refreshProgress(bool animate)
         setLabelText(_progressLabel, std::to_string(built) + "/" + std::to_string(built));
     } else {
         setLabelText(_progressLabel, std::to_string(built) + "/" + std::to_string(target));
-        const float percent = static_cast<float>(built * 100) / static_cast<float>(target);
+        // In floating point: a strange saved count near INT_MAX must not overflow.
+        const float percent = static_cast<float>(built) * 100.0f / static_cast<float>(target);
         if (_progressBar != nullptr) {
             if (animate) {
                 _progressBar->runAction(engine::ProgressFromTo::create(kBarTime, _progressBar->getPercent(), percent));
@@ -126,7 +127,8 @@ void ItemVillaButton::refreshProgress(bool animate)
         }
         // Only a villa still being furnished can complete: its reward is paid once.
         if (built >= target && animate) {
-            setSavedInt(stageKey(_villa).c_str(), stage + 1);
+            // A strange negative stage still ends at 1: the reward must not be paid again.
+            setSavedInt(stageKey(_villa).c_str(), std::max(stage, 0) + 1);
             // The label's pending step holds the widget: the label belongs to the layout.
             engine::RefPtr<ItemVillaButton> self(this);
             auto afterCompletion = engine::CallFunc::create([self, built] {

@@ -217,4 +217,37 @@ TEST_F(StrangeSavedValuesTest, AHugeChestCountOpensOneChestOnly)
     }
 }
 
+TEST_F(StrangeSavedValuesTest, VillaCountsOutOfRangeShowWithoutFaultAndPayOnce)
+{
+    setSavedInt("furnitureIndex_0", INT_MAX);
+    ItemVillaButton* villa = ItemVillaButton::create();
+    engine::Node* layout = loadLayout(698);
+    villa->attachToLayout(layout, 0, scene);
+    EXPECT_EQ(static_cast<engine::ui::Text*>(childByEntries(layout, {50, 700}))->getString(), "2147483647/24");
+
+    // A negative stage completes like stage 0, and only once.
+    setSavedInt("furnitureIndex_0", 24);
+    setSavedInt("villaCollectTimes_0", -3);
+    villa->refreshProgress(true);
+    stepSeconds(4.0f);
+    EXPECT_EQ(getSavedInt("villaCollectTimes_0", 0), 1);
+    LayerRewardList3* popup = popupOf<LayerRewardList3>();
+    ASSERT_NE(popup, nullptr);
+    popup->removeFromParent();
+    villa->refreshProgress(true);
+    stepSeconds(4.0f);
+    EXPECT_EQ(popupOf<LayerRewardList3>(), nullptr);
+    EXPECT_EQ(getSavedInt("villaCollectTimes_0", 0), 1);
+}
+
+TEST_F(StrangeSavedValuesTest, StarsAtTheTopStayThere)
+{
+    LayerVilla::setVillaStars(INT_MAX - 3);
+    ItemStars* stars = ItemStars::create();
+    stars->attachToLayout(loadLayout(695), scene);
+    engine::Node* sender = engine::Node::create();
+    stars->onButtonTouch(sender, engine::ui::Widget::TouchEventType::ENDED);
+    EXPECT_EQ(LayerVilla::villaStars(), INT_MAX);
+}
+
 } // namespace
