@@ -250,4 +250,32 @@ TEST_F(StrangeSavedValuesTest, StarsAtTheTopStayThere)
     EXPECT_EQ(LayerVilla::villaStars(), INT_MAX);
 }
 
+TEST_F(StrangeSavedValuesTest, NegativeEventDiceAndDropsReadAsNoneAndTakeWhatIsAdded)
+{
+    struct Case {
+        GameItem kind;
+        const char* key;
+    };
+    const Case cases[] = {
+        {kItemMonopolyDice, "monopoly_dice_count"},
+        {kItemDreamDice, "dice_count"},
+        {kItemJackpotDrops, "dropFreeCount"},
+        {kItemAsiaDice, "asiajourney_config"},
+    };
+    for (const Case& c : cases) {
+        for (int stored : {-5, INT_MIN}) {
+            SCOPED_TRACE(std::string(c.key) + " " + std::to_string(stored));
+            if (c.kind == kItemAsiaDice) {
+                LayerAsiaJourney::configs.clear();
+                engine::UserDefault::getInstance()->setStringForKey(c.key, "0*" + std::to_string(stored));
+            } else {
+                setSavedInt(c.key, stored);
+            }
+            EXPECT_EQ(ItemInventory::itemCount(c.kind), 0);
+            ItemInventory::addItem(c.kind, 3);
+            EXPECT_EQ(ItemInventory::itemCount(c.kind), 3);
+        }
+    }
+}
+
 } // namespace

@@ -102,7 +102,8 @@ int LayerAsiaJourney::dice()
     if (configs.empty()) {
         loadConfigs();
     }
-    return configs[kDiceSlot];
+    // Nothing stores fewer than 0; a strange saved count reads as none, so that dice added to it count.
+    return std::max(configs[kDiceSlot], 0);
 }
 
 void LayerAsiaJourney::addDice(int n)

@@ -47,7 +47,8 @@ void LayerDreamDash::ParseData()
 
 int LayerDreamDash::getDiceCount()
 {
-    return getSavedInt(kDiceKey, kStartDice);
+    // Nothing stores fewer than 0; a strange saved count reads as none, so that dice added to it count.
+    return std::max(getSavedInt(kDiceKey, kStartDice), 0);
 }
 
 void LayerDreamDash::addDice(int n)

@@ -37,7 +37,8 @@ void LayerMonopoly::reset()
 
 int LayerMonopoly::diceCount()
 {
-    return getSavedInt(kDiceKey, kStartDice);
+    // Nothing stores fewer than 0; a strange saved count reads as none, so that dice added to it count.
+    return std::max(getSavedInt(kDiceKey, kStartDice), 0);
 }
 
 void LayerMonopoly::addDice(int n)

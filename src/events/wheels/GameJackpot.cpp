@@ -22,7 +22,8 @@ int GameJackpot::secondsLeft()
 
 int GameJackpot::freeDrops()
 {
-    return getSavedInt(kFreeDropsKey, 0);
+    // Nothing stores fewer than 0; a strange saved count reads as none, so that drops added to it count.
+    return std::max(getSavedInt(kFreeDropsKey, 0), 0);
 }
 
 void GameJackpot::addFreeDrops(int n)
