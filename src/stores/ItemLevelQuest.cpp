@@ -45,9 +45,8 @@ constexpr std::array<QuestReward, 14> kRewards{{
     {9, 10}, {7, 15}, {2, 1}, {14, 2000}, {18, 15}, {5, 2}, {8, 10},
     {14, 4000}, {18, 15}, {5, 2}, {1, 1}, {14, 6000}, {14, 4000}, {0, 1},
 }};
+// What a missing or strange saved reward reads as: ten minutes of unlimited glowworms.
 constexpr int kDefaultRewardKind = 9;
-
-// The plain bubble pictures of the four quest colours (blue, red, yellow, green by colour value).
 constexpr int kDefaultRewardCount = 10;
 
 // The clock read before 2000 is negative: the remainder must still pick a row of the table.
