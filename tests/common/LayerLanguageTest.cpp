@@ -22,7 +22,8 @@ protected:
         ScreenTest::SetUp();
         TextTable::clearCache();
         loadLanguageTable();
-        engine::NotificationCenter::getInstance()->addObserver(this, LayerLanguage::kLanguageChangedNotification,
+        // Observe by the text itself: every screen that shows texts subscribes to it by name.
+        engine::NotificationCenter::getInstance()->addObserver(this, "europe_changed",
                                                                [this](engine::Ref*) {
                                                                    languagesPosted.push_back(getLanguage());
                                                                });

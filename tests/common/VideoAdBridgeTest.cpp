@@ -123,7 +123,8 @@ protected:
     {
         ScreenTest::SetUp();
         VideoAdBridge::reset();
-        engine::NotificationCenter::getInstance()->addObserver(this, VideoAdBridge::kWatchedNotification,
+        // Observe by the text itself: the payers of every feature subscribe to it by name.
+        engine::NotificationCenter::getInstance()->addObserver(this, "msg_video_watched",
                                                                [this](engine::Ref*) {
                                                                    postedAt.push_back(frame());
                                                                    postedTypes.push_back(VideoAdBridge::type.load());
