@@ -35,6 +35,25 @@ std::set<int> plainColours()
     return colours;
 }
 
+// The line format carries its colour lists as bubble colours, not as the file colour codes of its
+// cells (0 blue, 69 purple, 70 pink): a 0 or 69 in a list would give the shooter or a random cell
+// no colour at all.
+void expectLineColourListsAreShootable(int level)
+{
+    const auto shootable = [](int colour) { return colour >= ColorRed && colour <= 8; };
+    for (BubbleColors colour : LevelData::randomColors) {
+        EXPECT_TRUE(shootable(colour)) << "level " << level << " random colour " << colour;
+    }
+    for (BubbleColors colour : LevelData::tmpColors) {
+        EXPECT_TRUE(shootable(colour)) << "level " << level << " order colour " << colour;
+    }
+    for (std::size_t group = 0; group < LevelData::lumoTapRandomColors.size(); ++group) {
+        for (int colour : LevelData::lumoTapRandomColors[group]) {
+            EXPECT_TRUE(shootable(colour)) << "level " << level << " group " << group << " colour " << colour;
+        }
+    }
+}
+
 } // namespace
 
 TEST_F(SampleLevels, KeywordLevelsGrowFromThreeToFiveColours)
@@ -65,6 +84,8 @@ TEST_F(SampleLevels, LineLevels)
     EXPECT_EQ(LevelData::cy, 14);
     EXPECT_EQ(LevelData::startLine, 1);
     EXPECT_GT(LevelData::bubbleDatas.size(), 50u);
+    EXPECT_EQ(LevelData::randomColors, (std::vector<BubbleColors>{ColorRed, ColorYellow, ColorGreen, ColorBlue}));
+    expectLineColourListsAreShootable(851);
     level_test::expectBuildableField(level_test::FieldList::Line);
 
     LevelData::readLineFormatLevel(852);
@@ -75,11 +96,13 @@ TEST_F(SampleLevels, LineLevels)
     for (const auto& group : LevelData::lumoTapRandomColors) {
         EXPECT_GE(group.size(), 2u);
     }
+    expectLineColourListsAreShootable(852);
     level_test::expectBuildableField(level_test::FieldList::Line);
 
     LevelData::readLineFormatLevelAlt(1);
     EXPECT_EQ(LevelData::mode, 5);
     EXPECT_EQ(LevelData::cx, 12);
+    expectLineColourListsAreShootable(1);
     level_test::expectBuildableField(level_test::FieldList::Line);
 }
 
