@@ -4,16 +4,18 @@
 #include <string>
 
 #include "common/Language.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 
 namespace bench {
 
 void useShippedResources()
 {
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
     static const bool ready = [] {
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
         char pattern[] = "/tmp/game-bench-XXXXXX";
         if (const char* folder = ::mkdtemp(pattern)) {
             engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
@@ -24,6 +26,15 @@ void useShippedResources()
         return true;
     }();
     (void)ready;
+}
+
+engine::Scene* freshScene()
+{
+    engine::Director* director = engine::Director::getInstance();
+    director->reset();
+    engine::Scene* scene = engine::Scene::create();
+    director->runWithScene(scene);
+    return scene;
 }
 
 } // namespace bench

@@ -1,9 +1,13 @@
 #pragma once
 
 // What every benchmark of the game binary shares: the built resources, a scratch saved game of
-// its own, a silent log and a fixed moment of the clock.
+// its own, a silent log, a fixed moment of the clock and a fresh running scene.
 
 #include <ctime>
+
+namespace engine {
+class Scene;
+}
 
 namespace bench {
 
@@ -14,7 +18,11 @@ constexpr std::time_t kBenchTime = 1781092800;
 
 // Points the file search at the built resources, opens a scratch settings store, silences the
 // log (placeholder pictures and the XML readers report as they go) and loads the main text
-// table. Safe to call from every benchmark: it does its work once per process.
+// table. Safe to call from every benchmark: the search paths are set on every call, since a
+// benchmark of its own files may have replaced them, and the rest is done once per process.
 void useShippedResources();
+
+// The director reset and running a new, empty scene.
+engine::Scene* freshScene();
 
 } // namespace bench

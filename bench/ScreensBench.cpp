@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -14,7 +16,8 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench::freshScene;
+using bench::kFrame;
 
 // A cell look of the size the board uses: a handful of named nodes with a short keyed timeline.
 const char* const kCellLayout = R"({"name": "cell", "children": [
@@ -25,37 +28,29 @@ const char* const kCellLayout = R"({"name": "cell", "children": [
     "body": {"scale": [[0, 1], [30, 1.1], [60, 1]]},
     "shine": {"opacity": [[0, 0], [30, 255], [60, 0]]}}}})";
 
-std::string scratchLayout()
+// Makes the folder holding the cell layout the only search path. On every call: the benchmarks of
+// the shipped resources point the search elsewhere, and they may run in between.
+void useScratchLayout()
 {
-    static const std::string path = [] {
+    static const std::string folder = [] {
         char pattern[] = "/tmp/bubble-bench-XXXXXX";
-        std::string folder = ::mkdtemp(pattern) != nullptr ? std::string(pattern) + "/" : std::string("/tmp/");
-        std::FILE* file = std::fopen((folder + "cell.csb").c_str(), "wb");
+        std::string made = ::mkdtemp(pattern) != nullptr ? std::string(pattern) + "/" : std::string("/tmp/");
+        std::FILE* file = std::fopen((made + "cell.csb").c_str(), "wb");
         if (file != nullptr) {
             std::fputs(kCellLayout, file);
             std::fclose(file);
         }
-        engine::FileUtils::getInstance()->setSearchPaths({folder});
         // Missing images report once each; keep the output readable.
         engine::setLogSink([](const std::string&) {});
-        return folder + "cell.csb";
+        return made;
     }();
-    return path;
-}
-
-engine::Scene* freshScene()
-{
-    engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
-    return scene;
+    engine::FileUtils::getInstance()->setSearchPaths({folder});
 }
 
 // Building a cell from its (cached) layout file.
 void BM_CreateCellNode(benchmark::State& state)
 {
-    scratchLayout();
+    useScratchLayout();
     freshScene();
     for (auto _ : state) {
         engine::Node* node = engine::CSLoader::createNode("cell.csb");
@@ -68,7 +63,7 @@ BENCHMARK(BM_CreateCellNode);
 // One frame of a board of cells, each looping its own keyed timeline.
 void BM_TimelinesPerFrame(benchmark::State& state)
 {
-    scratchLayout();
+    useScratchLayout();
     engine::Scene* scene = freshScene();
     for (int i = 0; i < state.range(0); ++i) {
         engine::Node* node = engine::CSLoader::createNode("cell.csb");
