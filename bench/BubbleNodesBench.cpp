@@ -30,10 +30,7 @@ struct Field {
         bench::useShippedResources();
         LevelData::setCurrentLevel(120);
         std::srand(3);
-        engine::Director* director = engine::Director::getInstance();
-        director->reset();
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
+        scene = bench::freshScene();
         engine::Node* holder = engine::Node::create();
         scene->addChild(holder);
         NodeBubble::nodeTopRoot = holder;

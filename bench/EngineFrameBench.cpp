@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <string>
 
 #include "engine/ActionInstant.h"
@@ -14,15 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr int kNodes = 2000;
-constexpr float kFrame = 1.0f / 60.0f;
-
-Scene* freshScene()
-{
-    Director::getInstance()->reset();
-    Scene* scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
-    return scene;
-}
+using bench::freshScene;
+using bench::kFrame;
 
 class DriftingNode : public Node {
 public:

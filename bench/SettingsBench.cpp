@@ -47,6 +47,16 @@ std::vector<std::string> keys()
     return result;
 }
 
+// A "*"-joined event configuration of 32 slots.
+std::string eventConfig()
+{
+    std::string config;
+    for (int i = 0; i < 32; ++i) {
+        config += std::to_string(i * 37) + "*";
+    }
+    return config;
+}
+
 void BM_SettingsReadInteger(benchmark::State& state)
 {
     ScratchStore scratch;
@@ -75,12 +85,7 @@ BENCHMARK(BM_SettingsReadEndTimeAsInteger);
 void BM_SettingsReadString(benchmark::State& state)
 {
     ScratchStore scratch;
-    // A "*"-joined event configuration of 32 slots.
-    std::string config;
-    for (int i = 0; i < 32; ++i) {
-        config += std::to_string(i * 37) + "*";
-    }
-    scratch.store().setStringForKey("asiajourney_config", config);
+    scratch.store().setStringForKey("asiajourney_config", eventConfig());
     for (auto _ : state) {
         benchmark::DoNotOptimize(scratch.store().getStringForKey("asiajourney_config"));
     }
@@ -100,10 +105,7 @@ BENCHMARK(BM_SettingsWriteInteger);
 void BM_SettingsWriteString(benchmark::State& state)
 {
     ScratchStore scratch;
-    std::string config;
-    for (int i = 0; i < 32; ++i) {
-        config += std::to_string(i * 37) + "*";
-    }
+    std::string config = eventConfig();
     int step = 0;
     for (auto _ : state) {
         // A new value each time, as a dice move rewrites the configuration.

@@ -56,10 +56,8 @@ void BM_HomeMapSecondOfStoreWidgets(benchmark::State& state)
     LayerLives::setLivesCount(3);
     ItemInventory::addItem(kItemDoubleCoins, 600);
     setSavedInt("furnitureIndex_1", 7);
+    engine::Scene* scene = bench::freshScene();
     engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
 
     attachWidget<ItemLives>(scene, 590);
     attachWidget<ItemDoubleCoins>(scene, 657);

@@ -63,10 +63,8 @@ void BM_HomeMapSecondCoinsAndLives(benchmark::State& state)
     bench::useShippedResources();
     engine::UserDefault::getInstance()->clear();
     engine::Clock::setFixed(kBenchTime);
+    engine::Scene* scene = bench::freshScene();
     engine::Director* director = engine::Director::getInstance();
-    director->reset();
-    engine::Scene* scene = engine::Scene::create();
-    director->runWithScene(scene);
     engine::Node* counter = engine::CSLoader::createNode("layouts/widgets/coins.csb");
     scene->addChild(counter);
     ItemCoins::create()->attachToLayout(counter, scene);
