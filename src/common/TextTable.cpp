@@ -1,5 +1,7 @@
 #include "common/TextTable.h"
 
+#include <utility>
+
 #include "common/Language.h"
 #include "common/ScrambleKeys.h"
 
@@ -23,25 +25,18 @@ void TextTable::scramble(engine::Data& bytes)
 std::vector<TextTable::Row> TextTable::parse(const engine::Data& scrambled)
 {
     std::vector<Row> rows;
-    if (scrambled.size() <= kByteOrderMarkSize) {
-        return rows;
-    }
-    std::string plain(scrambled.size() - kByteOrderMarkSize, '\0');
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        const char c = static_cast<char>(scrambled[i + kByteOrderMarkSize] ^ kTextTableKey);
-        plain[i] = c == '#' ? '\n' : c;
-    }
-    // A '#' became a line break above; cells end only at the file's own TAB and LF bytes.
     Row row;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
-        const unsigned char original = scrambled[i + kByteOrderMarkSize] ^ kTextTableKey;
-        if (original != '\t' && original != '\n') {
+    std::string cell;
+    for (std::size_t i = kByteOrderMarkSize; i < scrambled.size(); ++i) {
+        const char c = static_cast<char>(scrambled[i] ^ kTextTableKey);
+        // Cells end only at the file's own TAB and LF bytes; a '#' inside one is a line break.
+        if (c != '\t' && c != '\n') {
+            cell += c == '#' ? '\n' : c;
             continue;
         }
-        row.emplace_back(plain, start, i - start);
-        start = i + 1;
-        if (original == '\n') {
+        row.push_back(std::move(cell));
+        cell.clear();
+        if (c == '\n') {
             rows.push_back(std::move(row));
             row.clear();
         }
