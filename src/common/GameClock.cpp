@@ -1,5 +1,6 @@
 #include "common/GameClock.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -30,6 +31,20 @@ void appendTwoDigits(std::string& out, int value)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", value);
     out += buffer;
+}
+
+// "HH:MM:SS", or "MM:SS" without the hours, of the time of day within the count.
+std::string clockText(int seconds, bool withHours)
+{
+    std::string text;
+    if (withHours) {
+        appendTwoDigits(text, seconds % kSecondsPerDay / kSecondsPerHour);
+        text += ':';
+    }
+    appendTwoDigits(text, seconds % kSecondsPerHour / kSecondsPerMinute);
+    text += ':';
+    appendTwoDigits(text, seconds % kSecondsPerMinute);
+    return text;
 }
 
 } // namespace
@@ -75,33 +90,13 @@ int daysInCurrentMonth()
 
 std::string formatCountdown(int seconds)
 {
-    if (seconds < 0) {
-        seconds = 0;
-    }
-    std::string text;
-    if (seconds >= kSecondsPerDay) {
-        text = std::to_string(seconds / kSecondsPerDay) + "d ";
-    }
-    appendTwoDigits(text, seconds % kSecondsPerDay / kSecondsPerHour);
-    text += ':';
-    appendTwoDigits(text, seconds % kSecondsPerHour / kSecondsPerMinute);
-    text += ':';
-    appendTwoDigits(text, seconds % kSecondsPerMinute);
-    return text;
+    seconds = std::max(seconds, 0);
+    const std::string days = seconds >= kSecondsPerDay ? std::to_string(seconds / kSecondsPerDay) + "d " : "";
+    return days + clockText(seconds, true);
 }
 
 std::string formatCountdownShort(int seconds)
 {
-    if (seconds < 0) {
-        seconds = 0;
-    }
-    std::string text;
-    if (seconds % kSecondsPerDay >= kSecondsPerHour) {
-        appendTwoDigits(text, seconds % kSecondsPerDay / kSecondsPerHour);
-        text += ':';
-    }
-    appendTwoDigits(text, seconds % kSecondsPerHour / kSecondsPerMinute);
-    text += ':';
-    appendTwoDigits(text, seconds % kSecondsPerMinute);
-    return text;
+    seconds = std::max(seconds, 0);
+    return clockText(seconds, seconds % kSecondsPerDay >= kSecondsPerHour);
 }
