@@ -4,6 +4,12 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// A code point UTF-8 and UTF-16 can carry: in range and not a surrogate.
+bool isScalarValue(char32_t c)
+{
+    return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
 // Decodes one sequence at `i`; returns false (and moves past one byte) when it is malformed.
 bool decodeOne(const std::string& text, std::size_t& i, char32_t& codePoint)
 {
@@ -38,7 +44,7 @@ bool decodeOne(const std::string& text, std::size_t& i, char32_t& codePoint)
         }
         value = (value << 6) | (next & 0x3F);
     }
-    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    if (value < minimum || !isScalarValue(value)) {
         ++i;
         return false;
     }
@@ -79,10 +85,8 @@ std::string encodeUtf8(const std::u32string& codePoints)
 {
     std::string out;
     out.reserve(codePoints.size());
-    for (char32_t c : codePoints) {
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            c = kReplacement;
-        }
+    for (char32_t codePoint : codePoints) {
+        const char32_t c = isScalarValue(codePoint) ? codePoint : kReplacement;
         if (c < 0x80) {
             out += static_cast<char>(c);
         } else if (c < 0x800) {
@@ -106,10 +110,8 @@ std::u16string encodeUtf16(const std::u32string& codePoints)
 {
     std::u16string out;
     out.reserve(codePoints.size());
-    for (char32_t c : codePoints) {
-        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            c = kReplacement;
-        }
+    for (char32_t codePoint : codePoints) {
+        char32_t c = isScalarValue(codePoint) ? codePoint : kReplacement;
         if (c < 0x10000) {
             out += static_cast<char16_t>(c);
         } else {
