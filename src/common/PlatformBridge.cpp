@@ -23,8 +23,7 @@ int getPlatformValue(int number)
 
 void sendPlatformMessage(int number)
 {
-    if (number == kMessageInterstitialAd
-        && (LevelData::currentLevel() < kFirstLevelWithAds || getSavedInt(kNoAdKey, 0) == kNoAdValue)) {
+    if (number == kMessageInterstitialAd && (!adsAllowed() || getSavedInt(kNoAdKey, 0) == kNoAdValue)) {
         return;
     }
     engine::HostBridge::current().sendMessage(number);
