@@ -18,11 +18,8 @@ constexpr int kRootEntry = 2;
 constexpr int kPanelEntry = 3;
 constexpr int kCloseButtonEntry = 4;
 constexpr int kTitleEntry = 9;
-constexpr int kDimEntry = 11;
 constexpr int kOkButtonEntry = 212;
 constexpr int kMessageEntry = 989;
-
-const engine::Color4B kDimColour(0, 0, 0, 200);
 
 } // namespace
 
@@ -44,10 +41,7 @@ bool LayerMessage::init(const std::string& layoutFile, int titleId, int messageI
     _root = addPopupLayout(this, layoutFile, kOpeningEndFrame, _timeline);
     _root->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
 
-    if (engine::Node* dimHolder = childByEntry(_root, kDimEntry)) {
-        const engine::Size size = dimHolder->getContentSize();
-        dimHolder->addChild(engine::LayerColor::create(kDimColour, size.width, size.height));
-    }
+    addPopupDim(_root);
 
     engine::Node* panel = childByEntry(childByEntry(_root, kRootEntry), kPanelEntry);
     const auto onTouch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {

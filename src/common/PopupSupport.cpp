@@ -6,6 +6,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
+#include "engine/Layer.h"
 #include "engine/Node.h"
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr float kPressedScale = 0.9f;
 const engine::Color3B kPressedTint(180, 180, 180);
 constexpr const char* kCloseSound = "tf_con_deduction";
+constexpr int kDimEntry = 11;
+const engine::Color4B kDimColour(0, 0, 0, 200);
 // Marks the removal action, by which a popup tells that it is already closing.
 constexpr int kClosingActionTag = 0x0C105E;
 
@@ -50,6 +53,14 @@ engine::Node* addPopupLayout(engine::Node* popup, const std::string& layoutFile,
     root->runAction(timeline.get());
     timeline->gotoFrameAndPlay(0, openingEndFrame, false);
     return root;
+}
+
+void addPopupDim(engine::Node* layout)
+{
+    if (engine::Node* dimArea = childByEntry(layout, kDimEntry)) {
+        const engine::Size size = dimArea->getContentSize();
+        dimArea->addChild(engine::LayerColor::create(kDimColour, size.width, size.height));
+    }
 }
 
 void closePopup(engine::Node* popup, engine::ActionTimeline* timeline)

@@ -32,6 +32,10 @@ bool buttonTouchReleased(engine::Ref* sender, engine::ui::Widget::TouchEventType
 engine::Node* addPopupLayout(engine::Node* popup, const std::string& layoutFile, int openingEndFrame,
                              engine::RefPtr<engine::ActionTimeline>& timeline);
 
+// Fills the layout's dim area (its child of string-table entry 11) with the black layer of
+// opacity 200 that dims the screen behind the popup; nothing when the layout has no dim area.
+void addPopupDim(engine::Node* layout);
+
 // Sound, the closing frames, and the popup removes itself 1/3 s later. A popup already closing
 // is left to finish: a second button released in between changes nothing.
 void closePopup(engine::Node* popup, engine::ActionTimeline* timeline);
