@@ -10,7 +10,7 @@
 //       not start with a digit are headings. An entry defined twice, a number outside the table
 //       or a text longer than an entry holds fails the build.
 //
-// The constants come from the game's own header, so the game and its files cannot disagree.
+// The constants come from the game's own headers, so the game and its files cannot disagree.
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "common/Language.h"
 #include "common/ScrambleKeys.h"
 
 namespace {
 
-constexpr int kLanguages = 30;
 constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
 
 struct SourceLine {
@@ -132,11 +132,11 @@ int scrambleTable(const std::string& sourcePath, const std::string& outputPath, 
         const auto it = rows.find(r);
         if (it != rows.end()) {
             const std::vector<std::string>& cells = it->second->cells;
-            if (cells.size() > static_cast<std::size_t>(kLanguages)) {
-                std::cerr << it->second->file << ":" << it->second->line << ": more than " << kLanguages << " languages\n";
+            if (cells.size() > static_cast<std::size_t>(kLanguageCount)) {
+                std::cerr << it->second->file << ":" << it->second->line << ": more than " << kLanguageCount << " languages\n";
                 ok = false;
             }
-            for (int c = 0; c < kLanguages; ++c) {
+            for (int c = 0; c < kLanguageCount; ++c) {
                 if (c > 0) {
                     plain += '\t';
                 }
