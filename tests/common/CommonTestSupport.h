@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/HostBridge.h"
+#include "engine/ServiceTestSupport.h"
 #include "engine/UserDefault.h"
 
 namespace common_test {
@@ -68,18 +68,20 @@ public:
     std::vector<Call> calls;
 };
 
+// Runs the build's text tool with the arguments (a shell command line); its exit status.
+inline int runTextScramble(const std::string& arguments)
+{
+    return std::system((GAME_BINARY_DIR "/tools/text_scramble/text_scramble " + arguments).c_str());
+}
+
 // A fresh saved game in a folder of its own, the host recorder as the bridge, and the system
 // clock back afterwards.
 class CommonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/common-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        folder = made;
-        engine::FileUtils::getInstance()->setWritablePath(folder + "/");
-        engine::UserDefault::openAt(folder + "/settings.db");
+        engine::FileUtils::getInstance()->setWritablePath(folder.path());
+        engine::UserDefault::openAt(folder.file("settings.db"));
         engine::UserDefault::getInstance()->clear();
         host = std::make_shared<HostRecorder>();
         engine::HostBridge::setCurrent(host);
@@ -90,8 +92,6 @@ protected:
         engine::HostBridge::setCurrent(nullptr);
         engine::Clock::useSystemClock();
         engine::UserDefault::destroyInstance();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     static void setDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
@@ -99,7 +99,7 @@ protected:
         fixClockAt(year, month, day, hour, minute, second);
     }
 
-    std::string folder;
+    engine_test::ScratchFolder folder;
     std::shared_ptr<HostRecorder> host;
 };
 

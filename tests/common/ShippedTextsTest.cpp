@@ -62,11 +62,10 @@ class TextTableBuildStep : public CommonTest {
 protected:
     int scramble(const std::string& source, const std::string& maxRows = "")
     {
-        const std::string input = folder + "/table.tsv";
+        const std::string input = folder.file("table.tsv");
         std::ofstream(input) << source;
-        const std::string command = std::string(GAME_BINARY_DIR "/tools/text_scramble/text_scramble table ") + input + " "
-            + folder + "/table.csv " + maxRows + " 2>/dev/null";
-        return std::system(command.c_str());
+        return common_test::runTextScramble("table " + input + " " + folder.file("table.csv") + " " + maxRows
+                                            + " 2>/dev/null");
     }
 };
 
@@ -77,7 +76,7 @@ TEST_F(TextTableBuildStep, RefusesARowTwiceOrBeyondTheTable)
     EXPECT_NE(scramble(std::string("0") + std::string(31, '\t') + "x\n"), 0);
     ASSERT_EQ(scramble("## fine\n2\ttwo\tdeux\n", "620"), 0);
 
-    std::ifstream in(folder + "/table.csv", std::ios::binary);
+    std::ifstream in(folder.file("table.csv"), std::ios::binary);
     const engine::Data bytes((std::istreambuf_iterator<char>(in)), {});
     const auto rows = TextTable::parse(bytes);
     ASSERT_EQ(rows.size(), 3u);

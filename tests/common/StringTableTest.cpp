@@ -1,6 +1,6 @@
 #include "common/StringTable.h"
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -82,17 +82,12 @@ class StringTableBuildStep : public CommonTest {
 protected:
     int scramble(const std::string& source)
     {
-        const std::string input = folder + "/strings.txt";
+        const std::string input = folder.file("strings.txt");
         std::ofstream(input) << source;
-        const std::string command = std::string(GAME_BINARY_DIR "/tools/text_scramble/text_scramble strings ") + folder
-            + "/out.cpp " + input + " 2>" + folder + "/errors.txt";
-        return std::system(command.c_str());
+        return common_test::runTextScramble("strings " + folder.file("out.cpp") + " " + input + " 2>"
+                                            + folder.file("errors.txt"));
     }
-    std::string errors()
-    {
-        std::ifstream in(folder + "/errors.txt");
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string errors() { return engine_test::readFile(folder.file("errors.txt")); }
 };
 
 TEST_F(StringTableBuildStep, FailsOnAnEntryDefinedTwice)

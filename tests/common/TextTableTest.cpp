@@ -1,5 +1,6 @@
 #include "common/TextTable.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "common/Language.h"
@@ -64,8 +65,8 @@ protected:
     {
         CommonTest::SetUp();
         savedSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths({folder + "/"});
-        std::filesystem::create_directories(folder + "/cursor");
+        engine::FileUtils::getInstance()->setSearchPaths({folder.path()});
+        std::filesystem::create_directories(folder.file("cursor"));
         TextTable::clearCache();
     }
     void TearDown() override
@@ -78,7 +79,7 @@ protected:
     void writeTable(const std::string& name, const std::string& plain)
     {
         const engine::Data bytes = scrambled(kByteOrderMark + plain);
-        std::ofstream out(folder + "/cursor/" + name, std::ios::binary | std::ios::trunc);
+        std::ofstream out(folder.file("cursor/" + name), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
@@ -176,7 +177,7 @@ TEST_F(TextTables, MissingMainTableGivesEmptyTexts)
 {
     writeTable("europe.csv", "old\n");
     loadLanguageTable();
-    std::filesystem::remove(folder + "/cursor/europe.csv");
+    std::filesystem::remove(folder.file("cursor/europe.csv"));
     loadLanguageTable();
     EXPECT_EQ(getStringById(0), "");
 }
