@@ -43,8 +43,7 @@ ShaderEffect::~ShaderEffect()
 
 bool ShaderEffect::initGLProgram(const std::string& fragmentFile)
 {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    _fragmentSource = files->getStringFromFile(files->fullPathForFilename(fragmentFile));
+    _fragmentSource = engine::FileUtils::getInstance()->getStringFromFile(fragmentFile);
     engine::GLProgram* program = engine::GLProgram::createWithByteArrays(
         engine::GLProgram::ccPositionTextureColor_noMVP_vert, _fragmentSource);
     _programState = program ? engine::GLProgramState::create(program) : nullptr;
