@@ -74,24 +74,34 @@ inline int runTextScramble(const std::string& arguments)
     return std::system((GAME_BINARY_DIR "/tools/text_scramble/text_scramble " + arguments).c_str());
 }
 
+// A fresh saved game in `folder`, which becomes the writable folder, and a new host recorder
+// as the bridge; endSavedGameAndHost lets both go again.
+inline std::shared_ptr<HostRecorder> startSavedGameAndHost(const engine_test::ScratchFolder& folder)
+{
+    engine::FileUtils::getInstance()->setWritablePath(folder.path());
+    engine::UserDefault::openAt(folder.file("settings.db"));
+    engine::UserDefault::getInstance()->clear();
+    auto host = std::make_shared<HostRecorder>();
+    engine::HostBridge::setCurrent(host);
+    return host;
+}
+
+inline void endSavedGameAndHost()
+{
+    engine::HostBridge::setCurrent(nullptr);
+    engine::UserDefault::destroyInstance();
+}
+
 // A fresh saved game in a folder of its own, the host recorder as the bridge, and the system
 // clock back afterwards.
 class CommonTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        engine::FileUtils::getInstance()->setWritablePath(folder.path());
-        engine::UserDefault::openAt(folder.file("settings.db"));
-        engine::UserDefault::getInstance()->clear();
-        host = std::make_shared<HostRecorder>();
-        engine::HostBridge::setCurrent(host);
-    }
+    void SetUp() override { host = startSavedGameAndHost(folder); }
 
     void TearDown() override
     {
-        engine::HostBridge::setCurrent(nullptr);
         engine::Clock::useSystemClock();
-        engine::UserDefault::destroyInstance();
+        endSavedGameAndHost();
     }
 
     static void setDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)

@@ -14,7 +14,6 @@
 #include "engine/AudioEngine.h"
 #include "engine/NotificationCenter.h"
 #include "engine/ScreensTestSupport.h"
-#include "engine/UserDefault.h"
 #include "engine/ui/Text.h"
 
 namespace common_test {
@@ -25,11 +24,7 @@ protected:
     {
         ScreensTest::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({folder.path(), std::string(GAME_RES_DIR) + "/"});
-        engine::FileUtils::getInstance()->setWritablePath(folder.path());
-        engine::UserDefault::openAt(folder.file("settings.db"));
-        engine::UserDefault::getInstance()->clear();
-        host = std::make_shared<HostRecorder>();
-        engine::HostBridge::setCurrent(host);
+        host = startSavedGameAndHost(folder);
         engine::AudioEngine::getInstance()->clear();
         setTallScreen(0);
     }
@@ -39,8 +34,7 @@ protected:
         setTallScreen(0);
         engine::NotificationCenter::getInstance()->clear();
         engine::AudioEngine::getInstance()->clear();
-        engine::HostBridge::setCurrent(nullptr);
-        engine::UserDefault::destroyInstance();
+        endSavedGameAndHost();
     }
 
     // The sound effects played so far, by name ("postfix/<name>.ogg").
