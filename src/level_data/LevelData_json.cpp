@@ -1,13 +1,13 @@
 #include "level_data/LevelData.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "level_data/JsonValues.h"
 #include "level_data/LevelRules.h"
 #include "level_data/LevelScrambler.h"
 #include "level_data/LevelText.h"
 
+using json_values::isArray;
 using json_values::member;
 using json_values::memberInt;
 
@@ -48,16 +48,6 @@ constexpr ComponentEffect kComponentEffects[] = {
 // The colours added, in this order, until the level has as many as "c" asks; from the sixth step
 // on the k-th step adds (k mod 6) + 1.
 constexpr int kColourSequence[] = {1, 4, 2, 3, 5};
-
-struct JsonDeleter {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using JsonDocument = std::unique_ptr<cJSON, JsonDeleter>;
-
-bool isArray(const cJSON* item)
-{
-    return item && cJSON_IsArray(item);
-}
 
 // Working state of one read: the values a cell inherits from the cell before, and the counts the
 // file's components add up.
@@ -154,9 +144,9 @@ void LevelData::readJsonLevel(int level)
 
 void LevelData::parseJsonLevel(int level, std::string_view text)
 {
-    JsonDocument document(cJSON_ParseWithLength(text.data(), text.size()));
+    const json_values::Document document = json_values::parseObject(text);
     const cJSON* root = document.get();
-    if (!root || !cJSON_IsObject(root)) {
+    if (!root) {
         return;
     }
 

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <tinyxml2.h>
 
 #include "engine/Clock.h"
@@ -13,6 +12,7 @@
 #include "level_data/LevelScrambler.h"
 #include "level_data/LevelText.h"
 
+using json_values::isArray;
 using json_values::member;
 using json_values::memberInt;
 
@@ -26,16 +26,6 @@ constexpr int kSpecialAll = 100;
 constexpr int kCardTurns = 4;
 // A random-chance piece counts for its group from this share on.
 constexpr double kGroupChanceStep = 0.0989999994635582;
-
-struct JsonDeleter {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using JsonDocument = std::unique_ptr<cJSON, JsonDeleter>;
-
-bool isArray(const cJSON* item)
-{
-    return item && cJSON_IsArray(item);
-}
 
 void appendNumbers(const cJSON* array, std::vector<int>& out)
 {
@@ -167,9 +157,9 @@ void LevelData::readCardLevel(int level)
 
 void LevelData::parseCardLevel(std::string_view text)
 {
-    JsonDocument document(cJSON_ParseWithLength(text.data(), text.size()));
+    const json_values::Document document = json_values::parseObject(text);
     const cJSON* root = document.get();
-    if (!root || !cJSON_IsObject(root)) {
+    if (!root) {
         return;
     }
     cards.clear();
@@ -223,9 +213,9 @@ void LevelData::readBubbleListJson(int level)
 
 void LevelData::parseBubbleListJson(int level, std::string_view text)
 {
-    JsonDocument document(cJSON_ParseWithLength(text.data(), text.size()));
+    const json_values::Document document = json_values::parseObject(text);
     const cJSON* root = document.get();
-    if (!root || !cJSON_IsObject(root)) {
+    if (!root) {
         return;
     }
     cx = kDefaultLineColumns;

@@ -1,7 +1,6 @@
 #include "level_data/LevelData.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -16,11 +15,6 @@ constexpr int kHeaderColumns = 12;
 constexpr int kNarrowColumns = 10;
 constexpr int kForeignLastRow = 150;
 constexpr std::size_t kForeignMinRowCodes = 11;
-
-struct JsonDeleter {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using JsonDocument = std::unique_ptr<cJSON, JsonDeleter>;
 
 template <typename List>
 std::string joined(const List& values)
@@ -221,9 +215,9 @@ void LevelData::convertForeignJsonLevel(int level)
 
 void LevelData::parseForeignJsonLevel(int level, std::string_view text, std::string_view scoreText, bool writeFile)
 {
-    JsonDocument document(cJSON_ParseWithLength(text.data(), text.size()));
+    const json_values::Document document = json_values::parseObject(text);
     const cJSON* root = document.get();
-    if (!root || !cJSON_IsObject(root)) {
+    if (!root) {
         return;
     }
     mode = 2;
