@@ -101,12 +101,6 @@ std::int32_t optionalIntAttribute(const tinyxml2::XMLElement& element, const cha
     return element.IntAttribute(name, 0);
 }
 
-// "forcedFirstBubble" and "forcedSecondBubble": the colours they force, none for other values.
-int forcedColour(int value)
-{
-    return (value >= 0 && value <= 3) || value == 69 || value == 70 ? LevelData::mapFileNumber(value) : 0;
-}
-
 } // namespace
 
 void LevelData::readPlistLevel(int level)
@@ -339,8 +333,9 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
 
     orderColors.clear();
     tmpColors.clear();
+    // The forced bubbles take file colour numbers; any other value forces nothing.
     for (const char* name : {"forcedFirstBubble", "forcedSecondBubble"}) {
-        if (const int colour = forcedColour(root->IntAttribute(name, 0)); colour != 0) {
+        if (const int colour = mapFileNumber(root->IntAttribute(name, 0)); colour != ColorNone) {
             orderColors.push_back(static_cast<BubbleColors>(colour));
             tmpColors.push_back(static_cast<BubbleColors>(colour));
         }

@@ -251,11 +251,9 @@ void LevelData::parseForeignJsonLevel(int level, std::string_view text, std::str
             cell.gridX = static_cast<std::int32_t>(column);
             cell.gridY = row;
             cy = std::max(cy, row + 1);
-            const int colour = mapFileNumber(cell.typeID);
-            const bool mapsToColour = (cell.typeID >= 0 && cell.typeID <= 3) || cell.typeID == 69 || cell.typeID == 70;
-            if (mapsToColour &&
-                std::find(randomColors.begin(), randomColors.end(), static_cast<BubbleColors>(colour)) == randomColors.end()) {
-                randomColors.push_back(static_cast<BubbleColors>(colour));
+            const auto colour = static_cast<BubbleColors>(mapFileNumber(cell.typeID));
+            if (colour != ColorNone && std::find(randomColors.begin(), randomColors.end(), colour) == randomColors.end()) {
+                randomColors.push_back(colour);
             }
             bubbleDatas.push_back(std::move(cell));
         }
