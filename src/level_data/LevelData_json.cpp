@@ -279,7 +279,7 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
         randomColors.push_back(static_cast<BubbleColors>(colour));
     }
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, false, level >= 11);
 }
 
 void LevelData::readVillainData(const cJSON* gmp)

@@ -158,5 +158,5 @@ void LevelData::parseLineFormat(int level, std::string text)
     // Only an "ST" line sets the scores; the star bar reads three even before the first one.
     level_rules::padStarScores();
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, secondBar ? 10.0f : 0.0f, level >= 8 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, secondBar, level >= 8);
 }

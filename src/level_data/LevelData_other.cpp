@@ -265,7 +265,7 @@ void LevelData::parseBubbleListJson(int level, std::string_view text)
         }
     }
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, false, level >= 11);
 }
 
 void LevelData::convertBubbleXmlLevel(int level)
@@ -386,5 +386,5 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
     }
     level_rules::keepLineCellsInsideField();
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, horizontalFill > 0.0 ? 10.0f : 0.0f, level >= 8 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, horizontalFill > 0.0, level >= 8);
 }

@@ -267,7 +267,7 @@ void LevelData::parseForeignJsonLevel(int level, std::string_view text, std::str
     }
     // Codes past the twelfth of a row have no column on the field the level is read into.
     level_rules::keepLineCellsInsideField();
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, false, level >= 11);
 }
 
 BubbleData LevelData::parseForeignCellCode(std::string code)

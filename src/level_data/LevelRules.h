@@ -10,8 +10,9 @@
 // field the board cannot build.
 namespace level_rules {
 
-// The four charge-bar entries; the fourth bar is never charged by a level file.
-void setBoosterFills(float first, float second, float third);
+// The four charge-bar entries: the first bar from level 5 on, the second and third where the format
+// turns them on; the fourth bar is never charged by a level file.
+void setBoosterFills(int level, bool secondBar, bool thirdBar);
 
 // Star scores from the three-star score: a third, two thirds and the whole, truncated.
 void setStarScoresFromThird(long long third);
