@@ -226,19 +226,12 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
     }
 
     if (copies >= 2) {
-        int height = cy;
-        long long section = 0;
-        int boundedCount = 0;
-        if (height % 2 != 0) {
-            height -= 1;
-            section = sectionRows != 0 ? sectionRows : height;
-            boundedCount = level_rules::boundedCopies(copies, height, bubbleConfigDatas.size());
-            cy = height * boundedCount + 1;
-        } else {
-            section = sectionRows != 0 ? sectionRows : height;
-            boundedCount = level_rules::boundedCopies(copies, height, bubbleConfigDatas.size());
-            cy = height * boundedCount;
-        }
+        // The extra row of an odd field is counted once, not in every copy.
+        const int oddRow = cy % 2;
+        const int height = cy - oddRow;
+        const long long section = sectionRows != 0 ? sectionRows : height;
+        const int boundedCount = level_rules::boundedCopies(copies, height, bubbleConfigDatas.size());
+        cy = height * boundedCount + oddRow;
         level_rules::repeatSection(bubbleConfigDatas, section, boundedCount);
     }
     if (cy <= kMinJsonRows - 1) {
