@@ -236,13 +236,9 @@ void LevelData::parseBubbleListJson(int level, std::string_view text)
             if (o && cJSON_IsString(o)) {
                 cell.text2 = o->valuestring;
             }
-            if (cell.gridY < 0 || cell.gridY >= kMaxFieldRows) {
-                continue;
+            if (level_rules::takeLineRow(cell.gridY)) {
+                bubbleDatas.push_back(std::move(cell));
             }
-            if (cell.gridY + 1 > cy) {
-                cy = cell.gridY + 1;
-            }
-            bubbleDatas.push_back(std::move(cell));
         }
     }
     level_rules::keepLineCellsInsideField();
@@ -305,10 +301,7 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
     }
     const double horizontalFill = root->DoubleAttribute("horzFill", 0.0);
 
-    for (auto& group : lumoTapRandomColors) {
-        group.clear();
-    }
-    lumoTapRandomIsGlobal.fill(false);
+    level_rules::clearRandomGroups();
     constexpr ColourAttribute kGroupChances[] = {{"randomRedChance", ColorRed}, {"randomYellowChance", ColorYellow},
         {"randomGreenChance", ColorGreen}, {"randomBlueChance", ColorBlue},
         {"randomPurpleChance", ColorPurple}, {"randomPinkChance", ColorPink}};
@@ -360,15 +353,12 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
         cell.normalBubbleSubType = bubble->IntAttribute("normalBubbleSubType", 0);
         cell.dataValue = bubble->IntAttribute("dataValue", 0);
         cell.overlays = optionalIntAttribute(*bubble, "overlays", -1);
-        if (cell.gridY < 0 || cell.gridY >= kMaxFieldRows) {
+        if (!level_rules::takeLineRow(cell.gridY)) {
             continue;
         }
         if (bubble->Attribute("randomBubbleId")) {
             cell.randomBubbleId = bubble->IntAttribute("randomBubbleId", 0);
             randomIds.insert(cell.randomBubbleId);
-        }
-        if (cell.gridY + 1 > cy) {
-            cy = cell.gridY + 1;
         }
         bubbleDatas.push_back(std::move(cell));
     }

@@ -42,9 +42,26 @@ void padStarScores()
     }
 }
 
+void clearRandomGroups()
+{
+    for (auto& group : LevelData::lumoTapRandomColors) {
+        group.clear();
+    }
+    LevelData::lumoTapRandomIsGlobal.fill(false);
+}
+
 int clampDimension(long long value, int limit)
 {
     return static_cast<int>(std::clamp<long long>(value, 0, limit));
+}
+
+bool takeLineRow(int row)
+{
+    if (row < 0 || row >= LevelData::kMaxFieldRows) {
+        return false;
+    }
+    LevelData::cy = std::max(LevelData::cy, row + 1);
+    return true;
 }
 
 void keepLineCellsInsideField()
