@@ -1,6 +1,5 @@
 #include "level_data/LevelData.h"
 
-#include <cstring>
 #include <tinyxml2.h>
 
 #include "engine/Log.h"
