@@ -2,10 +2,6 @@
 #include "LevelFuzzChecks.h"
 
 #include <algorithm>
-#include <vector>
-
-#include "engine/FileUtils.h"
-#include "level_data/LevelScrambler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

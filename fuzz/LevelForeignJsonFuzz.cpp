@@ -1,12 +1,6 @@
 // libFuzzer target: the foreign-JSON converter on descrambled text and a score text, without writing its file.
 #include "LevelFuzzChecks.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "engine/FileUtils.h"
-#include "level_data/LevelScrambler.h"
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace level_fuzz;

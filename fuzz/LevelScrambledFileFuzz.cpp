@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/FileUtils.h"
 #include "level_data/LevelScrambler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

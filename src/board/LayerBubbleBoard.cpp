@@ -5,31 +5,16 @@
 #include <cstdlib>
 
 #include "board/nodes/NodeBubble.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
+#include "common/EffectUtilities.h"
 #include "level_data/LevelData.h"
 
 namespace {
 
 constexpr int kUnderLayerZ = -100;
-constexpr float kTimelineFps = 60.0f;
 constexpr int kPercent = 100;
 constexpr int kHelpTwiceInTwo = 49;
 
 } // namespace
-
-LayerBubbleBoard* LayerBubbleBoard::create()
-{
-    auto* board = new LayerBubbleBoard();
-    if (board->init()) {
-        board->autorelease();
-        return board;
-    }
-    delete board;
-    return nullptr;
-}
 
 bool LayerBubbleBoard::init()
 {
@@ -124,16 +109,5 @@ BubbleColors LayerBubbleBoard::pickBottomBubbleColor()
 engine::Node* LayerBubbleBoard::playCsbEffect(engine::Node* parent, const std::string& path, int frames, float x,
                                               float y)
 {
-    if (parent == nullptr) {
-        return nullptr;
-    }
-    engine::Node* effect = engine::CSLoader::createNode(path);
-    effect->setPosition(x, y);
-    parent->addChild(effect);
-    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(path);
-    effect->runAction(timeline);
-    timeline->gotoFrameAndPlay(0, frames, false);
-    effect->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<float>(frames) / kTimelineFps),
-                                               engine::RemoveSelf::create(), nullptr));
-    return effect;
+    return playLayoutEffectOnce(parent, path, engine::Vec2(x, y), frames);
 }

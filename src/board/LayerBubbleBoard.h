@@ -11,7 +11,7 @@
 // effects; the rules of the field come with the board itself.
 class LayerBubbleBoard : public engine::Layer {
 public:
-    static LayerBubbleBoard* create();
+    ENGINE_CREATE_FUNC(LayerBubbleBoard)
 
     // The board of the level in play (one at a time); null between levels.
     inline static LayerBubbleBoard* instance = nullptr;

@@ -4,6 +4,20 @@
 
 namespace json_values {
 
+Document parseObject(std::string_view text)
+{
+    Document document(cJSON_ParseWithLength(text.data(), text.size()));
+    if (!document || !cJSON_IsObject(document.get())) {
+        return nullptr;
+    }
+    return document;
+}
+
+bool isArray(const cJSON* item)
+{
+    return item && cJSON_IsArray(item);
+}
+
 const cJSON* member(const cJSON* object, const char* key)
 {
     if (!object || !cJSON_IsObject(object)) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include <cjson/cJSON.h>
 
@@ -9,6 +11,15 @@
 // into the int range.
 namespace json_values {
 
+struct DocumentDeleter {
+    void operator()(cJSON* json) const { cJSON_Delete(json); }
+};
+using Document = std::unique_ptr<cJSON, DocumentDeleter>;
+
+// The parsed text when it is a JSON object; null for text that does not parse or another value.
+Document parseObject(std::string_view text);
+
+bool isArray(const cJSON* item);
 // Member lookup by key, letters compared without regard to case; null for a null object.
 const cJSON* member(const cJSON* object, const char* key);
 bool has(const cJSON* object, const char* key);

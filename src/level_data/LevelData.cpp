@@ -45,8 +45,7 @@ int storedLevel()
 
 int LevelData::currentLevel()
 {
-    const int level = std::min(storedLevel(), kLastLevel);
-    return level <= 1 ? 1 : level;
+    return std::clamp(storedLevel(), kFirstLevel, kLastLevel);
 }
 
 void LevelData::setCurrentLevel(int level)

@@ -1,13 +1,13 @@
 #include "level_data/LevelData.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "level_data/JsonValues.h"
 #include "level_data/LevelRules.h"
 #include "level_data/LevelScrambler.h"
 #include "level_data/LevelText.h"
 
+using json_values::isArray;
 using json_values::member;
 using json_values::memberInt;
 
@@ -48,16 +48,6 @@ constexpr ComponentEffect kComponentEffects[] = {
 // The colours added, in this order, until the level has as many as "c" asks; from the sixth step
 // on the k-th step adds (k mod 6) + 1.
 constexpr int kColourSequence[] = {1, 4, 2, 3, 5};
-
-struct JsonDeleter {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using JsonDocument = std::unique_ptr<cJSON, JsonDeleter>;
-
-bool isArray(const cJSON* item)
-{
-    return item && cJSON_IsArray(item);
-}
 
 // Working state of one read: the values a cell inherits from the cell before, and the counts the
 // file's components add up.
@@ -154,9 +144,9 @@ void LevelData::readJsonLevel(int level)
 
 void LevelData::parseJsonLevel(int level, std::string_view text)
 {
-    JsonDocument document(cJSON_ParseWithLength(text.data(), text.size()));
+    const json_values::Document document = json_values::parseObject(text);
     const cJSON* root = document.get();
-    if (!root || !cJSON_IsObject(root)) {
+    if (!root) {
         return;
     }
 
@@ -236,19 +226,12 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
     }
 
     if (copies >= 2) {
-        int height = cy;
-        long long section = 0;
-        int boundedCount = 0;
-        if (height % 2 != 0) {
-            height -= 1;
-            section = sectionRows != 0 ? sectionRows : height;
-            boundedCount = level_rules::boundedCopies(copies, height, bubbleConfigDatas.size());
-            cy = height * boundedCount + 1;
-        } else {
-            section = sectionRows != 0 ? sectionRows : height;
-            boundedCount = level_rules::boundedCopies(copies, height, bubbleConfigDatas.size());
-            cy = height * boundedCount;
-        }
+        // The extra row of an odd field is counted once, not in every copy.
+        const int oddRow = cy % 2;
+        const int height = cy - oddRow;
+        const long long section = sectionRows != 0 ? sectionRows : height;
+        const int boundedCount = level_rules::boundedCopies(copies, height, bubbleConfigDatas.size());
+        cy = height * boundedCount + oddRow;
         level_rules::repeatSection(bubbleConfigDatas, section, boundedCount);
     }
     if (cy <= kMinJsonRows - 1) {
@@ -289,7 +272,7 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
         randomColors.push_back(static_cast<BubbleColors>(colour));
     }
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, false, level >= 11);
 }
 
 void LevelData::readVillainData(const cJSON* gmp)

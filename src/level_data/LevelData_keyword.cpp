@@ -121,5 +121,5 @@ void LevelData::parseKeywordFormat(int level, std::string_view text)
     // Only a stars line sets the scores; the star bar reads three even before the first one.
     level_rules::padStarScores();
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, false, level >= 11);
 }

@@ -57,10 +57,7 @@ void LevelData::parseLineFormat(int level, std::string text)
     randomColors.clear();
     tmpColors.clear();
     difficulty = 0;
-    for (auto& group : lumoTapRandomColors) {
-        group.clear();
-    }
-    lumoTapRandomIsGlobal.fill(false);
+    level_rules::clearRandomGroups();
     bubbleDatas.clear();
     cx = kDefaultLineColumns;
     cy = 0;
@@ -110,14 +107,9 @@ void LevelData::parseLineFormat(int level, std::string text)
             cell.dataValue = level_text::toInt(numbers[4]);
             cell.overlays = level_text::toInt(numbers[5]);
             cell.randomBubbleId = level_text::toInt(numbers[6]);
-            // A row no field can have would raise the height past what the board can allocate.
-            if (cell.gridY < 0 || cell.gridY >= kMaxFieldRows) {
-                continue;
+            if (level_rules::takeLineRow(cell.gridY)) {
+                bubbleDatas.push_back(std::move(cell));
             }
-            if (cell.gridY + 1 > cy) {
-                cy = cell.gridY + 1;
-            }
-            bubbleDatas.push_back(std::move(cell));
         } else if (prefix == "SL") {
             startRow = level_text::toInt(field);
         } else if (prefix == "ST") {
@@ -158,5 +150,5 @@ void LevelData::parseLineFormat(int level, std::string text)
     // Only an "ST" line sets the scores; the star bar reads three even before the first one.
     level_rules::padStarScores();
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, secondBar ? 10.0f : 0.0f, level >= 8 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, secondBar, level >= 8);
 }

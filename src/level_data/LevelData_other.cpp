@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <tinyxml2.h>
 
 #include "engine/Clock.h"
@@ -13,6 +12,7 @@
 #include "level_data/LevelScrambler.h"
 #include "level_data/LevelText.h"
 
+using json_values::isArray;
 using json_values::member;
 using json_values::memberInt;
 
@@ -26,16 +26,6 @@ constexpr int kSpecialAll = 100;
 constexpr int kCardTurns = 4;
 // A random-chance piece counts for its group from this share on.
 constexpr double kGroupChanceStep = 0.0989999994635582;
-
-struct JsonDeleter {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using JsonDocument = std::unique_ptr<cJSON, JsonDeleter>;
-
-bool isArray(const cJSON* item)
-{
-    return item && cJSON_IsArray(item);
-}
 
 void appendNumbers(const cJSON* array, std::vector<int>& out)
 {
@@ -111,12 +101,6 @@ std::int32_t optionalIntAttribute(const tinyxml2::XMLElement& element, const cha
     return element.IntAttribute(name, 0);
 }
 
-// "forcedFirstBubble" and "forcedSecondBubble": the colours they force, none for other values.
-int forcedColour(int value)
-{
-    return (value >= 0 && value <= 3) || value == 69 || value == 70 ? LevelData::mapFileNumber(value) : 0;
-}
-
 } // namespace
 
 void LevelData::readPlistLevel(int level)
@@ -167,9 +151,9 @@ void LevelData::readCardLevel(int level)
 
 void LevelData::parseCardLevel(std::string_view text)
 {
-    JsonDocument document(cJSON_ParseWithLength(text.data(), text.size()));
+    const json_values::Document document = json_values::parseObject(text);
     const cJSON* root = document.get();
-    if (!root || !cJSON_IsObject(root)) {
+    if (!root) {
         return;
     }
     cards.clear();
@@ -223,9 +207,9 @@ void LevelData::readBubbleListJson(int level)
 
 void LevelData::parseBubbleListJson(int level, std::string_view text)
 {
-    JsonDocument document(cJSON_ParseWithLength(text.data(), text.size()));
+    const json_values::Document document = json_values::parseObject(text);
     const cJSON* root = document.get();
-    if (!root || !cJSON_IsObject(root)) {
+    if (!root) {
         return;
     }
     cx = kDefaultLineColumns;
@@ -252,13 +236,9 @@ void LevelData::parseBubbleListJson(int level, std::string_view text)
             if (o && cJSON_IsString(o)) {
                 cell.text2 = o->valuestring;
             }
-            if (cell.gridY < 0 || cell.gridY >= kMaxFieldRows) {
-                continue;
+            if (level_rules::takeLineRow(cell.gridY)) {
+                bubbleDatas.push_back(std::move(cell));
             }
-            if (cell.gridY + 1 > cy) {
-                cy = cell.gridY + 1;
-            }
-            bubbleDatas.push_back(std::move(cell));
         }
     }
     level_rules::keepLineCellsInsideField();
@@ -281,7 +261,7 @@ void LevelData::parseBubbleListJson(int level, std::string_view text)
         }
     }
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, false, level >= 11);
 }
 
 void LevelData::convertBubbleXmlLevel(int level)
@@ -321,10 +301,7 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
     }
     const double horizontalFill = root->DoubleAttribute("horzFill", 0.0);
 
-    for (auto& group : lumoTapRandomColors) {
-        group.clear();
-    }
-    lumoTapRandomIsGlobal.fill(false);
+    level_rules::clearRandomGroups();
     constexpr ColourAttribute kGroupChances[] = {{"randomRedChance", ColorRed}, {"randomYellowChance", ColorYellow},
         {"randomGreenChance", ColorGreen}, {"randomBlueChance", ColorBlue},
         {"randomPurpleChance", ColorPurple}, {"randomPinkChance", ColorPink}};
@@ -349,8 +326,9 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
 
     orderColors.clear();
     tmpColors.clear();
+    // The forced bubbles take file colour numbers; any other value forces nothing.
     for (const char* name : {"forcedFirstBubble", "forcedSecondBubble"}) {
-        if (const int colour = forcedColour(root->IntAttribute(name, 0)); colour != 0) {
+        if (const int colour = mapFileNumber(root->IntAttribute(name, 0)); colour != ColorNone) {
             orderColors.push_back(static_cast<BubbleColors>(colour));
             tmpColors.push_back(static_cast<BubbleColors>(colour));
         }
@@ -375,15 +353,12 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
         cell.normalBubbleSubType = bubble->IntAttribute("normalBubbleSubType", 0);
         cell.dataValue = bubble->IntAttribute("dataValue", 0);
         cell.overlays = optionalIntAttribute(*bubble, "overlays", -1);
-        if (cell.gridY < 0 || cell.gridY >= kMaxFieldRows) {
+        if (!level_rules::takeLineRow(cell.gridY)) {
             continue;
         }
         if (bubble->Attribute("randomBubbleId")) {
             cell.randomBubbleId = bubble->IntAttribute("randomBubbleId", 0);
             randomIds.insert(cell.randomBubbleId);
-        }
-        if (cell.gridY + 1 > cy) {
-            cy = cell.gridY + 1;
         }
         bubbleDatas.push_back(std::move(cell));
     }
@@ -401,5 +376,5 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
     }
     level_rules::keepLineCellsInsideField();
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, horizontalFill > 0.0 ? 10.0f : 0.0f, level >= 8 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, horizontalFill > 0.0, level >= 8);
 }

@@ -1,7 +1,6 @@
 #include "level_data/LevelData.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -16,11 +15,6 @@ constexpr int kHeaderColumns = 12;
 constexpr int kNarrowColumns = 10;
 constexpr int kForeignLastRow = 150;
 constexpr std::size_t kForeignMinRowCodes = 11;
-
-struct JsonDeleter {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using JsonDocument = std::unique_ptr<cJSON, JsonDeleter>;
 
 template <typename List>
 std::string joined(const List& values)
@@ -63,10 +57,11 @@ std::string cellLine(const BubbleData& cell, int column)
            std::to_string(cell.overlays) + "/" + std::to_string(cell.randomBubbleId) + "\n";
 }
 
-// Everything of the header after its size line: the same in the editor's header and the narrow file.
-std::string headerBody()
+// The header of the editor's file and of the narrow file, which differ only in their width.
+std::string header(int columns)
 {
-    std::string text = "L 0/" + std::to_string(LevelData::bottomBubbleCounts) + "\n";
+    std::string text = "M 2\nS " + std::to_string(columns) + "/" + std::to_string(LevelData::cy) + "\n";
+    text += "L 0/" + std::to_string(LevelData::bottomBubbleCounts) + "\n";
     text += starLine();
     text += randomColourLine();
     text += secondBarOn() ? "W 1\n" : "W 0\n";
@@ -91,58 +86,42 @@ bool writeLevelFile(const std::string& text, const std::string& path)
     return false;
 }
 
-// Colour pieces of the foreign cell codes, as the cell codes of the line format.
-struct ForeignColour {
+// One piece of a foreign cell code and the line-format number it stands for.
+struct ForeignPiece {
     const char* piece;
-    std::int32_t typeID;
+    std::int32_t number;
 };
-constexpr ForeignColour kForeignColours[] = {
+
+// Colour pieces, as the cell codes of the line format.
+constexpr ForeignPiece kForeignColours[] = {
     {"0", 27}, {"1", 1}, {"2", 2}, {"3", 0}, {"4", 3}, {"5", 69}, {"2001", 6}, {"2002", 5}, {"2003", 7},
 };
-
-bool foreignColour(std::string_view piece, std::int32_t& typeID)
-{
-    for (const ForeignColour& entry : kForeignColours) {
-        if (piece == entry.piece) {
-            typeID = entry.typeID;
-            return true;
-        }
-    }
-    return false;
-}
-
 // Kinds that only set the cell code.
-struct ForeignKind {
-    const char* piece;
-    std::int32_t typeID;
-};
-constexpr ForeignKind kForeignKindTypes[] = {
+constexpr ForeignPiece kForeignKindTypes[] = {
     {"2", 10}, {"3", 201}, {"4", 11}, {"6", 206}, {"7", 63}, {"9", 207}, {"10", 156}, {"11", 208},
     {"14", 225}, {"2001", 6}, {"2002", 5}, {"2003", 7},
 };
 // Kinds that only set the sub-type.
-constexpr ForeignKind kForeignKindSubTypes[] = {
+constexpr ForeignPiece kForeignKindSubTypes[] = {
     {"1", 200}, {"12", 209}, {"0_0", 87}, {"0_1", 86}, {"1001", 51},
 };
-
-struct ForeignOverlay {
-    const char* piece;
-    std::int32_t overlay;
-};
-constexpr ForeignOverlay kForeignOverlays3[] = {{"0_0", 87}, {"0_1", 86}};
-constexpr ForeignOverlay kForeignOverlays5[] = {
+// Overlay pieces of three, five and one characters.
+constexpr ForeignPiece kForeignOverlays3[] = {{"0_0", 87}, {"0_1", 86}};
+constexpr ForeignPiece kForeignOverlays5[] = {
     {"1_2_0", 210}, {"1_2_1", 210}, {"1_1_0", 211}, {"1_0_0", 212}, {"1_1_3", 213}, {"1_0_3", 214},
     {"1_1_2", 215}, {"1_0_2", 216}, {"1_1_1", 217}, {"1_0_1", 218}, {"1_1_5", 219}, {"1_0_5", 220},
     {"1_1_4", 221}, {"1_0_4", 222},
 };
-constexpr ForeignOverlay kForeignOverlays1[] = {{"2", 223}, {"3", 224}};
+constexpr ForeignPiece kForeignOverlays1[] = {{"2", 223}, {"3", 224}};
 
+// Sets `number` from the table's entry for the piece; a piece the table does not name leaves it.
 template <std::size_t N>
-void applyOverlay(const ForeignOverlay (&table)[N], std::string_view piece, std::int32_t& overlays)
+void applyPiece(const ForeignPiece (&table)[N], std::string_view piece, std::int32_t& number)
 {
-    for (const ForeignOverlay& entry : table) {
+    for (const ForeignPiece& entry : table) {
         if (piece == entry.piece) {
-            overlays = entry.overlay;
+            number = entry.number;
+            return;
         }
     }
 }
@@ -163,7 +142,7 @@ int foreignOrderColour(int number)
 
 std::string LevelData::toLineFormatString()
 {
-    return "M 2\nS " + std::to_string(kHeaderColumns) + "/" + std::to_string(cy) + "\n" + headerBody();
+    return header(kHeaderColumns);
 }
 
 std::string LevelData::levelDataFile12Text(bool secondBar, const std::vector<BubbleColors>& order)
@@ -191,7 +170,7 @@ bool LevelData::writeLevelDataToFile12(int level, bool secondBar, const std::vec
 
 std::string LevelData::narrowLevelFileText()
 {
-    std::string text = "M 2\nS " + std::to_string(kNarrowColumns) + "/" + std::to_string(cy) + "\n" + headerBody();
+    std::string text = header(kNarrowColumns);
     for (const BubbleData& cell : bubbleDatas) {
         if (cell.gridX < 1 || cell.gridX > kNarrowColumns) {
             continue;
@@ -221,9 +200,9 @@ void LevelData::convertForeignJsonLevel(int level)
 
 void LevelData::parseForeignJsonLevel(int level, std::string_view text, std::string_view scoreText, bool writeFile)
 {
-    JsonDocument document(cJSON_ParseWithLength(text.data(), text.size()));
+    const json_values::Document document = json_values::parseObject(text);
     const cJSON* root = document.get();
-    if (!root || !cJSON_IsObject(root)) {
+    if (!root) {
         return;
     }
     mode = 2;
@@ -257,11 +236,9 @@ void LevelData::parseForeignJsonLevel(int level, std::string_view text, std::str
             cell.gridX = static_cast<std::int32_t>(column);
             cell.gridY = row;
             cy = std::max(cy, row + 1);
-            const int colour = mapFileNumber(cell.typeID);
-            const bool mapsToColour = (cell.typeID >= 0 && cell.typeID <= 3) || cell.typeID == 69 || cell.typeID == 70;
-            if (mapsToColour &&
-                std::find(randomColors.begin(), randomColors.end(), static_cast<BubbleColors>(colour)) == randomColors.end()) {
-                randomColors.push_back(static_cast<BubbleColors>(colour));
+            const auto colour = static_cast<BubbleColors>(mapFileNumber(cell.typeID));
+            if (colour != ColorNone && std::find(randomColors.begin(), randomColors.end(), colour) == randomColors.end()) {
+                randomColors.push_back(colour);
             }
             bubbleDatas.push_back(std::move(cell));
         }
@@ -290,7 +267,7 @@ void LevelData::parseForeignJsonLevel(int level, std::string_view text, std::str
     }
     // Codes past the twelfth of a row have no column on the field the level is read into.
     level_rules::keepLineCellsInsideField();
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, false, level >= 11);
 }
 
 BubbleData LevelData::parseForeignCellCode(std::string code)
@@ -355,24 +332,14 @@ BubbleData LevelData::parseForeignCellCode(std::string code)
     BubbleData cell;
     // A colour piece no table names leaves the cell without a code.
     cell.typeID = -1;
-    if (!colour.empty()) {
-        foreignColour(colour, cell.typeID);
-    }
+    applyPiece(kForeignColours, colour, cell.typeID);
     cell.dataValue = -1;
     cell.normalBubbleSubType = -1;
     cell.overlays = -1;
     cell.randomBubbleId = -1;
 
-    for (const ForeignKind& entry : kForeignKindTypes) {
-        if (kind == entry.piece) {
-            cell.typeID = entry.typeID;
-        }
-    }
-    for (const ForeignKind& entry : kForeignKindSubTypes) {
-        if (kind == entry.piece) {
-            cell.normalBubbleSubType = entry.typeID;
-        }
-    }
+    applyPiece(kForeignKindTypes, kind, cell.typeID);
+    applyPiece(kForeignKindSubTypes, kind, cell.normalBubbleSubType);
     if (kind == "5") {
         if (colour == "1") {
             cell.typeID = 204;
@@ -381,7 +348,7 @@ BubbleData LevelData::parseForeignCellCode(std::string code)
         }
     } else if (kind == "8") {
         if (variant.size() == 1 && variant[0] >= '0' && variant[0] <= '5') {
-            foreignColour(variant, cell.dataValue);
+            applyPiece(kForeignColours, variant, cell.dataValue);
         }
     } else if (kind == "13") {
         cell.normalBubbleSubType = variant == "0" ? 130 : 131;
@@ -394,9 +361,9 @@ BubbleData LevelData::parseForeignCellCode(std::string code)
         }
     }
 
-    applyOverlay(kForeignOverlays3, overlay3, cell.overlays);
-    applyOverlay(kForeignOverlays5, overlay5, cell.overlays);
-    applyOverlay(kForeignOverlays1, overlay1, cell.overlays);
+    applyPiece(kForeignOverlays3, overlay3, cell.overlays);
+    applyPiece(kForeignOverlays5, overlay5, cell.overlays);
+    applyPiece(kForeignOverlays1, overlay1, cell.overlays);
     return cell;
 }
 

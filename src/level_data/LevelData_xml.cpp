@@ -1,6 +1,5 @@
 #include "level_data/LevelData.h"
 
-#include <cstring>
 #include <tinyxml2.h>
 
 #include "engine/Log.h"
@@ -257,5 +256,5 @@ void LevelData::parseXmlLevel(int level, const char* data, std::size_t size)
         level_rules::addRescueMarks(bubbleConfigDatas, working.markedCells, working.rescueTarget);
     }
 
-    level_rules::setBoosterFills(level >= 5 ? 20.0f : 0.0f, working.secondBar ? 10.0f : 0.0f, working.thirdBar ? 7.0f : 0.0f);
+    level_rules::setBoosterFills(level, working.secondBar, working.thirdBar);
 }

@@ -12,6 +12,11 @@ namespace {
 constexpr std::int32_t kMarkGem = 1;
 constexpr std::int32_t kKindPlainBubble = 1;
 
+constexpr int kFirstBarLevel = 5;
+constexpr float kFirstBarFill = 20.0f;
+constexpr float kSecondBarFill = 10.0f;
+constexpr float kThirdBarFill = 7.0f;
+
 bool isRescueCandidate(const BubbleConfigData& cell)
 {
     return cell.type == kKindPlainBubble && !cell.hasTop(kMarkGem);
@@ -19,9 +24,10 @@ bool isRescueCandidate(const BubbleConfigData& cell)
 
 } // namespace
 
-void setBoosterFills(float first, float second, float third)
+void setBoosterFills(int level, bool secondBar, bool thirdBar)
 {
-    LevelData::boosterFills = {first, second, third, 0.0f};
+    LevelData::boosterFills = {level >= kFirstBarLevel ? kFirstBarFill : 0.0f, secondBar ? kSecondBarFill : 0.0f,
+        thirdBar ? kThirdBarFill : 0.0f, 0.0f};
 }
 
 void setStarScoresFromThird(long long third)
@@ -36,9 +42,26 @@ void padStarScores()
     }
 }
 
+void clearRandomGroups()
+{
+    for (auto& group : LevelData::lumoTapRandomColors) {
+        group.clear();
+    }
+    LevelData::lumoTapRandomIsGlobal.fill(false);
+}
+
 int clampDimension(long long value, int limit)
 {
     return static_cast<int>(std::clamp<long long>(value, 0, limit));
+}
+
+bool takeLineRow(int row)
+{
+    if (row < 0 || row >= LevelData::kMaxFieldRows) {
+        return false;
+    }
+    LevelData::cy = std::max(LevelData::cy, row + 1);
+    return true;
 }
 
 void keepLineCellsInsideField()

@@ -10,17 +10,24 @@
 // field the board cannot build.
 namespace level_rules {
 
-// The four charge-bar entries; the fourth bar is never charged by a level file.
-void setBoosterFills(float first, float second, float third);
+// The four charge-bar entries: the first bar from level 5 on, the second and third where the format
+// turns them on; the fourth bar is never charged by a level file.
+void setBoosterFills(int level, bool secondBar, bool thirdBar);
 
 // Star scores from the three-star score: a third, two thirds and the whole, truncated.
 void setStarScoresFromThird(long long third);
+// The random colour groups and their global flags, empty and off.
+void clearRandomGroups();
+
 // Some level files carry fewer than three scores; the star bar reads three.
 void padStarScores();
 
 // A field dimension from a file, brought into 0..limit.
 int clampDimension(long long value, int limit);
 
+// Line formats: false for a cell row no field can have (it would raise the height past what the
+// board can allocate); otherwise raises cy to hold the row.
+bool takeLineRow(int row);
 // Line formats: drop the cell records that lie outside cx × cy (a corrupt file, or cells of row 0
 // moved to row -1 by a start line of 1); the board has no row for them.
 void keepLineCellsInsideField();

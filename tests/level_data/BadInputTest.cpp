@@ -5,6 +5,7 @@
 
 using level_test::FieldList;
 using level_test::LevelDataTest;
+using level_test::plainSource;
 
 namespace {
 
@@ -25,11 +26,6 @@ const Reader kReaders[] = {
     {"levels/level4.data", FieldList::Line, [](const std::string& t) { LevelData::parseForeignJsonLevel(4, t, "1/2/3", false); }},
 };
 
-std::string sample(const char* name)
-{
-    return engine_test::readFile(std::string(GAME_SOURCE_DIR) + "/assets/levels/" + name);
-}
-
 // What a reader leaves after any input: a field the board can build. A reader whose input does
 // not parse leaves the level before, which the line reader makes valid here.
 void readAndCheck(const Reader& reader, const std::string& text)
@@ -47,7 +43,7 @@ void readAndCheck(const Reader& reader, const std::string& text)
 TEST_F(LevelDataTest, TruncatedSampleLevelsLeaveABuildableField)
 {
     for (const Reader& reader : kReaders) {
-        const std::string text = sample(reader.sample);
+        const std::string text = plainSource(reader.sample);
         ASSERT_FALSE(text.empty()) << reader.sample;
         for (std::size_t length = 0; length <= text.size(); length += 1 + text.size() / 97) {
             SCOPED_TRACE(std::string(reader.sample) + " cut at " + std::to_string(length));
@@ -60,7 +56,7 @@ TEST_F(LevelDataTest, CorruptedSampleLevelsLeaveABuildableField)
 {
     std::srand(5);
     for (const Reader& reader : kReaders) {
-        const std::string text = sample(reader.sample);
+        const std::string text = plainSource(reader.sample);
         for (int round = 0; round < 40; ++round) {
             std::string corrupt = text;
             for (int flips = 0; flips < 1 + round % 8; ++flips) {
@@ -81,10 +77,10 @@ TEST_F(LevelDataTest, ScrambledGarbageReadsAsALevelWithoutCells)
 {
     // A file that is not scrambled with the level key (a plain file shipped by mistake) descrambles
     // into noise.
-    writePlain("worse/litter_3.data", sample("worse/litter_3.data"));
+    writePlain("worse/litter_3.data", plainSource("worse/litter_3.data"));
     LevelData::readKeywordFormatLevel(3);
     level_test::expectBuildableField(FieldList::Keyword);
-    writePlain("candle/topic2001", sample("candle/topic2001"));
+    writePlain("candle/topic2001", plainSource("candle/topic2001"));
     LevelData::readXmlLevel(2001);
     level_test::expectBuildableField(FieldList::Config);
 }

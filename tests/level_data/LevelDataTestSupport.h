@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
 
 #include "engine/FileUtils.h"
 #include "engine/ServiceTestSupport.h"
@@ -56,11 +55,10 @@ inline void resetLevelData()
     LevelData::boosterType.clear();
 }
 
-inline void makeFolders(const std::string& path)
+// The plain source of a shipped level, as it stands under assets/levels/.
+inline std::string plainSource(const std::string& name)
 {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        ::mkdir(path.substr(0, slash).c_str(), 0755);
-    }
+    return engine_test::readFile(std::string(GAME_SOURCE_DIR) + "/assets/levels/" + name);
 }
 
 // A scratch folder as the only search path and the writable path, an empty saved game and the
@@ -84,8 +82,9 @@ protected:
     }
     void writePlain(const std::string& name, const std::string& bytes)
     {
-        makeFolders(scratch.file(name));
-        engine_test::writeFile(scratch.file(name), bytes);
+        const std::string path = scratch.file(name);
+        engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
+        engine_test::writeFile(path, bytes);
     }
     void setLevel(int level) { engine::UserDefault::getInstance()->setIntegerForKey("levelId", level); }
     void setBucket(int bucket) { engine::UserDefault::getInstance()->setIntegerForKey("a_test_bubble", bucket); }
@@ -105,16 +104,19 @@ inline void expectBuildableField(FieldList list)
     EXPECT_LE(LevelData::cy, LevelData::kMaxFieldRows);
     EXPECT_GE(LevelData::startLine, 0);
     EXPECT_LE(LevelData::startLine, std::max(LevelData::cy, 1));
-    for (const BubbleData& cell : list == FieldList::Line ? LevelData::bubbleDatas : std::vector<BubbleData>()) {
-        EXPECT_TRUE(cell.gridX >= 0 && cell.gridX < LevelData::cx && cell.gridY >= 0 && cell.gridY < LevelData::cy)
-            << cell.gridX << "," << cell.gridY << " in " << LevelData::cx << "x" << LevelData::cy;
+    if (list == FieldList::Line) {
+        for (const BubbleData& cell : LevelData::bubbleDatas) {
+            EXPECT_TRUE(cell.gridX >= 0 && cell.gridX < LevelData::cx && cell.gridY >= 0 && cell.gridY < LevelData::cy)
+                << cell.gridX << "," << cell.gridY << " in " << LevelData::cx << "x" << LevelData::cy;
+        }
     }
-    for (const BubbleConfigData& cell :
-        list == FieldList::Config ? LevelData::bubbleConfigDatas : std::vector<BubbleConfigData>()) {
-        EXPECT_TRUE(cell.x >= 0 && cell.x < LevelData::cx && cell.y >= 0 && cell.y < LevelData::cy)
-            << cell.x << "," << cell.y << " in " << LevelData::cx << "x" << LevelData::cy;
-        for (const BubbleTopData& top : cell.tops) {
-            EXPECT_TRUE(top.kind >= 0 && top.kind <= 22) << top.kind;
+    if (list == FieldList::Config) {
+        for (const BubbleConfigData& cell : LevelData::bubbleConfigDatas) {
+            EXPECT_TRUE(cell.x >= 0 && cell.x < LevelData::cx && cell.y >= 0 && cell.y < LevelData::cy)
+                << cell.x << "," << cell.y << " in " << LevelData::cx << "x" << LevelData::cy;
+            for (const BubbleTopData& top : cell.tops) {
+                EXPECT_TRUE(top.kind >= 0 && top.kind <= 22) << top.kind;
+            }
         }
     }
     if (list == FieldList::Keyword && !LevelData::bubbles.empty()) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+using level_test::plainSource;
+
 // The shipped sample levels, read from the built resource tree as the game reads them.
 class SampleLevels : public level_test::LevelDataTest {
 protected:
@@ -13,11 +15,6 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({GAME_RES_DIR});
     }
 };
-
-std::string plainSource(const std::string& name)
-{
-    return engine_test::readFile(std::string(GAME_SOURCE_DIR) + "/assets/levels/" + name);
-}
 
 // Plain colours of the keyword cell codes (codes 1 to 5 and their gem forms 11 to 15).
 std::set<int> plainColours()
