@@ -54,11 +54,6 @@ TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFi
     return label;
 }
 
-bool TextBMFont::init()
-{
-    return Widget::init();
-}
-
 void TextBMFont::setFntFile(const std::string& fntFile)
 {
     _fntFile = fntFile;
