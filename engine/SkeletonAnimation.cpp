@@ -294,10 +294,12 @@ void SkeletonAnimation::clearTracks()
     for (const auto& entry : _tracks) {
         indices.push_back(entry.first);
     }
+    retain();
+    // The tracks there were when the call came: a listener may set up new ones meanwhile.
     for (int index : indices) {
-        clearTrack(index);
-        _calls.pop_back();
+        emptyTrack(_tracks[index]);
     }
+    release();
 }
 
 void SkeletonAnimation::setTimeScale(float scale)
