@@ -633,7 +633,9 @@ std::shared_ptr<const LayoutFile> loadFile(const std::string& filename)
         found->second->size == static_cast<long long>(info.st_size)) {
         return found->second;
     }
-    std::string text = files->getStringFromFile(path);
+    // By the name asked for: a path found through a relative search path would be searched for
+    // again from every search path.
+    std::string text = files->getStringFromFile(filename);
     cJSON* json = cJSON_ParseWithLength(text.data(), text.size());
     if (json == nullptr || !cJSON_IsObject(json)) {
         log("layout: \"%s\" is not a layout file (no JSON object); an empty node stands in", filename.c_str());

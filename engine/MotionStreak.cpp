@@ -22,12 +22,7 @@ MotionStreak* MotionStreak::create(float fadeTime, float minSegment, float strok
     return streak;
 }
 
-MotionStreak::~MotionStreak()
-{
-    if (_texture != nullptr) {
-        _texture->release();
-    }
-}
+MotionStreak::~MotionStreak() = default;
 
 bool MotionStreak::initWith(float fadeTime, float minSegment, float strokeWidth, const Color3B& color,
                             Texture2D* texture)
@@ -37,7 +32,6 @@ bool MotionStreak::initWith(float fadeTime, float minSegment, float strokeWidth,
     _stroke = strokeWidth;
     setColor(color);
     if (texture != nullptr) {
-        texture->retain();
         _texture = texture;
         _texturePath = texture->getPath();
     }

@@ -6,6 +6,7 @@
 #include "engine/BlendFunc.h"
 #include "engine/Color.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ public:
     float getStroke() const { return _stroke; }
     void setStroke(float stroke) { _stroke = stroke; }
     const std::string& getTexturePath() const { return _texturePath; }
-    Texture2D* getTexture() const { return _texture; }
+    Texture2D* getTexture() const { return _texture.get(); }
     void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     void setBlendFunc(unsigned int src, unsigned int dst) { _blendFunc = BlendFunc{src, dst}; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
@@ -56,7 +57,7 @@ private:
     float _minSegment = 0.0f;
     float _stroke = 0.0f;
     std::string _texturePath;
-    Texture2D* _texture = nullptr;
+    RefPtr<Texture2D> _texture;
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     bool _fastMode = false;
     std::deque<Point> _points;

@@ -2,33 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/RefPtr.h"
+
 namespace engine {
-
-namespace {
-
-// Holds the posted object for the length of a post, whatever the observers do to it.
-class RetainScope {
-public:
-    explicit RetainScope(Ref* object) : _object(object)
-    {
-        if (_object != nullptr) {
-            _object->retain();
-        }
-    }
-    ~RetainScope()
-    {
-        if (_object != nullptr) {
-            _object->release();
-        }
-    }
-    RetainScope(const RetainScope&) = delete;
-    RetainScope& operator=(const RetainScope&) = delete;
-
-private:
-    Ref* _object;
-};
-
-} // namespace
 
 // Counts the posts in progress so that lists are compacted (and erased) only when nothing walks
 // them, even when a callback throws.
@@ -142,7 +118,8 @@ void NotificationCenter::postNotification(const std::string& name, Ref* object)
     }
     ObserverList& list = it->second;
     PostScope post(*this);
-    RetainScope retained(object);
+    // Held for the length of the post, whatever the observers do to it.
+    const RefPtr<Ref> retained(object);
     // Observers that callbacks add land past this end and wait for the next post.
     const std::size_t end = list.observers.size();
     for (std::size_t i = 0; i < end; ++i) {
@@ -183,18 +160,22 @@ void NotificationCenter::clear()
     _needsCompaction = true;
 }
 
+void NotificationCenter::dropRemoved(ObserverList& list)
+{
+    list.observers.erase(std::remove_if(list.observers.begin(), list.observers.end(),
+                                        [](const auto& o) { return o->removed; }),
+                         list.observers.end());
+    list.removedCount = 0;
+}
+
 void NotificationCenter::compactList(const std::string& name)
 {
     const auto it = _byName.find(name);
     if (it == _byName.end()) {
         return;
     }
-    ObserverList& list = it->second;
-    list.observers.erase(std::remove_if(list.observers.begin(), list.observers.end(),
-                                        [](const auto& o) { return o->removed; }),
-                         list.observers.end());
-    list.removedCount = 0;
-    if (list.observers.empty()) {
+    dropRemoved(it->second);
+    if (it->second.observers.empty()) {
         _byName.erase(it);
     }
 }
@@ -204,10 +185,7 @@ void NotificationCenter::compactAll()
     for (auto it = _byName.begin(); it != _byName.end();) {
         ObserverList& list = it->second;
         if (list.removedCount > 0) {
-            list.observers.erase(std::remove_if(list.observers.begin(), list.observers.end(),
-                                                [](const auto& o) { return o->removed; }),
-                                 list.observers.end());
-            list.removedCount = 0;
+            dropRemoved(list);
         }
         it = list.observers.empty() ? _byName.erase(it) : std::next(it);
     }

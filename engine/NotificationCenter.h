@@ -47,6 +47,7 @@ private:
     // Marks the target's observer of `name` removed; true when there was one. Lists are
     // compacted at once when no post is running, else when the outermost post ends.
     bool markRemoved(const void* target, const std::string& name);
+    static void dropRemoved(ObserverList& list);
     void compactList(const std::string& name);
     void compactAll();
 

@@ -18,9 +18,6 @@ RenderTexture::~RenderTexture()
     if (_drawing) {
         Renderer::getInstance()->popTarget(this);
     }
-    if (_sprite != nullptr) {
-        _sprite->release();
-    }
 }
 
 bool RenderTexture::initWithSize(int width, int height)
@@ -32,10 +29,9 @@ bool RenderTexture::initWithSize(int width, int height)
     static int serial = 0;
     Texture2D* texture = TextureCache::getInstance()->getPlaceholder("<render texture " + std::to_string(++serial) + ">");
     _sprite = Sprite::createWithTexture(texture, Rect(Vec2::ZERO, size));
-    _sprite->retain();
     _sprite->setFlippedY(true);
     _sprite->setPosition(size.width / 2.0f, size.height / 2.0f);
-    addChild(_sprite);
+    addChild(_sprite.get());
     return true;
 }
 

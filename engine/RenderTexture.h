@@ -4,6 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
     bool isDrawing() const { return _drawing; }
 
     // A sprite the size of the texture, child of this node; flip it back with setFlippedY.
-    Sprite* getSprite() const { return _sprite; }
+    Sprite* getSprite() const { return _sprite.get(); }
     const Color4F& getClearColor() const { return _clearColor; }
     const std::vector<Renderer::Record>& getCommands() const { return _commands; }
     // The nodes visited while drawing (each walk's root), in order.
@@ -43,7 +44,7 @@ protected:
 private:
     bool initWithSize(int width, int height);
 
-    Sprite* _sprite = nullptr;
+    RefPtr<Sprite> _sprite;
     Color4F _clearColor{0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<Renderer::Record> _commands;
     std::vector<const Node*> _visited;

@@ -78,6 +78,15 @@ int queryInteger(sqlite3* db, const char* sql, long long& value)
     return rc;
 }
 
+// Runs a prepared statement once and makes it ready for the next run.
+int runOnce(sqlite3_stmt* statement)
+{
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc;
+}
+
 } // namespace
 
 bool SettingsDatabase::Entry::operator==(const Entry& other) const
@@ -356,9 +365,7 @@ bool SettingsDatabase::writeRow(const std::string& key, const Entry& entry)
         sqlite3_bind_text(_upsert, 3, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_STATIC);
         break;
     }
-    const int rc = sqlite3_step(_upsert);
-    sqlite3_reset(_upsert);
-    sqlite3_clear_bindings(_upsert);
+    const int rc = runOnce(_upsert);
     if (rc != SQLITE_DONE) {
         log("Settings: cannot save \"%s\": %s", key.c_str(), sqlite3_errmsg(_db));
         return false;
@@ -424,9 +431,7 @@ void SettingsDatabase::erase(const char* key)
         return;
     }
     sqlite3_bind_text(_delete, 1, _lookupKey.data(), static_cast<int>(_lookupKey.size()), SQLITE_STATIC);
-    const int rc = sqlite3_step(_delete);
-    sqlite3_reset(_delete);
-    sqlite3_clear_bindings(_delete);
+    const int rc = runOnce(_delete);
     if (rc != SQLITE_DONE) {
         log("Settings: cannot delete \"%s\": %s", _lookupKey.c_str(), sqlite3_errmsg(_db));
     }
@@ -439,8 +444,7 @@ void SettingsDatabase::clear()
     if (_db == nullptr) {
         return;
     }
-    const int rc = sqlite3_step(_deleteAll);
-    sqlite3_reset(_deleteAll);
+    const int rc = runOnce(_deleteAll);
     if (rc != SQLITE_DONE) {
         log("Settings: cannot clear \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
     }

@@ -162,10 +162,7 @@ const SkeletonAnimationInfo* SkeletonAnimation::findAnimation(const std::string&
 
 float SkeletonAnimation::getAnimationDuration(const std::string& name) const
 {
-    if (!_data->fromSidecar) {
-        return SkeletonData::kDefaultDuration;
-    }
-    const SkeletonAnimationInfo* info = _data->find(name);
+    const SkeletonAnimationInfo* info = findAnimation(name);
     return info != nullptr ? info->duration : 0.0f;
 }
 
@@ -182,21 +179,17 @@ std::string SkeletonAnimation::getAnimationName(std::size_t index) const
 std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int trackIndex, const std::string& name, bool loop,
                                                          float delay)
 {
-    float duration = SkeletonData::kDefaultDuration;
-    if (_data->fromSidecar) {
-        const SkeletonAnimationInfo* info = _data->find(name);
-        if (info == nullptr) {
-            log("skeleton: \"%s\" has no animation \"%s\"", _skeletonFile.c_str(), name.c_str());
-            return nullptr;
-        }
-        duration = info->duration;
+    const SkeletonAnimationInfo* info = findAnimation(name);
+    if (info == nullptr) {
+        log("skeleton: \"%s\" has no animation \"%s\"", _skeletonFile.c_str(), name.c_str());
+        return nullptr;
     }
     auto entry = std::make_shared<TrackEntry>();
     entry->trackIndex = trackIndex;
     entry->animationName = name;
     entry->loop = loop;
     entry->delay = delay;
-    entry->duration = duration;
+    entry->duration = info->duration;
     return entry;
 }
 
@@ -209,19 +202,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
     }
     retain();
     Track& t = track(trackIndex);
-    ++t.version;
-    // Queued entries never started: they go without a word.
-    for (auto& queued : t.queue) {
-        queued->ended = true;
-        _ended.push_back(queued);
-    }
-    t.queue.clear();
-    // An end listener may set another animation: end whatever is current until nothing is.
-    while (t.current != nullptr) {
-        std::shared_ptr<TrackEntry> old = std::move(t.current);
-        t.current = nullptr;
-        endEntry(old, true);
-    }
+    emptyTrack(t);
     entry->startsAt = t.now();
     t.current = entry;
     startEntry(entry.get());
@@ -285,19 +266,25 @@ void SkeletonAnimation::clearTrack(int trackIndex)
         return;
     }
     retain();
-    Track& t = found->second;
+    emptyTrack(found->second);
+    release();
+}
+
+void SkeletonAnimation::emptyTrack(Track& t)
+{
     ++t.version;
+    // Queued entries never started: they go without a word.
     for (auto& queued : t.queue) {
         queued->ended = true;
         _ended.push_back(queued);
     }
     t.queue.clear();
+    // An end listener may set another animation: end whatever is current until nothing is.
     while (t.current != nullptr) {
         std::shared_ptr<TrackEntry> old = std::move(t.current);
         t.current = nullptr;
         endEntry(old, true);
     }
-    release();
 }
 
 void SkeletonAnimation::clearTracks()
@@ -307,10 +294,12 @@ void SkeletonAnimation::clearTracks()
     for (const auto& entry : _tracks) {
         indices.push_back(entry.first);
     }
+    retain();
+    // The tracks there were when the call came: a listener may set up new ones meanwhile.
     for (int index : indices) {
-        clearTrack(index);
-        _calls.pop_back();
+        emptyTrack(_tracks[index]);
     }
+    release();
 }
 
 void SkeletonAnimation::setTimeScale(float scale)

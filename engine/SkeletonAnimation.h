@@ -178,6 +178,8 @@ private:
     bool initWithFiles(const std::string& skeletonFile, const std::string& atlasFile, float scale);
     std::shared_ptr<TrackEntry> makeEntry(int trackIndex, const std::string& name, bool loop, float delay);
     Track& track(int index);
+    // Ends what the track plays and drops what it has queued.
+    void emptyTrack(Track& track);
     void advanceTrack(Track& track, double dt);
     void startEntry(TrackEntry* entry);
     void endEntry(const std::shared_ptr<TrackEntry>& entry, bool interrupted);

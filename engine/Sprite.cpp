@@ -33,38 +33,22 @@ Sprite* Sprite::finishCreate(Sprite* sprite, Init init)
     return nullptr;
 }
 
-Sprite::~Sprite()
-{
-    if (_texture != nullptr) {
-        _texture->release();
-    }
-    if (_spriteFrame != nullptr) {
-        _spriteFrame->release();
-    }
-    if (_programState != nullptr) {
-        _programState->release();
-    }
-}
+Sprite::Sprite() = default;
+Sprite::~Sprite() = default;
 
 void Sprite::setGLProgramState(GLProgramState* state)
 {
-    if (state != nullptr) {
-        state->retain();
-    }
-    if (_programState != nullptr) {
-        _programState->release();
-    }
     _programState = state;
 }
 
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags)
 {
-    GLProgramState* state = _programState;
+    GLProgramState* state = _programState.get();
     if (state == nullptr) {
         state = GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
     }
-    _trianglesCommand.init(getGlobalZOrder(), _texture, state, _blendFunc, TrianglesCommand::Triangles{}, transform,
-                           flags);
+    _trianglesCommand.init(getGlobalZOrder(), _texture.get(), state, _blendFunc, TrianglesCommand::Triangles{},
+                           transform, flags);
     renderer->addCommand(&_trianglesCommand);
 }
 
@@ -141,7 +125,7 @@ bool Sprite::init()
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 {
     init();
-    replaceTexture(texture);
+    _texture = texture;
     setTextureRect(rect, rotated, rect.size);
     return true;
 }
@@ -151,34 +135,6 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame)
     init();
     setSpriteFrame(frame);
     return true;
-}
-
-void Sprite::replaceTexture(Texture2D* texture)
-{
-    if (texture == _texture) {
-        return;
-    }
-    if (texture != nullptr) {
-        texture->retain();
-    }
-    if (_texture != nullptr) {
-        _texture->release();
-    }
-    _texture = texture;
-}
-
-void Sprite::replaceFrame(SpriteFrame* frame)
-{
-    if (frame == _spriteFrame) {
-        return;
-    }
-    if (frame != nullptr) {
-        frame->retain();
-    }
-    if (_spriteFrame != nullptr) {
-        _spriteFrame->release();
-    }
-    _spriteFrame = frame;
 }
 
 void Sprite::setTexture(const std::string& filename)
@@ -196,8 +152,8 @@ void Sprite::setTexture(Texture2D* texture)
     if (texture == nullptr) {
         return;
     }
-    replaceFrame(nullptr);
-    replaceTexture(texture);
+    _spriteFrame.reset();
+    _texture = texture;
     setTextureRect(Rect(Vec2::ZERO, texture->getContentSize()));
     _resourceName = texture->getPath();
 }
@@ -225,24 +181,21 @@ void Sprite::setSpriteFrame(SpriteFrame* frame)
     if (frame == nullptr) {
         return;
     }
-    // Retained before the old one goes: the new frame may be held only by the old texture's
-    // owner.
-    frame->retain();
-    replaceFrame(frame);
-    replaceTexture(frame->getTexture());
+    // The new frame is held before the old frame and texture go: it may be held only by them.
+    _spriteFrame = frame;
+    _texture = frame->getTexture();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
-    frame->release();
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const
 {
-    if (_spriteFrame != nullptr) {
-        return _spriteFrame;
+    if (_spriteFrame) {
+        return _spriteFrame.get();
     }
-    if (_texture == nullptr) {
+    if (!_texture) {
         return nullptr;
     }
-    return SpriteFrame::createWithTexture(_texture, _rect, _rectRotated, Vec2::ZERO, getContentSize());
+    return SpriteFrame::createWithTexture(_texture.get(), _rect, _rectRotated, Vec2::ZERO, getContentSize());
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const
@@ -250,7 +203,7 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const
     if (frame == nullptr) {
         return false;
     }
-    return frame == _spriteFrame || (frame->getTexture() == _texture && frame->getRect() == _rect);
+    return _spriteFrame == frame || (_texture == frame->getTexture() && frame->getRect() == _rect);
 }
 
 } // namespace engine

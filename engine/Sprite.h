@@ -4,6 +4,7 @@
 
 #include "engine/BlendFunc.h"
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 #include "engine/RenderCommand.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ public:
     // The whole image.
     void setTexture(const std::string& filename);
     void setTexture(Texture2D* texture);
-    Texture2D* getTexture() const { return _texture; }
+    Texture2D* getTexture() const { return _texture.get(); }
     void setTextureRect(const Rect& rect);
     void setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize);
     const Rect& getTextureRect() const { return _rect; }
@@ -50,13 +51,15 @@ public:
     // ---- drawing: the program and blending the sprite's own triangles command uses.
     // Retained while set; null draws with the standard textured program.
     void setGLProgramState(GLProgramState* state);
-    GLProgramState* getGLProgramState() const { return _programState; }
+    GLProgramState* getGLProgramState() const { return _programState.get(); }
     void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
 
 protected:
-    Sprite() = default;
+    // Out of line, like the destructor: the held texture, frame and program state are only
+    // declared here.
+    Sprite();
     ~Sprite() override;
     bool init() override;
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
@@ -65,17 +68,15 @@ protected:
 private:
     template <typename Init>
     static Sprite* finishCreate(Sprite* sprite, Init init);
-    void replaceTexture(Texture2D* texture);
-    void replaceFrame(SpriteFrame* frame);
 
-    Texture2D* _texture = nullptr;
-    SpriteFrame* _spriteFrame = nullptr;
+    RefPtr<Texture2D> _texture;
+    RefPtr<SpriteFrame> _spriteFrame;
     Rect _rect;
     bool _rectRotated = false;
     bool _flippedX = false;
     bool _flippedY = false;
     std::string _resourceName;
-    GLProgramState* _programState = nullptr;
+    RefPtr<GLProgramState> _programState;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     TrianglesCommand _trianglesCommand;
 };

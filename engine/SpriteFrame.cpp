@@ -32,12 +32,7 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return nullptr;
 }
 
-SpriteFrame::~SpriteFrame()
-{
-    if (_texture != nullptr) {
-        _texture->release();
-    }
-}
+SpriteFrame::~SpriteFrame() = default;
 
 bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                        const Size& originalSize)
@@ -46,7 +41,6 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const
         return false;
     }
     _texture = texture;
-    _texture->retain();
     _rect = rect;
     _rotated = rotated;
     _offset = offset;
@@ -56,7 +50,7 @@ bool SpriteFrame::init(Texture2D* texture, const Rect& rect, bool rotated, const
 
 SpriteFrame* SpriteFrame::clone() const
 {
-    return createWithTexture(_texture, _rect, _rotated, _offset, _originalSize);
+    return createWithTexture(_texture.get(), _rect, _rotated, _offset, _originalSize);
 }
 
 SpriteFrameCache* SpriteFrameCache::getInstance()
@@ -70,36 +64,22 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (frame == nullptr || name.empty()) {
         return;
     }
-    frame->retain();
-    auto found = _frames.find(name);
-    if (found != _frames.end()) {
-        found->second->release();
-        found->second = frame;
-    } else {
-        _frames.emplace(name, frame);
-    }
+    _frames[name] = frame;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const
 {
     auto found = _frames.find(name);
-    return found == _frames.end() ? nullptr : found->second;
+    return found == _frames.end() ? nullptr : found->second.get();
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 {
-    auto found = _frames.find(name);
-    if (found != _frames.end()) {
-        found->second->release();
-        _frames.erase(found);
-    }
+    _frames.erase(name);
 }
 
 void SpriteFrameCache::removeSpriteFrames()
 {
-    for (auto& entry : _frames) {
-        entry.second->release();
-    }
     _frames.clear();
 }
 

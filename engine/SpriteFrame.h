@@ -5,6 +5,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
+#include "engine/RefPtr.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                                           const Size& originalSize);
 
-    Texture2D* getTexture() const { return _texture; }
+    Texture2D* getTexture() const { return _texture.get(); }
     const Rect& getRect() const { return _rect; }
     bool isRotated() const { return _rotated; }
     const Vec2& getOffset() const { return _offset; }
@@ -34,7 +35,7 @@ private:
     ~SpriteFrame() override;
     bool init(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
 
-    Texture2D* _texture = nullptr;
+    RefPtr<Texture2D> _texture;
     Rect _rect;
     bool _rotated = false;
     Vec2 _offset;
@@ -57,7 +58,7 @@ public:
 
 private:
     SpriteFrameCache() = default;
-    std::unordered_map<std::string, SpriteFrame*> _frames;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
 };
 
 } // namespace engine

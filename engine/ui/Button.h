@@ -60,8 +60,6 @@ protected:
     Size getContentAdaptSize() const override { return _normalSize; }
 
 private:
-    static Size imageSize(const std::string& name, TextureResType type);
-
     std::string _normalImage;
     std::string _pressedImage;
     std::string _disabledImage;

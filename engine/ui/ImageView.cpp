@@ -40,11 +40,6 @@ ImageView* ImageView::create(const std::string& imageFile, TextureResType type)
     return view;
 }
 
-bool ImageView::init()
-{
-    return Widget::init();
-}
-
 void ImageView::loadTexture(const std::string& imageFile, TextureResType type)
 {
     _imageFile = imageFile;

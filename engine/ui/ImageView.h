@@ -34,7 +34,6 @@ public:
 
 protected:
     ImageView() = default;
-    bool init() override;
     Size getContentAdaptSize() const override { return _imageSize; }
 
 private:

@@ -35,7 +35,6 @@ void Layout::setBackGroundColor(const Color3B& start, const Color3B& end)
 void Layout::setBackGroundImage(const std::string& file, TextureResType type)
 {
     _backGroundImage = file;
-    _backGroundImageType = type;
 }
 
 } // namespace engine::ui

@@ -43,7 +43,6 @@ private:
     Color3B _backGroundEndColor = Color3B::WHITE;
     std::uint8_t _backGroundOpacity = 255;
     std::string _backGroundImage;
-    TextureResType _backGroundImageType = TextureResType::LOCAL;
     bool _clippingEnabled = false;
     Type _layoutType = Type::ABSOLUTE;
 };

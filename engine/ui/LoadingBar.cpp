@@ -32,15 +32,9 @@ LoadingBar* LoadingBar::create(const std::string& textureName, TextureResType ty
     return bar;
 }
 
-bool LoadingBar::init()
-{
-    return Widget::init();
-}
-
 void LoadingBar::loadTexture(const std::string& textureName, TextureResType type)
 {
     _textureFile = textureName;
-    _resType = type;
     _textureSize = ImageView::imageSizeOf(textureName, type);
     updateSizeFromContent();
 }

@@ -31,12 +31,10 @@ public:
 
 protected:
     LoadingBar() = default;
-    bool init() override;
     Size getContentAdaptSize() const override { return _textureSize; }
 
 private:
     std::string _textureFile;
-    TextureResType _resType = TextureResType::LOCAL;
     Size _textureSize;
     float _percent = 0.0f;
     Direction _direction = Direction::LEFT;

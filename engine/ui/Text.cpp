@@ -29,14 +29,14 @@ bool Text::init()
     if (!Widget::init()) {
         return false;
     }
-    refreshSize();
+    updateSizeFromContent();
     return true;
 }
 
 void Text::setString(const std::string& text)
 {
     _text = text;
-    refreshSize();
+    updateSizeFromContent();
 }
 
 std::size_t Text::getStringLength() const
@@ -47,14 +47,14 @@ std::size_t Text::getStringLength() const
 void Text::setFontSize(float size)
 {
     _fontSize = size;
-    refreshSize();
+    updateSizeFromContent();
 }
 
 void Text::enableOutline(const Color4B& color, int size)
 {
     _outlineColor = color;
     _outlineSize = size > 0 ? size : 0;
-    refreshSize();
+    updateSizeFromContent();
 }
 
 void Text::enableShadow(const Color4B& color, const Size& offset)
@@ -66,7 +66,7 @@ void Text::disableEffect()
 {
     _outlineSize = 0;
     _shadowEnabled = false;
-    refreshSize();
+    updateSizeFromContent();
 }
 
 void Text::setTextAreaSize(const Size& size)
@@ -86,11 +86,6 @@ Size Text::getAutoRenderSize() const
 Size Text::getContentAdaptSize() const
 {
     return getAutoRenderSize();
-}
-
-void Text::refreshSize()
-{
-    updateSizeFromContent();
 }
 
 } // namespace engine::ui

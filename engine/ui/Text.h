@@ -51,8 +51,6 @@ protected:
     Size getContentAdaptSize() const override;
 
 private:
-    void refreshSize();
-
     std::string _text;
     std::string _fontName;
     float _fontSize = kDefaultFontSize;

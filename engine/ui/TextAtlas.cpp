@@ -25,11 +25,6 @@ TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMap
     return atlas;
 }
 
-bool TextAtlas::init()
-{
-    return Widget::init();
-}
-
 void TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
                             const std::string& startCharMap)
 {

@@ -28,7 +28,6 @@ public:
 
 protected:
     TextAtlas() = default;
-    bool init() override;
     Size getContentAdaptSize() const override;
 
 private:

@@ -1,9 +1,11 @@
 #include "engine/ui/TextBMFont.h"
 
-#include <cstdlib>
+#include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/FileUtils.h"
+#include "engine/NumberText.h"
 #include "engine/TextMetrics.h"
 
 namespace engine::ui {
@@ -22,11 +24,10 @@ float TextBMFont::fontSizeOfFile(const std::string& fntFile)
         std::size_t info = text.find("info ");
         std::size_t at = info == std::string::npos ? std::string::npos : text.find(" size=", info);
         std::size_t lineEnd = info == std::string::npos ? std::string::npos : text.find('\n', info);
-        if (at != std::string::npos && (lineEnd == std::string::npos || at < lineEnd)) {
-            float parsed = std::abs(std::strtof(text.c_str() + at + 6, nullptr));
-            if (parsed > 0.0f) {
-                size = parsed;
-            }
+        double parsed = 0.0;
+        if (at != std::string::npos && (lineEnd == std::string::npos || at < lineEnd) &&
+            parseNumberPrefix(std::string_view(text).substr(at + 6), parsed) && std::abs(parsed) > 0.0) {
+            size = static_cast<float>(std::abs(parsed));
         }
     }
     sizes.emplace(fntFile, size);
@@ -52,11 +53,6 @@ TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFi
         label->setString(text);
     }
     return label;
-}
-
-bool TextBMFont::init()
-{
-    return Widget::init();
 }
 
 void TextBMFont::setFntFile(const std::string& fntFile)

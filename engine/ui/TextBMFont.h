@@ -28,7 +28,6 @@ public:
 
 protected:
     TextBMFont() = default;
-    bool init() override;
     Size getContentAdaptSize() const override;
 
 private:

@@ -156,6 +156,16 @@ TEST_F(CSLoaderTest, AFileIsReadAgainWhenItChanges)
     EXPECT_EQ(CSLoader::createNode("changing.csb")->getName(), "second one");
 }
 
+TEST_F(CSLoaderTest, ALayoutIsFoundThroughARelativeSearchPath)
+{
+    writeAsset("res/relative.csb", R"({"name": "found", "children": [{"name": "inside"}]})");
+    engine_test::WorkingDirectory cwd(folder.path());
+    FileUtils::getInstance()->setSearchPaths({"res"});
+    Node* root = CSLoader::createNode("relative.csb");
+    EXPECT_EQ(root->getName(), "found");
+    EXPECT_NE(root->getChildByName("inside"), nullptr);
+}
+
 TEST_F(CSLoaderTest, ScrollViewChildrenLiveInTheInnerContainer)
 {
     writeAsset("list.csb", R"({"children": [{"name": "list", "type": "ScrollView", "size": [300, 400],

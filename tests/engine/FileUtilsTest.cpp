@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,9 +8,11 @@
 #include "engine/FileUtils.h"
 
 using engine::FileUtils;
+using engine_test::folderEntries;
 using engine_test::LogCapture;
 using engine_test::readFile;
 using engine_test::ScratchFolder;
+using engine_test::WorkingDirectory;
 using engine_test::writeFile;
 
 namespace {
@@ -39,38 +40,7 @@ protected:
         return path;
     }
 
-    std::vector<std::string> entriesOf(const std::string& folder) const
-    {
-        std::vector<std::string> names;
-        if (DIR* dir = ::opendir(folder.c_str())) {
-            while (dirent* entry = ::readdir(dir)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..") {
-                    names.push_back(name);
-                }
-            }
-            ::closedir(dir);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     ScratchFolder _folder;
-};
-
-// Runs a test body inside another working directory and comes back even when it fails.
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const std::string& path)
-    {
-        char buffer[4096];
-        _previous = ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/";
-        EXPECT_EQ(::chdir(path.c_str()), 0);
-    }
-    ~WorkingDirectory() { EXPECT_EQ(::chdir(_previous.c_str()), 0); }
-
-private:
-    std::string _previous;
 };
 
 TEST_F(FileUtilsTest, TheFirstSearchPathHoldingAFileWins)
@@ -156,7 +126,7 @@ TEST_F(FileUtilsTest, AWriteReplacesTheFileWholeAndCreatesItsFolders)
     EXPECT_EQ(readFile(target), "second, longer than the first");
     ASSERT_TRUE(files().writeDataToFile(engine::Data{0, 1, 2}, target));
     EXPECT_EQ(readFile(target), std::string("\0\1\2", 3));
-    EXPECT_EQ(entriesOf(_folder.file("new/nested")), std::vector<std::string>{"level_12.txt"})
+    EXPECT_EQ(folderEntries(_folder.file("new/nested")), std::vector<std::string>{"level_12.txt"})
         << "no temporary file is left behind";
 
     struct stat info {};
@@ -194,8 +164,8 @@ TEST_F(FileUtilsTest, AFailedWriteReturnsFalseAndLeavesTheOldFileIntact)
         EXPECT_EQ(log.lines().size(), 1u);
     }
     EXPECT_EQ(readFile(blocker), "I am a file");
-    EXPECT_EQ(entriesOf(folderTarget), std::vector<std::string>{"kept"});
-    EXPECT_EQ(entriesOf(_folder.path()), (std::vector<std::string>{"a_folder", "blocker", "writable"}))
+    EXPECT_EQ(folderEntries(folderTarget), std::vector<std::string>{"kept"});
+    EXPECT_EQ(folderEntries(_folder.path()), (std::vector<std::string>{"a_folder", "blocker", "writable"}))
         << "no temporary file is left behind";
 }
 
@@ -210,7 +180,7 @@ TEST_F(FileUtilsTest, AWriteIntoAFolderWithoutPermissionFailsAndKeepsTheOldFile)
     EXPECT_FALSE(files().writeStringToFile("new", target));
     ::chmod(_folder.file("locked").c_str(), 0755);
     EXPECT_EQ(readFile(target), "old");
-    EXPECT_EQ(entriesOf(_folder.file("locked")), std::vector<std::string>{"save.txt"});
+    EXPECT_EQ(folderEntries(_folder.file("locked")), std::vector<std::string>{"save.txt"});
 }
 
 // Sets or clears an environment variable for one test and puts the old value back.
@@ -250,7 +220,7 @@ TEST_F(FileUtilsTest, TheDefaultWritablePathIsAPerUserDataFolderCreatedWhenMissi
     }
     files().setWritablePath(_folder.file("set/by/host"));
     EXPECT_EQ(files().getWritablePath(), _folder.file("set/by/host/"));
-    EXPECT_FALSE(entriesOf(_folder.file("set/by")).empty()) << "the host's folder is created";
+    EXPECT_FALSE(folderEntries(_folder.file("set/by")).empty()) << "the host's folder is created";
 }
 
 } // namespace

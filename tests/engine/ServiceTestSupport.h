@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <ftw.h>
 #include <fstream>
 #include <iterator>
@@ -85,5 +89,39 @@ inline void writeFile(const std::string& path, const std::string& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
+
+// The names in a folder (without "." and ".."), sorted; none when it cannot be read.
+inline std::vector<std::string> folderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..") {
+                names.push_back(name);
+            }
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs a test body inside another working directory and comes back even when it fails.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& path)
+    {
+        char buffer[4096];
+        _previous = ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/";
+        EXPECT_EQ(::chdir(path.c_str()), 0);
+    }
+    ~WorkingDirectory() { EXPECT_EQ(::chdir(_previous.c_str()), 0); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    std::string _previous;
+};
 
 } // namespace engine_test

@@ -186,6 +186,28 @@ TEST_F(SkeletonAnimationTest, EntryListenersAndTheCallRecord)
     EXPECT_EQ(calls[3].name, "UnActive");
 }
 
+TEST_F(SkeletonAnimationTest, ClearingEveryTrackIsOneCallAndKeepsTheCallsOfItsListeners)
+{
+    SkeletonAnimation* skeleton = addSkeleton();
+    skeleton->setAnimation(0, "idle", true);
+    skeleton->setAnimation(1, "blink", true);
+    skeleton->setEndListener([&](TrackEntry* entry) {
+        if (entry->getAnimationName() == "idle") {
+            skeleton->setAnimation(2, "sad", false);
+        }
+    });
+    skeleton->clearCalls();
+    skeleton->clearTracks();
+    const auto& calls = skeleton->getCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].kind, SkeletonAnimation::Call::Kind::CLEAR_TRACKS);
+    EXPECT_EQ(calls[1].kind, SkeletonAnimation::Call::Kind::SET_ANIMATION);
+    EXPECT_EQ(calls[1].name, "sad");
+    EXPECT_EQ(skeleton->getCurrent(0), nullptr);
+    EXPECT_EQ(skeleton->getCurrent(1), nullptr);
+    EXPECT_EQ(skeleton->getCurrentAnimationName(2), "sad") << "set by a listener while the tracks were cleared";
+}
+
 TEST_F(SkeletonAnimationTest, ARemovedSkeletonCallsNoMoreListeners)
 {
     SkeletonAnimation* skeleton = addSkeleton();

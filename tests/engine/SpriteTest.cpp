@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/EngineTestFixture.h"
+#include "engine/ServiceTestSupport.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
@@ -15,11 +15,6 @@ using namespace engine;
 using engine::test::EngineTest;
 
 namespace {
-
-std::string tempPath(const std::string& name)
-{
-    return ::testing::TempDir() + "/sprite_test_" + name;
-}
 
 // The first 24 bytes of a PNG: signature, then the IHDR chunk's length, type, width and height.
 void writePngHeader(const std::string& path, unsigned int width, unsigned int height)
@@ -56,13 +51,14 @@ protected:
         EngineTest::TearDown();
     }
     std::vector<std::string> reports;
+    engine_test::ScratchFolder folder;
 };
 
 } // namespace
 
 TEST_F(SpriteTest, SizeComesFromThePngHeader)
 {
-    std::string path = tempPath("icon.png");
+    std::string path = folder.file("icon.png");
     writePngHeader(path, 120, 45);
     Sprite* sprite = Sprite::create(path);
     ASSERT_NE(sprite, nullptr);
@@ -71,17 +67,15 @@ TEST_F(SpriteTest, SizeComesFromThePngHeader)
     EXPECT_FALSE(sprite->getTexture()->isPlaceholder());
     EXPECT_EQ(sprite->getAnchorPoint(), Vec2::ANCHOR_MIDDLE);
     EXPECT_TRUE(reports.empty());
-    std::remove(path.c_str());
 }
 
 TEST_F(SpriteTest, SizeComesFromTheJpegHeader)
 {
-    std::string path = tempPath("back.jpg");
+    std::string path = folder.file("back.jpg");
     writeJpegHeader(path, 768, 1356);
     Size size;
     ASSERT_TRUE(TextureCache::readImageSize(path, &size));
     EXPECT_EQ(size, Size(768, 1356));
-    std::remove(path.c_str());
 }
 
 TEST_F(SpriteTest, AMissingImageIsAPlaceholderReportedOnce)
@@ -96,18 +90,17 @@ TEST_F(SpriteTest, AMissingImageIsAPlaceholderReportedOnce)
     EXPECT_NE(reports[0].find("nearly/arm/missing.png"), std::string::npos);
 
     // Not an image at all: same outcome.
-    std::string path = tempPath("garbage.png");
-    std::ofstream(path) << "not an image";
+    std::string path = folder.file("garbage.png");
+    engine_test::writeFile(path, "not an image");
     Sprite* garbage = Sprite::create(path);
     ASSERT_NE(garbage, nullptr);
     EXPECT_TRUE(garbage->getTexture()->isPlaceholder());
     EXPECT_EQ(reports.size(), 2u);
-    std::remove(path.c_str());
 }
 
 TEST_F(SpriteTest, SpriteFramesByName)
 {
-    std::string path = tempPath("sheet.png");
+    std::string path = folder.file("sheet.png");
     writePngHeader(path, 512, 512);
     SpriteFrame* frame = SpriteFrame::create(path, Rect(10, 20, 30, 40), false, Vec2(1, 2), Size(34, 44));
     SpriteFrameCache::getInstance()->addSpriteFrame(frame, "nearly/active/star.png");
@@ -132,7 +125,6 @@ TEST_F(SpriteTest, SpriteFramesByName)
     missing->setFlippedX(true);
     EXPECT_TRUE(missing->isFlippedX());
     EXPECT_FALSE(missing->isFlippedY());
-    std::remove(path.c_str());
 }
 
 TEST_F(SpriteTest, AnimateShowsEachFrameInTurnAndLoops)

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <cstdio>
-#include <dirent.h>
 #include <functional>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -45,21 +44,6 @@ protected:
     std::string dbPath() const { return _folder.file("settings.db"); }
     static UserDefault& store() { return *UserDefault::getInstance(); }
     void reopen() { UserDefault::openAt(dbPath()); }
-
-    std::vector<std::string> folderEntries() const
-    {
-        std::vector<std::string> names;
-        DIR* dir = ::opendir(_folder.path().c_str());
-        while (dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") {
-                names.push_back(name);
-            }
-        }
-        ::closedir(dir);
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 
     ScratchFolder _folder;
 };
@@ -383,7 +367,7 @@ TEST_F(UserDefaultTest, ASecondDamagedStoreInTheSameSecondGetsItsOwnName)
     const std::vector<std::string> expected = {"settings.db", "settings.db-shm", "settings.db-wal",
                                                "settings.db.corrupt-20240102-030405",
                                                "settings.db.corrupt-20240102-030405-2"};
-    EXPECT_EQ(folderEntries(), expected);
+    EXPECT_EQ(engine_test::folderEntries(_folder.path()), expected);
 }
 
 TEST_F(UserDefaultTest, ARowOfAnUnknownTypeReadsAsItsDefaultAndTheRestOfTheStoreIsKept)
