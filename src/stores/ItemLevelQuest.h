@@ -92,7 +92,6 @@ private:
     engine::ui::Text* _progressLabel = nullptr;
     engine::ui::Text* _descriptionLabel = nullptr;
     engine::Node* _layoutNode = nullptr;
-    engine::ui::Widget* _button = nullptr;
     engine::ui::LoadingBar* _progressBar = nullptr;
     engine::Node* _rewardHolder = nullptr;
 };

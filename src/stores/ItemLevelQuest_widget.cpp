@@ -111,12 +111,12 @@ void ItemLevelQuest::attachToLayout(engine::Node* layoutNode, engine::Node* hold
     if (holder != nullptr) {
         holder->addChild(this, 0, stringTableEntry(kWidgetNameEntry));
     }
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
-    _buttonBubble = childByEntries(_button, {kBubbleGroupEntry, kBubbleImageEntry});
-    _buttonBubble2 = childByEntries(_button, {kBubbleGroupEntry, kBubbleImage2Entry});
-    _timeLabel = textLabelOf(childByEntry(_button, kTimerGroupEntry));
-    _plusLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kPlusLabelEntry));
-    _tipPanel = childByEntry(_button, kTipPanelEntry);
+    engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _buttonBubble = childByEntries(button, {kBubbleGroupEntry, kBubbleImageEntry});
+    _buttonBubble2 = childByEntries(button, {kBubbleGroupEntry, kBubbleImage2Entry});
+    _timeLabel = textLabelOf(childByEntry(button, kTimerGroupEntry));
+    _plusLabel = childByEntry<engine::ui::Text*>(button, kPlusLabelEntry);
+    _tipPanel = childByEntry(button, kTipPanelEntry);
     _tipBubble = childByEntries(_tipPanel, {kBubbleGroupEntry, kBubbleImageEntry});
     _tipBubble2 = childByEntries(_tipPanel, {kBubbleGroupEntry, kBubbleImage2Entry});
     engine::Node* progressGroup = childByEntry(_tipPanel, kProgressGroupEntry);

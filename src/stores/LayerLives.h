@@ -51,11 +51,9 @@ protected:
     bool init() override;
 
 private:
-    engine::ui::Text* _titleLabel = nullptr;
     engine::ui::Text* _statusLabel = nullptr;
     engine::ui::Text* _timeLabel = nullptr;
     engine::ui::Text* _nextLifeLabel = nullptr;
     engine::ui::Text* _livesLabel = nullptr;
     engine::Node* _perkBadge = nullptr;
-    engine::Node* _info = nullptr;
 };

@@ -46,17 +46,16 @@ bool LayerLives::init()
         return false;
     }
     engine::Node* panel = this->panel();
-    _info = childByEntry(panel, kInfoEntry);
-    _titleLabel = textLabelOf(childByEntry(panel, kTitleEntry));
-    _timeLabel = childByEntry<engine::ui::Text*>(_info, kTimeLabelEntry);
-    _nextLifeLabel = childByEntry<engine::ui::Text*>(_info, kNextLifeEntry);
-    _statusLabel = childByEntry<engine::ui::Text*>(_info, kStatusEntry);
-    _livesLabel = childByEntry<engine::ui::Text*>(_info, kLivesLabelEntry);
-    _perkBadge = childByEntry(_info, kPerkBadgeEntry);
+    engine::Node* info = childByEntry(panel, kInfoEntry);
+    _timeLabel = childByEntry<engine::ui::Text*>(info, kTimeLabelEntry);
+    _nextLifeLabel = childByEntry<engine::ui::Text*>(info, kNextLifeEntry);
+    _statusLabel = childByEntry<engine::ui::Text*>(info, kStatusEntry);
+    _livesLabel = childByEntry<engine::ui::Text*>(info, kLivesLabelEntry);
+    _perkBadge = childByEntry(info, kPerkBadgeEntry);
     bindPanelButton(kCloseEntry, kCloseEntry);
     setLabelTextById(textLabelOf(bindPanelButton(kOkEntry, kOkEntry)), kOkText);
 
-    setLabelTextById(_titleLabel, kTitleText);
+    setLabelTextById(textLabelOf(childByEntry(panel, kTitleEntry)), kTitleText);
 
     refresh();
     schedule([this](float elapsed) { onTimerTick(elapsed); }, kRefreshInterval, kTickKey);

@@ -20,7 +20,6 @@ void NodePieceBurst::play(const std::string& layoutFile, engine::Node* parent)
 {
     _layoutNode = engine::CSLoader::createNode(layoutFile);
     addChild(_layoutNode, 0);
-    _parent = parent;
     if (parent != nullptr) {
         parent->addChild(this);
     }

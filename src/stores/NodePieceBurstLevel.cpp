@@ -41,7 +41,6 @@ void NodePieceBurstLevel::play(const std::string& layoutFile, engine::Node* pare
 {
     _layoutNode = engine::CSLoader::createNode(layoutFile);
     addChild(_layoutNode, 0);
-    _parent = parent;
     if (parent != nullptr) {
         parent->addChild(this);
     }
