@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "asiajourney_endtime";
 constexpr const char* kConfigKey = "asiajourney_config";
 constexpr std::size_t kSlots = 32;
 

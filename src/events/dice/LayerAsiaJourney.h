@@ -9,6 +9,7 @@
 class LayerAsiaJourney : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 432000;
+    static constexpr const char* kEndTimeKey = "asiajourney_endtime";
 
     // End of the current run; -1 until first read from "asiajourney_endtime".
     static int endTime;
