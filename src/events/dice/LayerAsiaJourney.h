@@ -30,6 +30,7 @@ protected:
     LayerAsiaJourney() = default;
 
 private:
+    // Reads the saved slots unless they are in memory already.
     static void loadConfigs();
     static void saveConfigs();
     static void drawTask();
