@@ -44,7 +44,7 @@ public:
     void refresh();
     void onTimerTick(float elapsed);
     // Close and OK both close the popup.
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
+    using PopupLayer::onButtonTouch;
 
 protected:
     LayerLives() = default;

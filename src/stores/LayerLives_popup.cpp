@@ -99,8 +99,3 @@ void LayerLives::onTimerTick(float /*elapsed*/)
 {
     refresh();
 }
-
-void LayerLives::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
-{
-    PopupLayer::onButtonTouch(sender, type);
-}
