@@ -10,7 +10,6 @@
 #include "common/TextTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
@@ -140,16 +139,13 @@ void showAmountLabel(engine::Node* icon, bool bitmapFont)
 // returned through `frameRoot`.
 engine::Node* framedIcon(int frameEntry, engine::Node* icon, engine::Node*& frameRoot)
 {
-    const std::string file = stringTableEntry(frameEntry);
-    engine::Node* frame = engine::CSLoader::createNode(file);
+    engine::Node* frame = engine::CSLoader::createNode(stringTableEntry(frameEntry));
     frameRoot = childByEntry(frame, kFrameRootEntry);
     // Kinds without an icon leave the holder empty rather than holding nothing at all.
     if (engine::Node* holder = childByEntry(frameRoot, kIconHolderEntry); holder != nullptr && icon != nullptr) {
         holder->addChild(icon);
     }
-    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(file);
-    frame->runAction(timeline);
-    timeline->gotoFrameAndPlay(0, kFrameLoopEnd, true);
+    playLayoutTimeline(frame, frameEntry, 0, kFrameLoopEnd, true);
     return frame;
 }
 
