@@ -10,5 +10,5 @@ public:
     static constexpr int kPickedCount = 4;
 
     // By kind - 3. The pick buttons set and clear them; the level start spends one of each.
-    static bool boosterPicked[kPickedCount];
+    inline static bool boosterPicked[kPickedCount] = {false, false, false, false};
 };

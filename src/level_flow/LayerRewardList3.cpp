@@ -3,7 +3,6 @@
 #include "common/Sound.h"
 #include "stores/ItemInventory.h"
 #include "common/PopupSupport.h"
-#include "stores/WidgetTouch.h"
 
 namespace {
 

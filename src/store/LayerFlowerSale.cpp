@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "flower_sale_endtime";
 constexpr const char* kConfigKey = "flower_sale_config";
 constexpr std::size_t kOptionPicks = 9;
 constexpr std::size_t kCounters = 4;

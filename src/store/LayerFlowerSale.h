@@ -6,6 +6,7 @@
 class LayerFlowerSale : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 86400;
+    static constexpr const char* kEndTimeKey = "flower_sale_endtime";
 
     // End of the current sale; -1 until first read from "flower_sale_endtime".
     static int endTime;

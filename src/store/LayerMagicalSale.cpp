@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "magical_sale_endtime";
 constexpr const char* kConfigKey = "magical_sale_config";
 constexpr std::size_t kValues = 4;
 

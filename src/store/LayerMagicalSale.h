@@ -6,6 +6,7 @@
 class LayerMagicalSale : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 172800;
+    static constexpr const char* kEndTimeKey = "magical_sale_endtime";
 
     // End of the current sale; -1 until first read from "magical_sale_endtime".
     static int endTime;

@@ -5,12 +5,6 @@
 #include "stores/EventClock.h"
 #include "stores/SaturatingMath.h"
 
-namespace {
-
-constexpr const char* kEndTimeKey = "treasure_wheel_endtime";
-
-} // namespace
-
 int LayerTreasureWheel::endTime = -1;
 
 int LayerTreasureWheel::secondsLeft()

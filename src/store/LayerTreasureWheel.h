@@ -6,6 +6,7 @@
 class LayerTreasureWheel : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 86400;
+    static constexpr const char* kEndTimeKey = "treasure_wheel_endtime";
 
     // End of the current sale; -1 until first read from "treasure_wheel_endtime".
     static int endTime;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "wonder_deals_endtime";
 constexpr const char* kProgressKey = "wonderdeals_config";
 
 } // namespace

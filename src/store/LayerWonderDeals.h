@@ -6,6 +6,7 @@
 class LayerWonderDeals : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 172800;
+    static constexpr const char* kEndTimeKey = "wonder_deals_endtime";
 
     // End of the current sale; -1 until first read from "wonder_deals_endtime".
     static int endTime;

@@ -86,7 +86,6 @@ void ChestWidget::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
     auto touch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); };
     _chestButton = bindTouch(childByEntry(layoutNode, kChestButtonEntry), touch);
     _progressMarker = childByEntry(_chestButton, kProgressMarkerEntry);
-    _skeletonHolder = childByEntry(_chestButton, kSkeletonHolderEntry);
     _perkBadge = childByEntry(_chestButton, kPerkBadgeEntry);
     _fullMarker = childByEntry(_chestButton, kFullMarkerEntry);
     if (!chest.showsProgressMarker) {
@@ -97,21 +96,21 @@ void ChestWidget::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
     _chestSkeleton->setTimeScale(kSkeletonTimeScale);
     _chestSkeleton->setScale(kSkeletonScale);
     _chestSkeleton->setPosition(engine::Vec2::ZERO);
-    (_skeletonHolder != nullptr ? _skeletonHolder : layoutNode)->addChild(_chestSkeleton);
+    engine::Node* skeletonHolder = childByEntry(_chestButton, kSkeletonHolderEntry);
+    (skeletonHolder != nullptr ? skeletonHolder : layoutNode)->addChild(_chestSkeleton);
     _chestSkeleton->setAnimation(0, kIdleAnimation, true);
     _idle = true;
 
     _tipBubble = childByEntry(_chestButton, kTipBubbleEntry);
     _openButton = bindTouch(childByEntry(_chestButton, kOpenButtonEntry), touch);
     _tipText = textLabelOf(childByEntry(_tipBubble, kTipTextEntry));
-    _openLabel = textLabelOf(_openButton);
     engine::Node* progressGroup = childByEntry(_chestButton, kProgressGroupEntry);
     _progressBar = dynamic_cast<engine::ui::LoadingBar*>(childByEntry(progressGroup, kProgressBarEntry));
     _countLabel = textLabelOf(progressGroup);
 
     setVisibleIf(_tipBubble, false);
     setLabelTextLines(_tipText, chest.tipTextId, 2);
-    setLabelTextById(_openLabel, kOpenTextId);
+    setLabelTextById(textLabelOf(_openButton), kOpenTextId);
     _tipShown = false;
 
     // Any touch that a swallowing widget did not claim first closes an open tip.

@@ -83,11 +83,9 @@ private:
     engine::ui::Text* _countLabel = nullptr;
     engine::ui::Widget* _chestButton = nullptr;
     engine::Node* _progressMarker = nullptr;
-    engine::Node* _skeletonHolder = nullptr;
     engine::RefPtr<engine::ActionTimeline> _timeline;
     engine::Node* _holder = nullptr;
     engine::Node* _fullMarker = nullptr;
     engine::SkeletonAnimation* _chestSkeleton = nullptr;
-    engine::ui::Text* _openLabel = nullptr;
     int _need = 20;
 };

@@ -47,36 +47,37 @@ struct EventEntry {
 
 void noStart() {}
 
-// Every event but the tournament, which keeps a round rule of its own.
+// Every event but the tournament, which keeps a round rule of its own. An event runs for the window
+// its own countdown reads.
 const EventEntry kEvents[] = {
-    {kActivityMonkeyRun, "monkey_run_endtime", 3000, 172800, 604800, &LayerMonkeyRun::endTime,
-     &LayerMonkeyRun::secondsLeft, &LayerMonkeyRun::startEvent},
-    {kActivityMagicPair, "magicpair_run_endtime", 31, 172800, 691200, &LayerMagicPair::endTime,
-     &LayerMagicPair::secondsLeft, &LayerMagicPair::startEvent},
-    {kActivityShellFloors, "shell_endTime", 31, 259200, 604800, &LayerShellFloors::endTime,
-     &LayerShellFloors::secondsLeft, &LayerShellFloors::ParseData},
-    {kActivityMonopoly, "monopoly_endTime", 29, 432000, 691200, &LayerMonopoly::endTime, &LayerMonopoly::secondsLeft,
-     &LayerMonopoly::reset},
-    {kActivityJackpot, "jackpot_endTime", 26, 172800, 432000, &GameJackpot::endTime, &GameJackpot::secondsLeft,
-     &noStart},
-    {kActivityDreamDash, "dream_endTime", 31, 432000, 518400, &LayerDreamDash::endTime, &LayerDreamDash::secondsLeft,
-     &LayerDreamDash::ParseData},
-    {kActivityTreasureWheel, "treasure_wheel_endtime", 31, 86400, 432000, &LayerTreasureWheel::endTime,
-     &LayerTreasureWheel::secondsLeft, &LayerTreasureWheel::reset},
-    {kActivityWishWheel, "wish_wheel_endtime", 31, 86400, 432000, &LayerWishWheel::endTime,
-     &LayerWishWheel::secondsLeft, &LayerWishWheel::reset},
-    {kActivityTreasureExpress, "treasure_express_endtime", 31, 86400, 432000, &LayerTreasureExpress::endTime,
-     &LayerTreasureExpress::remainingTime, &LayerTreasureExpress::reset},
-    {kActivityMagicalSale, "magical_sale_endtime", 31, 172800, 432000, &LayerMagicalSale::endTime,
-     &LayerMagicalSale::secondsLeft, &LayerMagicalSale::reset},
-    {kActivityFlowerSale, "flower_sale_endtime", 31, 86400, 432000, &LayerFlowerSale::endTime,
-     &LayerFlowerSale::secondsLeft, &LayerFlowerSale::reset},
-    {kActivityJigsaw, "jigsaw_endtime", 31, 86400, 432000, &LayerJigsawEvent::endTime, &LayerJigsawEvent::secondsLeft,
-     &LayerJigsawEvent::reset},
-    {kActivityAsiaJourney, "asiajourney_endtime", 31, 432000, 432000, &LayerAsiaJourney::endTime,
-     &LayerAsiaJourney::secondsLeft, &LayerAsiaJourney::reset},
-    {kActivityWonderDeals, "wonder_deals_endtime", 31, 172800, 432000, &LayerWonderDeals::endTime,
-     &LayerWonderDeals::secondsLeft, &LayerWonderDeals::reset},
+    {kActivityMonkeyRun, LayerMonkeyRun::kEndTimeKey, 3000, LayerMonkeyRun::kRunSeconds, 604800,
+     &LayerMonkeyRun::endTime, &LayerMonkeyRun::secondsLeft, &LayerMonkeyRun::startEvent},
+    {kActivityMagicPair, LayerMagicPair::kEndTimeKey, 31, LayerMagicPair::kRunSeconds, 691200,
+     &LayerMagicPair::endTime, &LayerMagicPair::secondsLeft, &LayerMagicPair::startEvent},
+    {kActivityShellFloors, LayerShellFloors::kEndTimeKey, 31, LayerShellFloors::kRunSeconds, 604800,
+     &LayerShellFloors::endTime, &LayerShellFloors::secondsLeft, &LayerShellFloors::ParseData},
+    {kActivityMonopoly, LayerMonopoly::kEndTimeKey, 29, LayerMonopoly::kRunSeconds, 691200, &LayerMonopoly::endTime,
+     &LayerMonopoly::secondsLeft, &LayerMonopoly::reset},
+    {kActivityJackpot, GameJackpot::kEndTimeKey, 26, GameJackpot::kRunSeconds, 432000, &GameJackpot::endTime,
+     &GameJackpot::secondsLeft, &noStart},
+    {kActivityDreamDash, LayerDreamDash::kEndTimeKey, 31, LayerDreamDash::kRunSeconds, 518400,
+     &LayerDreamDash::endTime, &LayerDreamDash::secondsLeft, &LayerDreamDash::ParseData},
+    {kActivityTreasureWheel, LayerTreasureWheel::kEndTimeKey, 31, LayerTreasureWheel::kRunSeconds, 432000,
+     &LayerTreasureWheel::endTime, &LayerTreasureWheel::secondsLeft, &LayerTreasureWheel::reset},
+    {kActivityWishWheel, LayerWishWheel::kEndTimeKey, 31, LayerWishWheel::kRunSeconds, 432000,
+     &LayerWishWheel::endTime, &LayerWishWheel::secondsLeft, &LayerWishWheel::reset},
+    {kActivityTreasureExpress, LayerTreasureExpress::kEndTimeKey, 31, LayerTreasureExpress::kRunSeconds, 432000,
+     &LayerTreasureExpress::endTime, &LayerTreasureExpress::remainingTime, &LayerTreasureExpress::reset},
+    {kActivityMagicalSale, LayerMagicalSale::kEndTimeKey, 31, LayerMagicalSale::kRunSeconds, 432000,
+     &LayerMagicalSale::endTime, &LayerMagicalSale::secondsLeft, &LayerMagicalSale::reset},
+    {kActivityFlowerSale, LayerFlowerSale::kEndTimeKey, 31, LayerFlowerSale::kRunSeconds, 432000,
+     &LayerFlowerSale::endTime, &LayerFlowerSale::secondsLeft, &LayerFlowerSale::reset},
+    {kActivityJigsaw, LayerJigsawEvent::kEndTimeKey, 31, LayerJigsawEvent::kRunSeconds, 432000,
+     &LayerJigsawEvent::endTime, &LayerJigsawEvent::secondsLeft, &LayerJigsawEvent::reset},
+    {kActivityAsiaJourney, LayerAsiaJourney::kEndTimeKey, 31, LayerAsiaJourney::kRunSeconds, 432000,
+     &LayerAsiaJourney::endTime, &LayerAsiaJourney::secondsLeft, &LayerAsiaJourney::reset},
+    {kActivityWonderDeals, LayerWonderDeals::kEndTimeKey, 31, LayerWonderDeals::kRunSeconds, 432000,
+     &LayerWonderDeals::endTime, &LayerWonderDeals::secondsLeft, &LayerWonderDeals::reset},
 };
 
 const EventEntry* findEvent(int type)
@@ -147,7 +148,7 @@ void EventScheduler::incrementRunCount(int type)
     std::vector<int> counts = savedRunCounts();
     counts.resize(kActivityTypes, 0);
     counts[static_cast<std::size_t>(type)] = saturatingAdd(counts[static_cast<std::size_t>(type)], 1);
-    engine::UserDefault::getInstance()->setStringForKey(kRunCountsKey, joinIntList(counts));
+    saveSavedIntList(kRunCountsKey, counts);
 }
 
 bool EventScheduler::tryStart(int type, int minLevel, int duration, int cooldown)

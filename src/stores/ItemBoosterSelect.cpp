@@ -66,9 +66,7 @@ void ItemBoosterSelect::setPicked(bool picked)
 
 void ItemBoosterSelect::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 {
-    _layoutNode = layoutNode;
-    _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
-    _holder = holder;
+    playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     addToHolder(holder, this);
     _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _normalFrame = childByEntry(layoutNode, kNormalFrameEntry);

@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "engine/ActionTimeline.h"
 #include "engine/Node.h"
-#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 #include "stores/GameItem.h"
 
@@ -41,9 +39,7 @@ protected:
 private:
     void setPicked(bool picked);
 
-    engine::RefPtr<engine::ActionTimeline> _timeline;
     engine::ui::Text* _timerLabel = nullptr;
-    engine::Node* _holder = nullptr;
     engine::Node* _priceTag = nullptr;
     engine::Node* _pickedFrame = nullptr;
     engine::ui::Text* _priceLabel = nullptr;
@@ -53,7 +49,6 @@ private:
     int _kind = kItemLightning;
     engine::Node* _pickedMark = nullptr;
     engine::Node* _unlimitedPanel = nullptr;
-    engine::Node* _layoutNode = nullptr;
     engine::ui::Widget* _button = nullptr;
     engine::Node* _normalFrame = nullptr;
 };

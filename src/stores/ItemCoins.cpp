@@ -4,14 +4,12 @@
 
 #include "common/LabelText.h"
 #include "common/SavedSettings.h"
-#include "common/StringTable.h"
 #include "common/TextTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
 #include "engine/NotificationCenter.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "stores/LayoutLookup.h"
 #include "stores/SaturatingMath.h"
+#include "stores/WidgetTouch.h"
 
 namespace {
 
@@ -20,7 +18,6 @@ constexpr int kNewSaveCoins = 5000;
 constexpr const char* kChangedNotice = "gold_count_change";
 constexpr int kLayoutEntry = 586;
 constexpr int kButtonEntry = 587;
-constexpr const char* kCountLabelName = "Text";
 // Coins fly to the coin icon at the left end of the counter, not to its middle.
 const engine::Vec2 kCoinIconOffset(-84.0f, 0.0f);
 
@@ -60,19 +57,10 @@ void ItemCoins::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
         return;
     }
     _layoutNode = layoutNode;
-    _timeline = engine::CSLoader::createTimeline(stringTableEntry(kLayoutEntry));
-    layoutNode->runAction(_timeline);
-    _timeline->gotoFrameAndPlay(0, 0, false);
-
-    _holder = holder;
+    playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     holder->addChild(this, 0);
-
-    _button = dynamic_cast<engine::ui::Button*>(layoutNode->getChildByName(stringTableEntry(kButtonEntry)));
-    if (_button != nullptr) {
-        _button->addTouchEventListener(
-            [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); });
-        _countLabel = dynamic_cast<engine::ui::Text*>(_button->getChildByName(kCountLabelName));
-    }
+    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _countLabel = textLabelOf(_button);
     refresh();
 
     endPos = layoutNode->convertToWorldSpaceAR(kCoinIconOffset);

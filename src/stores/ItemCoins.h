@@ -5,13 +5,9 @@
 #include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
-namespace engine {
-class ActionTimeline;
-namespace ui {
-class Button;
+namespace engine::ui {
 class Text;
-} // namespace ui
-} // namespace engine
+}
 
 // The coin balance ("goldCount", 5000 for a new save) and the coin counter widget that screens
 // bind to a counter in their layouts. Every change of the balance goes through addCoins, which
@@ -51,10 +47,8 @@ protected:
 
 private:
     engine::ui::Text* _countLabel = nullptr;
-    engine::ActionTimeline* _timeline = nullptr;
-    engine::Node* _holder = nullptr;
     // Held: the label and the button are parts of it, and the widget may outlive its screen's
     // layout for a frame.
     engine::RefPtr<engine::Node> _layoutNode;
-    engine::ui::Button* _button = nullptr;
+    engine::ui::Widget* _button = nullptr;
 };

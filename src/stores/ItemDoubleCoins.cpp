@@ -30,7 +30,7 @@ ItemDoubleCoins::~ItemDoubleCoins()
 void ItemDoubleCoins::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 {
     _layoutNode = layoutNode;
-    _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, kLoopFrom, kLoopTo, true);
+    playLayoutTimeline(layoutNode, kLayoutEntry, kLoopFrom, kLoopTo, true);
     if (holder != nullptr) {
         holder->addChild(this, 0, kWidgetName);
     }

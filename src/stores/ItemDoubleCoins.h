@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/ActionTimeline.h"
 #include "engine/Node.h"
-#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -25,7 +23,6 @@ protected:
     ~ItemDoubleCoins() override;
 
 private:
-    engine::RefPtr<engine::ActionTimeline> _timeline;
     engine::ui::Text* _timerLabel = nullptr;
     engine::Node* _layoutNode = nullptr;
 };

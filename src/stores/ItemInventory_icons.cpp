@@ -10,7 +10,6 @@
 #include "common/TextTable.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "events/dice/LayerAsiaJourney.h"
+#include "stores/LayoutLookup.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ constexpr IconLayout kIconLayouts[] = {
     {kItemAsiaDice, 581},         {kItemAsiaCoins, 583},         {kItemAsiaChest, 584},
 };
 
-constexpr const char* kPlainLabelName = "Text";
 constexpr int kBitmapLabelEntry = 216;
 constexpr int kSmallVariantEntry = 339;
 constexpr int kLargeVariantEntry = 568;
@@ -125,18 +124,6 @@ std::string amountText(AmountForm form, int amount)
     return "X" + std::to_string(amount);
 }
 
-void setShown(engine::Node* node, bool visible)
-{
-    if (node != nullptr) {
-        node->setVisible(visible);
-    }
-}
-
-engine::ui::Text* plainLabel(engine::Node* icon)
-{
-    return icon != nullptr ? icon->getChildByName<engine::ui::Text*>(kPlainLabelName) : nullptr;
-}
-
 engine::ui::TextBMFont* bitmapLabel(engine::Node* icon)
 {
     return childByEntry<engine::ui::TextBMFont*>(icon, kBitmapLabelEntry);
@@ -144,24 +131,21 @@ engine::ui::TextBMFont* bitmapLabel(engine::Node* icon)
 
 void showAmountLabel(engine::Node* icon, bool bitmapFont)
 {
-    setShown(plainLabel(icon), !bitmapFont);
-    setShown(bitmapLabel(icon), bitmapFont);
+    setVisibleIf(textLabelOf(icon), !bitmapFont);
+    setVisibleIf(bitmapLabel(icon), bitmapFont);
 }
 
 // A frame layout with the icon in its holder and its timeline looping; the frame's root child is
 // returned through `frameRoot`.
 engine::Node* framedIcon(int frameEntry, engine::Node* icon, engine::Node*& frameRoot)
 {
-    const std::string file = stringTableEntry(frameEntry);
-    engine::Node* frame = engine::CSLoader::createNode(file);
+    engine::Node* frame = engine::CSLoader::createNode(stringTableEntry(frameEntry));
     frameRoot = childByEntry(frame, kFrameRootEntry);
     // Kinds without an icon leave the holder empty rather than holding nothing at all.
     if (engine::Node* holder = childByEntry(frameRoot, kIconHolderEntry); holder != nullptr && icon != nullptr) {
         holder->addChild(icon);
     }
-    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(file);
-    frame->runAction(timeline);
-    timeline->gotoFrameAndPlay(0, kFrameLoopEnd, true);
+    playLayoutTimeline(frame, frameEntry, 0, kFrameLoopEnd, true);
     return frame;
 }
 
@@ -208,8 +192,8 @@ engine::Node* ItemInventory::itemIconNode(GameItem kind, int amount, int yOffset
     engine::Node* icon = engine::CSLoader::createNode(file);
 
     if (kind == kItemDreamMoneySmall || kind == kItemDreamMoneyLarge) {
-        setShown(childByEntry(icon, kSmallVariantEntry), kind == kItemDreamMoneySmall);
-        setShown(childByEntry(icon, kLargeVariantEntry), kind == kItemDreamMoneyLarge);
+        setVisibleIf(childByEntry(icon, kSmallVariantEntry), kind == kItemDreamMoneySmall);
+        setVisibleIf(childByEntry(icon, kLargeVariantEntry), kind == kItemDreamMoneyLarge);
     }
     if (kind == kItemAsiaDice && LayerAsiaJourney::superDiceSecondsLeft() > 0) {
         if (auto* image = childByEntry<engine::ui::ImageView*>(icon, kSuperDiceImageEntry)) {
@@ -217,7 +201,7 @@ engine::Node* ItemInventory::itemIconNode(GameItem kind, int amount, int yOffset
         }
     }
 
-    engine::ui::Text* plain = plainLabel(icon);
+    engine::ui::Text* plain = textLabelOf(icon);
     engine::ui::TextBMFont* bitmap = bitmapLabel(icon);
     if (yOffset != 0) {
         for (engine::Node* label : {static_cast<engine::Node*>(plain), static_cast<engine::Node*>(bitmap)}) {
@@ -231,15 +215,15 @@ engine::Node* ItemInventory::itemIconNode(GameItem kind, int amount, int yOffset
     const AmountForm form = amountForm(kind);
     const std::string text = amountText(form, amount);
     if (form == AmountForm::None) {
-        setShown(plain, false);
-        setShown(bitmap, false);
+        setVisibleIf(plain, false);
+        setVisibleIf(bitmap, false);
         return icon;
     }
     setLabelText(plain, text);
     if (form == AmountForm::PlusK) {
         // The bitmap font has no letters: this amount shows on the plain label only.
-        setShown(plain, true);
-        setShown(bitmap, false);
+        setVisibleIf(plain, true);
+        setVisibleIf(bitmap, false);
     } else if (bitmap != nullptr) {
         bitmap->setString(text);
     }
@@ -259,7 +243,7 @@ engine::Node* ItemInventory::itemEffectNode(GameItem kind, int amount, int yOffs
 {
     engine::Node* icon = itemIconNode(kind, amount, yOffset, false);
     if (!showAmount) {
-        setShown(plainLabel(icon), false);
+        setVisibleIf(textLabelOf(icon), false);
     }
     engine::Node* frameRoot = nullptr;
     return framedIcon(kEffectFrameEntry, icon, frameRoot);

@@ -14,6 +14,8 @@ class Text;
 } // namespace ui
 } // namespace engine
 
+class LayerQuestReward;
+
 // The level quest: from level 20, pop a target number of bubbles of one colour within a period of
 // a day or more, for an item reward. The quest lives in the saved "quest_" keys; the bubbles
 // popped in a level wait in `tempCount` until the home map's widget counts them in.
@@ -74,7 +76,8 @@ protected:
 
 private:
     void showProgress(int current, int target);
-    void addRewardToPopup(int kind, int count);
+    // The quest reward popup, made on first use, with the reward added; null without a holder.
+    LayerQuestReward* addRewardToPopup(int kind, int count);
     void countLater(float delay);
     void flyBubbleIn(int index);
     void onBubbleArrived(int index);
@@ -92,7 +95,6 @@ private:
     engine::ui::Text* _progressLabel = nullptr;
     engine::ui::Text* _descriptionLabel = nullptr;
     engine::Node* _layoutNode = nullptr;
-    engine::ui::Widget* _button = nullptr;
     engine::ui::LoadingBar* _progressBar = nullptr;
     engine::Node* _rewardHolder = nullptr;
 };

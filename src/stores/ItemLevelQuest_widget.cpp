@@ -111,12 +111,12 @@ void ItemLevelQuest::attachToLayout(engine::Node* layoutNode, engine::Node* hold
     if (holder != nullptr) {
         holder->addChild(this, 0, stringTableEntry(kWidgetNameEntry));
     }
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
-    _buttonBubble = childByEntries(_button, {kBubbleGroupEntry, kBubbleImageEntry});
-    _buttonBubble2 = childByEntries(_button, {kBubbleGroupEntry, kBubbleImage2Entry});
-    _timeLabel = textLabelOf(childByEntry(_button, kTimerGroupEntry));
-    _plusLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kPlusLabelEntry));
-    _tipPanel = childByEntry(_button, kTipPanelEntry);
+    engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _buttonBubble = childByEntries(button, {kBubbleGroupEntry, kBubbleImageEntry});
+    _buttonBubble2 = childByEntries(button, {kBubbleGroupEntry, kBubbleImage2Entry});
+    _timeLabel = textLabelOf(childByEntry(button, kTimerGroupEntry));
+    _plusLabel = childByEntry<engine::ui::Text*>(button, kPlusLabelEntry);
+    _tipPanel = childByEntry(button, kTipPanelEntry);
     _tipBubble = childByEntries(_tipPanel, {kBubbleGroupEntry, kBubbleImageEntry});
     _tipBubble2 = childByEntries(_tipPanel, {kBubbleGroupEntry, kBubbleImage2Entry});
     engine::Node* progressGroup = childByEntry(_tipPanel, kProgressGroupEntry);
@@ -244,10 +244,10 @@ void ItemLevelQuest::refresh()
     }
 }
 
-void ItemLevelQuest::addRewardToPopup(int kind, int count)
+LayerQuestReward* ItemLevelQuest::addRewardToPopup(int kind, int count)
 {
     if (_holder == nullptr) {
-        return;
+        return nullptr;
     }
     const std::string name = stringTableEntry(kRewardPopupEntry);
     auto* popup = dynamic_cast<LayerQuestReward*>(_holder->getChildByName(name));
@@ -260,6 +260,7 @@ void ItemLevelQuest::addRewardToPopup(int kind, int count)
         at = _rewardHolder->getParent()->convertToWorldSpace(_rewardHolder->getPosition());
     }
     popup->addRewardItem(static_cast<GameItem>(kind), count, at);
+    return popup;
 }
 
 void ItemLevelQuest::countCollected()
@@ -299,11 +300,8 @@ void ItemLevelQuest::countCollected()
         countLater(kStepDelay);
         return;
     }
-    addRewardToPopup(kind, count);
-    if (_holder != nullptr) {
-        if (auto* popup = dynamic_cast<LayerQuestReward*>(_holder->getChildByName(stringTableEntry(kRewardPopupEntry)))) {
-            popup->show();
-        }
+    if (LayerQuestReward* popup = addRewardToPopup(kind, count)) {
+        popup->show();
     }
     refresh();
     newQuest();
@@ -346,6 +344,5 @@ void ItemLevelQuest::onButtonTouch(engine::Ref* sender, engine::ui::Widget::Touc
     if (_tipPanel != nullptr) {
         _tipPanel->stopAllActions();
     }
-    playRange(_timeline.get(), kTipCloseFrom, kTipCloseTo, false);
-    _panelOpen = false;
+    hideTip();
 }

@@ -36,14 +36,13 @@ ItemLives::~ItemLives()
 
 void ItemLives::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 {
-    _layoutNode = layoutNode;
-    _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
+    playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
     addToHolder(holder, this);
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
-    _perkBadge = childByEntries(_button, {kPerkGroupEntry, kPerkBadgeEntry});
-    _timerLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kTimerLabelEntry));
-    _countLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kCountLabelEntry));
+    engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _perkBadge = childByEntries(button, {kPerkGroupEntry, kPerkBadgeEntry});
+    _timerLabel = childByEntry<engine::ui::Text*>(button, kTimerLabelEntry);
+    _countLabel = childByEntry<engine::ui::Text*>(button, kCountLabelEntry);
     refresh();
     schedule([this](float elapsed) { tick(elapsed); }, 1.0f, kTickKey);
 }

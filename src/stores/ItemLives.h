@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/ActionTimeline.h"
 #include "engine/Node.h"
-#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -28,9 +26,6 @@ protected:
 private:
     engine::ui::Text* _countLabel = nullptr;
     engine::Node* _perkBadge = nullptr;
-    engine::RefPtr<engine::ActionTimeline> _timeline;
     engine::ui::Text* _timerLabel = nullptr;
     engine::Node* _holder = nullptr;
-    engine::ui::Widget* _button = nullptr;
-    engine::Node* _layoutNode = nullptr;
 };

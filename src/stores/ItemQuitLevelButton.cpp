@@ -25,7 +25,6 @@ constexpr int kHideTo = 65;
 
 void ItemQuitLevelButton::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 {
-    _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
     addToHolder(holder, this);

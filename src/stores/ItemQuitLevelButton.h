@@ -28,7 +28,6 @@ protected:
     ItemQuitLevelButton() = default;
 
 private:
-    engine::Node* _layoutNode = nullptr;
     engine::Node* _holder = nullptr;
     engine::RefPtr<engine::ActionTimeline> _timeline;
     engine::ui::Text* _buttonLabel = nullptr;

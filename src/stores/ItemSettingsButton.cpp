@@ -23,11 +23,10 @@ ItemSettingsButton::~ItemSettingsButton()
 
 void ItemSettingsButton::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 {
-    _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
     addToHolder(holder, this);
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     refresh();
     engine::NotificationCenter::getInstance()->addObserver(this, "mail_changed",
                                                           [this](engine::Ref* object) { onMailChanged(object); });

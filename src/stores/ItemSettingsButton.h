@@ -22,8 +22,6 @@ protected:
     ~ItemSettingsButton() override;
 
 private:
-    engine::Node* _layoutNode = nullptr;
-    engine::ui::Widget* _button = nullptr;
     engine::Node* _holder = nullptr;
     engine::RefPtr<engine::ActionTimeline> _timeline;
 };

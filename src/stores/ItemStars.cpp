@@ -23,20 +23,18 @@ constexpr int kDeveloperStars = 9;
 
 void ItemStars::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 {
-    _layoutNode = layoutNode;
-    _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
-    _holder = holder;
+    playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     if (holder != nullptr) {
         holder->addChild(this, 0, stringTableEntry(kNameEntry));
     }
-    _iconGroup = childByEntry(layoutNode, kIconGroupEntry);
-    if (engine::Node* point = childByEntry(_iconGroup, kStarPointEntry)) {
+    engine::Node* iconGroup = childByEntry(layoutNode, kIconGroupEntry);
+    if (engine::Node* point = childByEntry(iconGroup, kStarPointEntry)) {
         _starPoint = point->getParent()->convertToWorldSpace(point->getPosition());
     }
     if (layoutNode != nullptr) {
         _starPoint.y = layoutNode->getPositionY();
     }
-    _countLabel = textLabelOf(_iconGroup);
+    _countLabel = textLabelOf(iconGroup);
     refresh();
 }
 

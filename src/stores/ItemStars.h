@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/ActionTimeline.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
-#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -27,9 +25,5 @@ protected:
 
 private:
     engine::ui::Text* _countLabel = nullptr;
-    engine::Node* _holder = nullptr;
-    engine::Node* _layoutNode = nullptr;
     engine::Vec2 _starPoint;
-    engine::RefPtr<engine::ActionTimeline> _timeline;
-    engine::Node* _iconGroup = nullptr;
 };

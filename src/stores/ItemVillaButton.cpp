@@ -90,8 +90,7 @@ int ItemVillaButton::stageTarget(int villa, int stage)
 
 void ItemVillaButton::attachToLayout(engine::Node* layoutNode, int villa, engine::Node* holder)
 {
-    _layoutNode = layoutNode;
-    _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
+    playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
     addToHolder(holder, this);
     _villa = clampVilla(villa);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/ActionTimeline.h"
 #include "engine/Node.h"
-#include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -43,10 +41,8 @@ protected:
 private:
     void openReward();
 
-    engine::RefPtr<engine::ActionTimeline> _timeline;
     int _villa = 0;
     engine::Node* _badge = nullptr;
-    engine::Node* _layoutNode = nullptr;
     engine::ui::Widget* _button = nullptr;
     engine::ui::LoadingBar* _progressBar = nullptr;
     engine::Node* _holder = nullptr;

@@ -3,7 +3,6 @@
 #include "common/PlatformBridge.h"
 #include "common/Sound.h"
 #include "engine/NotificationCenter.h"
-#include "engine/ui/Text.h"
 #include "stores/LayoutLookup.h"
 #include "stores/WidgetTouch.h"
 
@@ -18,15 +17,11 @@ constexpr float kTallScreenDrop = 160.0f;
 
 void ItemVillaView::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 {
-    _layoutNode = layoutNode;
-    _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
-    _holder = holder;
+    playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     addToHolder(holder, this);
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
-    if (_button != nullptr) {
-        _button->setTag(kViewTag);
+    if (engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this)) {
+        button->setTag(kViewTag);
     }
-    _buttonLabel = textLabelOf(_button);
     if (layoutNode != nullptr && isTallScreen()) {
         layoutNode->setPositionY(layoutNode->getPositionY() - kTallScreenDrop);
     }

@@ -24,8 +24,7 @@ int ItemWildBoosterButton::price() const
 
 void ItemWildBoosterButton::playUse()
 {
-    refresh();
-    playFrames(0, kShowTo);
+    show();
 }
 
 void ItemWildBoosterButton::show()

@@ -44,7 +44,6 @@ void ItemWinStreak::attachToLayout(engine::Node* layoutNode, engine::Node* holde
 {
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
-    _holder = holder;
     addToHolder(holder, this);
     engine::Node* panel = childByEntry(layoutNode, kPanelEntry);
     _bar = childByEntry(panel, kBarEntry);

@@ -54,7 +54,6 @@ private:
     int _wins = 0;
     engine::Node* _layoutNode = nullptr;
     std::array<engine::Sprite*, kMaxSlots> _slotImages{};
-    engine::Node* _holder = nullptr;
     engine::RefPtr<engine::ActionTimeline> _timeline;
     engine::Sprite* _rewardIcon = nullptr;
     int _kind = 0;

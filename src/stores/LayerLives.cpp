@@ -16,11 +16,6 @@ constexpr const char* kUnlimitedEndKey = "unlimitied_live_end_time";
 constexpr int kClockStopped = 0;
 constexpr int kNoNextLife = -1;
 
-int unlimitedEnd()
-{
-    return getSavedInt(kUnlimitedEndKey, 0);
-}
-
 } // namespace
 
 // --- the lives store ----------------------------------------------------------------------------
@@ -72,26 +67,26 @@ int LayerLives::regenerateLives()
 
 bool LayerLives::hasUnlimitedLives()
 {
-    return gameClockSeconds() < unlimitedEnd();
+    return gameClockSeconds() < unlimitedEndTime();
 }
 
 int LayerLives::unlimitedSecondsLeft()
 {
-    const std::int64_t left = static_cast<std::int64_t>(unlimitedEnd()) - gameClockSeconds();
+    const std::int64_t left = static_cast<std::int64_t>(unlimitedEndTime()) - gameClockSeconds();
     return left > 0 ? clampToInt(left) : 0;
 }
 
 void LayerLives::addUnlimitedLivesTime(int seconds)
 {
     const int now = gameClockSeconds();
-    const int end = unlimitedEnd();
+    const int end = unlimitedEndTime();
     setSavedInt(kUnlimitedEndKey, saturatingAdd(now < end ? end : now, seconds));
     setLivesCount(kMaxLives);
 }
 
 int LayerLives::unlimitedEndTime()
 {
-    return unlimitedEnd();
+    return getSavedInt(kUnlimitedEndKey, 0);
 }
 
 void LayerLives::armRegenerationClock()

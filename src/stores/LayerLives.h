@@ -44,18 +44,16 @@ public:
     void refresh();
     void onTimerTick(float elapsed);
     // Close and OK both close the popup.
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
+    using PopupLayer::onButtonTouch;
 
 protected:
     LayerLives() = default;
     bool init() override;
 
 private:
-    engine::ui::Text* _titleLabel = nullptr;
     engine::ui::Text* _statusLabel = nullptr;
     engine::ui::Text* _timeLabel = nullptr;
     engine::ui::Text* _nextLifeLabel = nullptr;
     engine::ui::Text* _livesLabel = nullptr;
     engine::Node* _perkBadge = nullptr;
-    engine::Node* _info = nullptr;
 };

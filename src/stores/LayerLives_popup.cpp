@@ -1,6 +1,5 @@
 #include "stores/LayerLives.h"
 
-#include <cstdint>
 #include <string>
 
 #include "common/GameClock.h"
@@ -8,6 +7,7 @@
 #include "common/PopupSupport.h"
 #include "engine/ui/Text.h"
 #include "stores/ItemInventory.h"
+#include "stores/LayoutLookup.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ constexpr int kLivesLabelEntry = 77;
 constexpr int kPerkBadgeEntry = 593;
 constexpr int kCloseEntry = 4;
 constexpr int kOkEntry = 212;
-constexpr const char* kTextChild = "Text";
 
 // Text ids of the main text table.
 constexpr int kTitleText = 0;
@@ -39,13 +38,6 @@ constexpr float kInfinityRotation = 90.0f;
 constexpr float kRefreshInterval = 1.0f;
 constexpr const char* kTickKey = "lives_popup_tick";
 
-void setShown(engine::Node* node, bool visible)
-{
-    if (node != nullptr) {
-        node->setVisible(visible);
-    }
-}
-
 } // namespace
 
 bool LayerLives::init()
@@ -54,21 +46,16 @@ bool LayerLives::init()
         return false;
     }
     engine::Node* panel = this->panel();
-    _info = childByEntry(panel, kInfoEntry);
-    if (engine::Node* titleHolder = childByEntry(panel, kTitleEntry)) {
-        _titleLabel = titleHolder->getChildByName<engine::ui::Text*>(kTextChild);
-    }
-    _timeLabel = childByEntry<engine::ui::Text*>(_info, kTimeLabelEntry);
-    _nextLifeLabel = childByEntry<engine::ui::Text*>(_info, kNextLifeEntry);
-    _statusLabel = childByEntry<engine::ui::Text*>(_info, kStatusEntry);
-    _livesLabel = childByEntry<engine::ui::Text*>(_info, kLivesLabelEntry);
-    _perkBadge = childByEntry(_info, kPerkBadgeEntry);
+    engine::Node* info = childByEntry(panel, kInfoEntry);
+    _timeLabel = childByEntry<engine::ui::Text*>(info, kTimeLabelEntry);
+    _nextLifeLabel = childByEntry<engine::ui::Text*>(info, kNextLifeEntry);
+    _statusLabel = childByEntry<engine::ui::Text*>(info, kStatusEntry);
+    _livesLabel = childByEntry<engine::ui::Text*>(info, kLivesLabelEntry);
+    _perkBadge = childByEntry(info, kPerkBadgeEntry);
     bindPanelButton(kCloseEntry, kCloseEntry);
-    if (engine::ui::Widget* ok = bindPanelButton(kOkEntry, kOkEntry)) {
-        setLabelTextById(ok->getChildByName<engine::ui::Text*>(kTextChild), kOkText);
-    }
+    setLabelTextById(textLabelOf(bindPanelButton(kOkEntry, kOkEntry)), kOkText);
 
-    setLabelTextById(_titleLabel, kTitleText);
+    setLabelTextById(textLabelOf(childByEntry(panel, kTitleEntry)), kTitleText);
 
     refresh();
     schedule([this](float elapsed) { onTimerTick(elapsed); }, kRefreshInterval, kTickKey);
@@ -85,10 +72,10 @@ void LayerLives::refresh()
         if (_livesLabel != nullptr) {
             _livesLabel->setRotation(kInfinityRotation);
         }
-        setShown(_nextLifeLabel, false);
-        setShown(_timeLabel, false);
-        setShown(_statusLabel, true);
-        setShown(_perkBadge, false);
+        setVisibleIf(_nextLifeLabel, false);
+        setVisibleIf(_timeLabel, false);
+        setVisibleIf(_statusLabel, true);
+        setVisibleIf(_perkBadge, false);
         return;
     }
     setLabelTextLines(_statusLabel, kStatusText, kStatusLines);
@@ -102,18 +89,13 @@ void LayerLives::refresh()
         _livesLabel->setRotation(0.0f);
     }
     const bool full = lives == kMaxLives;
-    setShown(_nextLifeLabel, !full);
-    setShown(_timeLabel, !full);
-    setShown(_statusLabel, full);
-    setShown(_perkBadge, ItemInventory::itemCount(kItemPerkLives) > 0);
+    setVisibleIf(_nextLifeLabel, !full);
+    setVisibleIf(_timeLabel, !full);
+    setVisibleIf(_statusLabel, full);
+    setVisibleIf(_perkBadge, ItemInventory::itemCount(kItemPerkLives) > 0);
 }
 
 void LayerLives::onTimerTick(float /*elapsed*/)
 {
     refresh();
-}
-
-void LayerLives::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
-{
-    PopupLayer::onButtonTouch(sender, type);
 }

@@ -32,7 +32,6 @@ void LevelBoosterButton::attachToLayout(engine::Node* layoutNode, engine::Node* 
     _buyCount = 0;
     _layoutNode = layoutNode;
     _timeline = playLayoutTimeline(layoutNode, booster.layoutEntry, booster.restFrame, booster.restFrame, false);
-    _holder = holder;
     addToHolder(holder, this);
     engine::Node* panel = childByEntry(layoutNode, kPanelEntry);
     _button = bindButtonTouch(childByEntry(panel, kButtonEntry), this);

@@ -49,7 +49,6 @@ protected:
     void slideOut();
 
 private:
-    engine::Node* _holder = nullptr;
     engine::ui::Text* _countLabel = nullptr;
     engine::RefPtr<engine::ActionTimeline> _timeline;
     engine::ui::Widget* _button = nullptr;

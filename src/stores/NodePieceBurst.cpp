@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kTimelineFrames = 60;
-constexpr float kFramesPerSecond = 60.0f;
 
 } // namespace
 
@@ -20,7 +19,6 @@ void NodePieceBurst::play(const std::string& layoutFile, engine::Node* parent)
 {
     _layoutNode = engine::CSLoader::createNode(layoutFile);
     addChild(_layoutNode, 0);
-    _parent = parent;
     if (parent != nullptr) {
         parent->addChild(this);
     }
@@ -29,9 +27,8 @@ void NodePieceBurst::play(const std::string& layoutFile, engine::Node* parent)
     timeline->gotoFrameAndPlay(0, kTimelineFrames, false);
 
     engine::Node* group = pieceGroupOf(_layoutNode);
-    const PieceBurstParameters parameters =
-        PieceBurstParameters::parse(group != nullptr ? group->getUserDataString() : std::string(), false);
-    const float time = parameters.time / kFramesPerSecond;
+    const PieceBurstParameters parameters = PieceBurstParameters::ofGroup(group, false);
+    const float time = parameters.seconds();
 
     if (group != nullptr) {
         // Copied: a piece removing itself must not disturb the walk.

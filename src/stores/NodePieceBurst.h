@@ -20,5 +20,4 @@ protected:
 
 private:
     engine::Node* _layoutNode = nullptr;
-    engine::Node* _parent = nullptr;
 };

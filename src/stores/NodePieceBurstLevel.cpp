@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kFramesPerSecond = 60.0f;
 constexpr float kReachShare = 0.8f;
 
 int distanceOf(const engine::Node* piece)
@@ -41,14 +40,12 @@ void NodePieceBurstLevel::play(const std::string& layoutFile, engine::Node* pare
 {
     _layoutNode = engine::CSLoader::createNode(layoutFile);
     addChild(_layoutNode, 0);
-    _parent = parent;
     if (parent != nullptr) {
         parent->addChild(this);
     }
     engine::Node* group = pieceGroupOf(_layoutNode);
-    const PieceBurstParameters parameters =
-        PieceBurstParameters::parse(group != nullptr ? group->getUserDataString() : std::string(), true);
-    const float time = parameters.time / kFramesPerSecond;
+    const PieceBurstParameters parameters = PieceBurstParameters::ofGroup(group, true);
+    const float time = parameters.seconds();
 
     if (group != nullptr) {
         const std::vector<engine::Node*> pieces = group->getChildren();

@@ -22,6 +22,5 @@ protected:
     NodePieceBurstLevel() = default;
 
 private:
-    engine::Node* _parent = nullptr;
     engine::Node* _layoutNode = nullptr;
 };

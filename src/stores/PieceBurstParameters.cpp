@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/NodeUtilities.h"
 #include "common/Utilities.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -41,6 +42,16 @@ PieceBurstParameters PieceBurstParameters::parse(const std::string& text, bool w
         }
     }
     return parameters;
+}
+
+PieceBurstParameters PieceBurstParameters::ofGroup(const engine::Node* group, bool withDistance)
+{
+    return parse(group != nullptr ? group->getUserDataString() : std::string(), withDistance);
+}
+
+float PieceBurstParameters::seconds() const
+{
+    return time / kTimelineFramesPerSecond;
 }
 
 engine::Node* pieceGroupOf(const engine::Node* layout)

@@ -19,6 +19,11 @@ struct PieceBurstParameters {
     // Keys count only as written ("Start" is not "start"); a later pair wins; "distance" only
     // when the burst flies its pieces.
     static PieceBurstParameters parse(const std::string& text, bool withDistance);
+    // The parameters a piece group keeps as its user data; the defaults without a group.
+    static PieceBurstParameters ofGroup(const engine::Node* group, bool withDistance);
+
+    // The length in seconds: `time` counts timeline frames.
+    float seconds() const;
 };
 
 // The piece group of a burst layout: the child named by string-table entry 111.

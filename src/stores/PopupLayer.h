@@ -5,10 +5,6 @@
 #include "engine/RefPtr.h"
 #include "engine/ui/Widget.h"
 
-namespace engine {
-class ActionTimeline;
-}
-
 // What every popup of these screens does the same way: its layout file (by string-table entry)
 // raised by 80 points on a tall screen, a black dim of opacity 200 behind the panel, the opening
 // sound and frames 0 to 20, and closing with frames 80 to 100, its sound and removal 1/3 s later.

@@ -5,7 +5,6 @@
 
 #include "common/Sound.h"
 #include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
 #include "engine/ui/LoadingBar.h"
 #include "level_data/LevelData.h"
@@ -71,9 +70,7 @@ void StarProgressBar::attachToLayout(engine::Node* layoutNode, engine::Node* hol
     score = 0;
     starsCount = 0;
 
-    _layoutNode = layoutNode;
-    _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
-    _holder = holder;
+    playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     addToHolder(holder, this);
 
     engine::Node* group = childByEntry(layoutNode, kBarGroupEntry);

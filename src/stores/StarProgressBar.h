@@ -2,16 +2,11 @@
 
 #include <array>
 
-#include "engine/ActionTimeline.h"
 #include "engine/Node.h"
-#include "engine/RefPtr.h"
 
-namespace engine {
-class ActionTimeline;
-namespace ui {
+namespace engine::ui {
 class LoadingBar;
 }
-} // namespace engine
 
 // The score of the level in play and the stars it reached, and the star bar of the play screen
 // that grows toward the score and lights a star mark at each threshold it passes.
@@ -57,9 +52,6 @@ private:
     static StarProgressBar* instance;
 
     engine::ui::LoadingBar* _loadingBar = nullptr;
-    engine::RefPtr<engine::ActionTimeline> _timeline;
     std::array<engine::Node*, 3> _starMarks{};
-    engine::Node* _holder = nullptr;
     engine::Node* _headMarker = nullptr;
-    engine::Node* _layoutNode = nullptr;
 };

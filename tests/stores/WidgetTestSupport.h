@@ -1,51 +1,33 @@
 #pragma once
 
-// Shared by the tests of the home and level widgets: a fresh saved game, a running scene, the
-// shipped layouts on the search path, a fixed clock, and helpers to touch a node as a player
-// would and to record notifications.
+// Shared by the tests of the home and level widgets: the common screen fixture (a running scene,
+// a fresh saved game, the shipped layouts on the search path) with the language table loaded, a
+// fixed clock, and helpers to touch a node as a player would and to record notifications.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "common/CommonTestSupport.h"
 #include "common/Language.h"
+#include "common/ScreenTestSupport.h"
 #include "common/StringTable.h"
 #include "common/TextTable.h"
-#include "engine/AudioEngine.h"
 #include "engine/CSLoader.h"
 #include "engine/Clock.h"
-#include "engine/EngineTestFixture.h"
-#include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
 #include "engine/NotificationCenter.h"
 #include "engine/UserDefault.h"
 #include "level_data/LevelData.h"
 
 namespace stores_test {
 
-class WidgetTest : public engine::test::EngineTest {
+class WidgetTest : public common_test::ScreenTest {
 protected:
     void SetUp() override
     {
-        engine::test::EngineTest::SetUp();
-        char pattern[] = "/tmp/stores-test-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        _folder = made;
-        engine::FileUtils::getInstance()->setWritablePath(_folder + "/");
-        engine::UserDefault::openAt(_folder + "/settings.db");
-        engine::UserDefault::getInstance()->clear();
-        _savedSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/", _folder + "/"});
-        engine::CSLoader::getInstance()->purgeCache();
-        engine::AudioEngine::getInstance()->clear();
+        common_test::ScreenTest::SetUp();
         TextTable::clearCache();
         loadLanguageTable();
         setDate(2026, 3, 10, 12, 0, 0);
@@ -54,13 +36,8 @@ protected:
 
     void TearDown() override
     {
-        engine::test::EngineTest::TearDown();
-        engine::NotificationCenter::getInstance()->clear();
-        engine::FileUtils::getInstance()->setSearchPaths(_savedSearchPaths);
+        common_test::ScreenTest::TearDown();
         engine::Clock::useSystemClock();
-        engine::UserDefault::destroyInstance();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
     }
 
     static void setDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
@@ -72,14 +49,7 @@ protected:
     void restartSavedGame()
     {
         engine::UserDefault::destroyInstance();
-        engine::UserDefault::openAt(_folder + "/settings.db");
-    }
-
-    // A file of the test's own, found through the search paths like a shipped one.
-    void writeAsset(const std::string& name, const std::string& text)
-    {
-        std::ofstream out(_folder + "/" + name, std::ios::binary | std::ios::trunc);
-        out << text;
+        engine::UserDefault::openAt(folder.file("settings.db"));
     }
 
     static void setLevel(int level) { LevelData::setCurrentLevel(level); }
@@ -97,18 +67,14 @@ protected:
     void tapNode(const engine::Node* node, int id = 1)
     {
         ASSERT_NE(node, nullptr);
-        const engine::Vec2 centre = node->convertToWorldSpace(
-            engine::Vec2(node->getContentSize().width / 2, node->getContentSize().height / 2));
-        dispatcher()->injectTouchBegan(id, centre.x, centre.y);
-        step();
-        dispatcher()->injectTouchEnded(id, centre.x, centre.y);
-        step();
+        const engine::Vec2 centre = screenPosition(node);
+        tapAt(centre.x, centre.y, id);
     }
     void tapAt(float x, float y, int id = 1)
     {
-        dispatcher()->injectTouchBegan(id, x, y);
+        touchDown(x, y, id);
         step();
-        dispatcher()->injectTouchEnded(id, x, y);
+        touchUp(x, y, id);
         step();
     }
 
@@ -124,22 +90,7 @@ protected:
         return count;
     }
 
-    std::vector<std::string> soundsPlayed() const
-    {
-        std::vector<std::string> sounds;
-        for (const auto& record : engine::AudioEngine::getInstance()->records()) {
-            if (record.operation == engine::AudioEngine::Operation::PlayEffect) {
-                sounds.push_back(record.file);
-            }
-        }
-        return sounds;
-    }
-
-    static engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
-
 private:
-    std::string _folder;
-    std::vector<std::string> _savedSearchPaths;
     std::vector<std::unique_ptr<int>> _counts;
 };
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "asiajourney_endtime";
 constexpr const char* kConfigKey = "asiajourney_config";
 constexpr std::size_t kSlots = 32;
 
@@ -62,7 +61,9 @@ int LayerAsiaJourney::secondsLeft()
 
 void LayerAsiaJourney::loadConfigs()
 {
-    configs = loadSavedIntList(kConfigKey, kSlots);
+    if (configs.empty()) {
+        configs = loadSavedIntList(kConfigKey, kSlots);
+    }
 }
 
 void LayerAsiaJourney::saveConfigs()
@@ -84,9 +85,7 @@ void LayerAsiaJourney::drawTask()
 
 void LayerAsiaJourney::reset()
 {
-    if (configs.empty()) {
-        loadConfigs();
-    }
+    loadConfigs();
     std::vector<int> fresh(kSlots, 0);
     for (std::size_t slot : kKeptOnReset) {
         fresh[slot] = configs[slot];
@@ -99,9 +98,7 @@ void LayerAsiaJourney::reset()
 
 int LayerAsiaJourney::dice()
 {
-    if (configs.empty()) {
-        loadConfigs();
-    }
+    loadConfigs();
     // Nothing stores fewer than 0; a strange saved count reads as none, so that dice added to it count.
     return std::max(configs[kDiceSlot], 0);
 }
@@ -115,9 +112,7 @@ void LayerAsiaJourney::addDice(int n)
 
 int LayerAsiaJourney::superDiceSecondsLeft()
 {
-    if (configs.empty()) {
-        loadConfigs();
-    }
+    loadConfigs();
     const std::int64_t left = static_cast<std::int64_t>(configs[kSuperDiceEndSlot]) - gameClockSeconds();
     return left >= 1 && left <= kSuperDiceLongest ? static_cast<int>(left) : 0;
 }

@@ -9,6 +9,7 @@
 class LayerAsiaJourney : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 432000;
+    static constexpr const char* kEndTimeKey = "asiajourney_endtime";
 
     // End of the current run; -1 until first read from "asiajourney_endtime".
     static int endTime;
@@ -29,6 +30,7 @@ protected:
     LayerAsiaJourney() = default;
 
 private:
+    // Reads the saved slots unless they are in memory already.
     static void loadConfigs();
     static void saveConfigs();
     static void drawTask();

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "dream_endTime";
 constexpr const char* kDiceKey = "dice_count";
 constexpr int kStartDice = 3;
 // The first timed gift of a run comes ten minutes after its start.

@@ -6,6 +6,7 @@
 class LayerDreamDash : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 432000;
+    static constexpr const char* kEndTimeKey = "dream_endTime";
 
     // End of the current run; -1 until first read from "dream_endTime".
     static int endTime;

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "jigsaw_endtime";
 constexpr const char* kConfigKey = "jigsaw_config";
 constexpr std::size_t kSlots = 21;
 constexpr std::size_t kDiceSlot = 1;

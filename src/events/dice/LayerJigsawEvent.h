@@ -8,6 +8,7 @@
 class LayerJigsawEvent : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 86400;
+    static constexpr const char* kEndTimeKey = "jigsaw_endtime";
 
     // End of the current run; -1 until first read from "jigsaw_endtime".
     static int endTime;

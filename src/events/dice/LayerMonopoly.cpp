@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "monopoly_endTime";
 constexpr const char* kDiceKey = "monopoly_dice_count";
 constexpr int kStartDice = 3;
 // A run starts with at least this many dice; more carry over from the last run.

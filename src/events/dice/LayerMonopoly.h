@@ -6,6 +6,7 @@
 class LayerMonopoly : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 432000;
+    static constexpr const char* kEndTimeKey = "monopoly_endTime";
 
     // End of the current run on the game clock; -1 until first read from "monopoly_endTime".
     static int endTime;

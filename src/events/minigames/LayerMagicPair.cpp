@@ -3,12 +3,6 @@
 #include "common/SavedSettings.h"
 #include "stores/EventClock.h"
 
-namespace {
-
-constexpr const char* kEndTimeKey = "magicpair_run_endtime";
-
-} // namespace
-
 int LayerMagicPair::endTime = -1;
 
 int LayerMagicPair::secondsLeft()

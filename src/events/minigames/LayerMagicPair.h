@@ -6,6 +6,7 @@
 class LayerMagicPair : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 172800;
+    static constexpr const char* kEndTimeKey = "magicpair_run_endtime";
 
     // End of the current run; -1 until first read from "magicpair_run_endtime".
     static int endTime;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "monkey_run_endtime";
 constexpr int kStartTickets = 30;
 
 } // namespace

@@ -6,6 +6,7 @@
 class LayerMonkeyRun : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 172800;
+    static constexpr const char* kEndTimeKey = "monkey_run_endtime";
 
     // End of the current run; -1 until first read from "monkey_run_endtime".
     static int endTime;

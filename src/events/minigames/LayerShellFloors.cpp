@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "shell_endTime";
 constexpr int kNoFloor = -1;
 
 } // namespace

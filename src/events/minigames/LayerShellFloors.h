@@ -6,6 +6,7 @@
 class LayerShellFloors : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 259200;
+    static constexpr const char* kEndTimeKey = "shell_endTime";
 
     // End of the current run; -1 until first read from "shell_endTime".
     static int endTime;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "treasure_express_endtime";
 constexpr const char* kConfigKey = "treasure_express_config";
 constexpr std::size_t kSlots = 9;
 // The run counter: its parity picks the reward table and the price of the next run.

@@ -9,6 +9,7 @@
 class LayerTreasureExpress : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 86400;
+    static constexpr const char* kEndTimeKey = "treasure_express_endtime";
 
     // End of the current run; -1 until first read from "treasure_express_endtime".
     static int endTime;

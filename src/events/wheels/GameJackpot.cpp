@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "jackpot_endTime";
 constexpr const char* kFreeDropsKey = "dropFreeCount";
 
 } // namespace

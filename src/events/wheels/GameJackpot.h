@@ -5,6 +5,7 @@
 class GameJackpot {
 public:
     static constexpr int kRunSeconds = 172800;
+    static constexpr const char* kEndTimeKey = "jackpot_endTime";
 
     // End of the current run; -1 until first read from "jackpot_endTime".
     static int endTime;

@@ -50,7 +50,7 @@ void saveNewOpponents()
         finals.push_back(static_cast<int>(base * (0.9 + static_cast<double>(hundredths))));
     }
     std::sort(finals.begin(), finals.end(), std::greater<int>());
-    engine::UserDefault::getInstance()->setStringForKey("tournament_end_stars", joinIntList(finals));
+    saveSavedIntList("tournament_end_stars", finals);
 }
 
 int secondsOfDay()

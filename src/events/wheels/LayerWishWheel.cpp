@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kEndTimeKey = "wish_wheel_endtime";
 constexpr int kStartReward = 30;
 constexpr int kStartTickets = 10;
 

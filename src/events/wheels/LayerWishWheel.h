@@ -6,6 +6,7 @@
 class LayerWishWheel : public engine::Layer {
 public:
     static constexpr int kRunSeconds = 86400;
+    static constexpr const char* kEndTimeKey = "wish_wheel_endtime";
 
     // End of the current run; -1 until first read from "wish_wheel_endtime".
     static int endTime;

@@ -1,3 +1,0 @@
-#include "level_flow/LayerLevelStart.h"
-
-bool LayerLevelStart::boosterPicked[LayerLevelStart::kPickedCount] = {false, false, false, false};
