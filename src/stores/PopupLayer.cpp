@@ -1,7 +1,5 @@
 #include "stores/PopupLayer.h"
 
-#include <cstdint>
-
 #include "common/PlatformBridge.h"
 #include "common/PopupSupport.h"
 #include "common/Sound.h"
@@ -14,8 +12,6 @@ namespace {
 
 constexpr int kRootEntry = 2;
 constexpr int kPanelEntry = 3;
-constexpr int kDimEntry = 11;
-constexpr std::uint8_t kDimOpacity = 200;
 constexpr int kOpenTo = 20;
 
 } // namespace
@@ -32,10 +28,7 @@ bool PopupLayer::initWithLayout(int layoutEntry, bool openNow)
     }
     _layout = addPopupLayout(this, stringTableEntry(layoutEntry), openNow ? kOpenTo : 0, _timeline);
     _layout->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
-    if (engine::Node* dimArea = childByEntry(_layout, kDimEntry)) {
-        const engine::Size& size = dimArea->getContentSize();
-        dimArea->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity), size.width, size.height));
-    }
+    addPopupDim(_layout);
     setVisible(openNow);
     return true;
 }
