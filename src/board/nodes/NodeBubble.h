@@ -231,6 +231,10 @@ protected:
     NodeBubble() = default;
     ~NodeBubble() override;
 
+    // Kinds whose look stands in for the removal marker (or that never show one) answer false:
+    // rebuildLook then makes none for them.
+    virtual bool showsRemovalMarker() const { return true; }
+
     // The colour that the kinds with a colour of their own (magic ball, colour-taking cell,
     // element core and its surround) match with; a class that keeps that colour elsewhere
     // answers it here.

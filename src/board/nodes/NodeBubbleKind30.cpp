@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kLook = 2918;
-constexpr int kMarkerName = 444;
 constexpr int kLoopEnd = 300;
 // Starts the cloud's loop when its start has played (its length in the cloud file).
 constexpr float kCirculateDelay = 1.26666f;
@@ -76,17 +75,6 @@ void NodeBubbleKind30::update(float dt)
 {
     if (cloud) {
         cloud->setPosition(getPosition());
-    }
-}
-
-void NodeBubbleKind30::rebuildLook()
-{
-    NodeBubble::rebuildLook();
-    // This kind never shows the removal marker.
-    if (content != nullptr) {
-        if (engine::Node* marker = content->getChildByName(CellStrings::entry(kMarkerName))) {
-            marker->setVisible(false);
-        }
     }
 }
 

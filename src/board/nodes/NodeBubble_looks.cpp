@@ -448,7 +448,7 @@ void NodeBubble::rebuildLook()
     }
     const std::string& markerName = CellStrings::entry(kMarkerName);
     engine::Node* marker = content->getChildByName(markerName);
-    if (!isMarkedForRemoval()) {
+    if (!isMarkedForRemoval() || !showsRemovalMarker()) {
         if (marker != nullptr) {
             marker->removeFromParent();
         }
