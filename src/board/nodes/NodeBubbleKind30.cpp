@@ -47,7 +47,6 @@ bool NodeBubbleKind30::init()
     type = BubbleKind30;
     content = engine::Node::create();
     addChild(content);
-    scheduleUpdate();
     return true;
 }
 
