@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "board/nodes/NodePandaOverlay.h"
 #include "engine/ActionInstant.h"
@@ -113,14 +114,7 @@ bool isShootable(int color)
 NodeBubbleColored* NodeBubbleColored::create(int color)
 {
     auto* bubble = new NodeBubbleColored();
-    if (!bubble->init()) {
-        delete bubble;
-        return nullptr;
-    }
-    bubble->autorelease();
-    bubble->color = color;
-    bubble->refresh();
-    return bubble;
+    return CellLooks::finishWithColor(bubble, bubble->init(), color);
 }
 
 NodeBubbleColored::~NodeBubbleColored() = default;

@@ -1,5 +1,6 @@
 #include "board/nodes/NodeBubbleKind30.h"
 
+#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "engine/ActionTimeline.h"
 #include "engine/SkeletonAnimation.h"
@@ -23,11 +24,9 @@ constexpr CodeState kCodes[] = {{72, true, 3}, {73, false, 3}, {76, true, 2}, {7
 NodeBubbleKind30* NodeBubbleKind30::create(int code)
 {
     auto* cell = new NodeBubbleKind30();
-    if (!cell->init()) {
-        delete cell;
+    if (CellLooks::finish(cell, cell->init()) == nullptr) {
         return nullptr;
     }
-    cell->autorelease();
     cell->init(code);
     return cell;
 }
