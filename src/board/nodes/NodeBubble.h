@@ -277,8 +277,10 @@ private:
     // What the plus/minus texts show, so that refreshes do not format the count again.
     int _shownPlusMinus = 0;
     int _shownVineDirection = 0;
-    // Whether refresh made the panda look (the cover state may still be unset).
-    bool _pandaLook = false;
+    // The panda cover's look (made by the panda layer, also while the cover state is still unset)
+    // and the removal marker.
+    engine::RefPtr<engine::SkeletonAnimation> _pandaAnim;
+    engine::RefPtr<engine::Node> _marker;
 };
 
 template <typename T>
