@@ -17,8 +17,6 @@
 namespace {
 
 // String-table entries.
-constexpr int kPandaCoverName = 2762;
-constexpr int kGuardName = 2764;
 constexpr int kPopLookKind2 = 2808;
 constexpr int kPopLookKind3 = 1463;
 constexpr int kPopLookKind6 = 2809;
@@ -310,15 +308,11 @@ void NodeBubble::toggleCover()
     }
     const bool opening = coverState == 2;
     coverState = opening ? 1 : 2;
-    if (content == nullptr) {
+    if (!_pandaAnim) {
         return;
     }
-    auto* panda = dynamic_cast<engine::SkeletonAnimation*>(content->getChildByName(CellStrings::entry(kPandaCoverName)));
-    if (panda == nullptr) {
-        return;
-    }
-    panda->setAnimation(0, opening ? "01" : "02", false);
-    panda->addAnimation(0, opening ? "idle02" : "idle01", true, kCoverQueueDelay);
+    _pandaAnim->setAnimation(0, opening ? "01" : "02", false);
+    _pandaAnim->addAnimation(0, opening ? "idle02" : "idle01", true, kCoverQueueDelay);
 }
 
 void NodeBubble::toggleFade()
@@ -355,11 +349,8 @@ void NodeBubble::rotateGuard()
         return;
     }
     guardAngle = (guardAngle + guardTurn * kGuardStep + 360) % 360;
-    if (content == nullptr) {
-        return;
-    }
-    if (engine::Node* guard = content->getChildByName(CellStrings::entry(kGuardName))) {
-        guard->runAction(engine::EaseSineOut::create(
+    if (guardNode) {
+        guardNode->runAction(engine::EaseSineOut::create(
             engine::RotateTo::create(kGuardTurnSeconds, static_cast<float>(guardAngle))));
     }
 }

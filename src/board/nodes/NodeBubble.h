@@ -231,6 +231,10 @@ protected:
     NodeBubble() = default;
     ~NodeBubble() override;
 
+    // Kinds whose look stands in for the removal marker (or that never show one) answer false:
+    // rebuildLook then makes none for them.
+    virtual bool showsRemovalMarker() const { return true; }
+
     // The colour that the kinds with a colour of their own (magic ball, colour-taking cell,
     // element core and its surround) match with; a class that keeps that colour elsewhere
     // answers it here.
@@ -273,8 +277,10 @@ private:
     // What the plus/minus texts show, so that refreshes do not format the count again.
     int _shownPlusMinus = 0;
     int _shownVineDirection = 0;
-    // Whether refresh made the panda look (the cover state may still be unset).
-    bool _pandaLook = false;
+    // The panda cover's look (made by the panda layer, also while the cover state is still unset)
+    // and the removal marker.
+    engine::RefPtr<engine::SkeletonAnimation> _pandaAnim;
+    engine::RefPtr<engine::Node> _marker;
 };
 
 template <typename T>

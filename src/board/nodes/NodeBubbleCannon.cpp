@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -22,11 +23,9 @@ constexpr float kTwoPi = 6.283185f;
 NodeBubbleCannon* NodeBubbleCannon::create(int turnsPerShot)
 {
     auto* cannon = new NodeBubbleCannon();
-    if (!cannon->init()) {
-        delete cannon;
+    if (CellLooks::finish(cannon, cannon->init()) == nullptr) {
         return nullptr;
     }
-    cannon->autorelease();
     // A cannon fires at most once a turn.
     cannon->turnsPerShot = std::max(turnsPerShot, 1);
     if (cannon->effectAnim) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "board/nodes/NodePandaOverlay.h"
 #include "engine/ActionInstant.h"
@@ -113,14 +114,7 @@ bool isShootable(int color)
 NodeBubbleColored* NodeBubbleColored::create(int color)
 {
     auto* bubble = new NodeBubbleColored();
-    if (!bubble->init()) {
-        delete bubble;
-        return nullptr;
-    }
-    bubble->autorelease();
-    bubble->color = color;
-    bubble->refresh();
-    return bubble;
+    return CellLooks::finishWithColor(bubble, bubble->init(), color);
 }
 
 NodeBubbleColored::~NodeBubbleColored() = default;
@@ -180,35 +174,49 @@ void NodeBubbleColored::refresh()
     if (content == nullptr) {
         return;
     }
-    refreshPicture();
+    const bool gem = hasLayer(BubbleLayer::Gem);
+    const bool earlyGem = gem && (_earlyGemLook || (!gemOverlay && !LevelData::isAboveLevelTen()));
+    refreshPicture(gem, earlyGem);
     refreshSecondColor();
     refreshPictureVisibility();
-    refreshGem();
+    refreshGem(gem, earlyGem);
     refreshElves();
     refreshMarks();
     refreshIronChain();
     refreshTickets();
 }
 
-void NodeBubbleColored::refreshPicture()
+// A gem covers the colour: the overlay's picture, or in the early levels the gem of the colour.
+const std::string* NodeBubbleColored::pictureFrame(bool gem, bool earlyGem) const
+{
+    if (gem && !earlyGem) {
+        return &kGemOverlayPicture;
+    }
+    if (isShootable(color)) {
+        if (gem) {
+            return &gemPicture(color);
+        }
+        // Only colours 1..6 have ghost pictures.
+        return (color <= 6 && fadeState >= 1) ? &ghostPicture(color) : &getBubbleFramePath(color);
+    }
+    return color == ColorCrown ? &kCrownPicture : nullptr;
+}
+
+void NodeBubbleColored::refreshPicture(bool gem, bool earlyGem)
 {
     if (!picture) {
         return;
     }
+    if (const std::string* frame = pictureFrame(gem, earlyGem)) {
+        showFrame(picture.get(), *frame);
+    }
     if (isShootable(color)) {
-        showFrame(picture.get(), getBubbleFramePath(color));
         if (color == 1) {
             picture->setOpacity(255);
         }
-        // Only colours 1..6 have ghost pictures.
-        if (color <= 6 && fadeState >= 1) {
-            showFrame(picture.get(), ghostPicture(color));
-            if (fadeState == 2) {
-                picture->setOpacity(128);
-            }
+        if (color <= 6 && fadeState == 2) {
+            picture->setOpacity(128);
         }
-    } else if (color == ColorCrown) {
-        showFrame(picture.get(), kCrownPicture);
     }
 }
 
@@ -262,21 +270,21 @@ void NodeBubbleColored::refreshPictureVisibility()
     }
 }
 
-void NodeBubbleColored::refreshGem()
+// The gem's own looks; refreshPicture has shown its picture.
+void NodeBubbleColored::refreshGem(bool gem, bool earlyGem)
 {
-    const bool gem = hasLayer(BubbleLayer::Gem);
-    if (!gem && !gemOverlay && !_earlyGemLook) {
+    if (!gem) {
+        if (_earlyGemLook) {
+            content->removeChildByName(CellStrings::entry(kGemPictureName));
+            content->removeChildByName(CellStrings::entry(kGemLightName));
+            _earlyGemLook = false;
+        }
+        dropLook(gemOverlay);
         return;
     }
-    const std::string& pictureName = CellStrings::entry(kGemPictureName);
-    const std::string& lightName = CellStrings::entry(kGemLightName);
-    if (!LevelData::isAboveLevelTen()) {
-        if (!gem) {
-            content->removeChildByName(pictureName);
-            content->removeChildByName(lightName);
-            _earlyGemLook = false;
-            return;
-        }
+    if (earlyGem) {
+        const std::string& pictureName = CellStrings::entry(kGemPictureName);
+        const std::string& lightName = CellStrings::entry(kGemLightName);
         if (content->getChildByName(pictureName) == nullptr) {
             content->addChild(engine::Sprite::createWithSpriteFrameName(kCrownPicture), 0, pictureName);
         }
@@ -295,14 +303,7 @@ void NodeBubbleColored::refreshGem()
         _earlyGemLook = true;
         if (picture) {
             picture->setVisible(true);
-            if (isShootable(color)) {
-                showFrame(picture.get(), gemPicture(color));
-            }
         }
-        return;
-    }
-    if (!gem) {
-        dropLook(gemOverlay);
         return;
     }
     if (!gemOverlay) {
@@ -311,7 +312,6 @@ void NodeBubbleColored::refreshGem()
             content->addChild(gemOverlay.get());
         }
     }
-    showFrame(picture.get(), kGemOverlayPicture);
 }
 
 void NodeBubbleColored::refreshElves()

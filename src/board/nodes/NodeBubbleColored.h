@@ -61,16 +61,19 @@ protected:
     void bindColoredLook(const std::string& layoutPath, bool timeline, int standFrame = 0);
 
 private:
-    void refreshPicture();
+    // The frame the picture shows, or null to leave it as it is.
+    const std::string* pictureFrame(bool gem, bool earlyGem) const;
+    void refreshPicture(bool gem, bool earlyGem);
     void refreshSecondColor();
     void refreshPictureVisibility();
-    void refreshGem();
+    void refreshGem(bool gem, bool earlyGem);
     void refreshElves();
     void refreshMarks();
     void refreshIronChain();
     void refreshTickets();
 
-    // Whether the gem look of the early levels was made (so a bubble without a gem does not ask
-    // for the player's level on every refresh).
+    // Whether the gem look of the early levels was made. The player's level picks the gem's look
+    // when the gem comes; the look stays while the gem does, so a refresh asks for the level only
+    // while the bubble has a gem and no look for it yet.
     bool _earlyGemLook = false;
 };

@@ -10,12 +10,9 @@ public:
     static NodeBubbleCoreSurround* create(int color);
 
     bool init() override;
-    void refresh() override;
-    void rebuildLook() override;
 
 protected:
     NodeBubbleCoreSurround() = default;
 
-private:
-    void hideMarker();
+    bool showsRemovalMarker() const override { return false; }
 };

@@ -1,5 +1,6 @@
 #include "board/nodes/NodeBubbleKind30.h"
 
+#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "engine/ActionTimeline.h"
 #include "engine/SkeletonAnimation.h"
@@ -7,7 +8,6 @@
 namespace {
 
 constexpr int kLook = 2918;
-constexpr int kMarkerName = 444;
 constexpr int kLoopEnd = 300;
 // Starts the cloud's loop when its start has played (its length in the cloud file).
 constexpr float kCirculateDelay = 1.26666f;
@@ -24,11 +24,9 @@ constexpr CodeState kCodes[] = {{72, true, 3}, {73, false, 3}, {76, true, 2}, {7
 NodeBubbleKind30* NodeBubbleKind30::create(int code)
 {
     auto* cell = new NodeBubbleKind30();
-    if (!cell->init()) {
-        delete cell;
+    if (CellLooks::finish(cell, cell->init()) == nullptr) {
         return nullptr;
     }
-    cell->autorelease();
     cell->init(code);
     return cell;
 }
@@ -48,7 +46,6 @@ bool NodeBubbleKind30::init()
     type = BubbleKind30;
     content = engine::Node::create();
     addChild(content);
-    scheduleUpdate();
     return true;
 }
 
@@ -76,17 +73,6 @@ void NodeBubbleKind30::update(float dt)
 {
     if (cloud) {
         cloud->setPosition(getPosition());
-    }
-}
-
-void NodeBubbleKind30::rebuildLook()
-{
-    NodeBubble::rebuildLook();
-    // This kind never shows the removal marker.
-    if (content != nullptr) {
-        if (engine::Node* marker = content->getChildByName(CellStrings::entry(kMarkerName))) {
-            marker->setVisible(false);
-        }
     }
 }
 

@@ -14,7 +14,6 @@ public:
     bool init(int code);
     // Replaces the base per-frame work: keeps the cloud on the cell.
     void update(float dt) override;
-    void rebuildLook() override;
     void cleanup() override;
 
     // Once: the cloud on `layer`, visible exactly while the cell is on.
@@ -29,4 +28,7 @@ public:
 protected:
     NodeBubbleKind30() = default;
     ~NodeBubbleKind30() override;
+
+    // This kind never shows the removal marker.
+    bool showsRemovalMarker() const override { return false; }
 };

@@ -1,5 +1,6 @@
 #include "board/nodes/NodeBubbleKind34.h"
 
+#include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "common/Sound.h"
 #include "engine/Sprite.h"
@@ -20,14 +21,7 @@ const std::string kPictures[] = {
 NodeBubbleKind34* NodeBubbleKind34::create(int color)
 {
     auto* cell = new NodeBubbleKind34();
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    cell->color = color;
-    cell->refresh();
-    return cell;
+    return CellLooks::finishWithColor(cell, cell->init(), color);
 }
 
 bool NodeBubbleKind34::init()

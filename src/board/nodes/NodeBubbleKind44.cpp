@@ -9,7 +9,6 @@ constexpr int kLookAName = 1489;
 constexpr int kLookBName = 1490;
 constexpr int kMarkGroupName = 417;
 constexpr int kMarkName = 7;
-constexpr int kMarkerName = 444;
 constexpr int kLoopFrom = 10;
 constexpr int kLoopTo = 170;
 
@@ -57,9 +56,6 @@ void NodeBubbleKind44::rebuildLook()
 {
     NodeBubble::rebuildLook();
     const bool marked = removeDelay >= 0.0f;
-    if (marked) {
-        showIfPresent(content->getChildByName(CellStrings::entry(kMarkerName)), false);
-    }
     showIfPresent(markB, marked);
     showIfPresent(markA, marked);
 }

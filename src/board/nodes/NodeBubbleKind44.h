@@ -21,4 +21,7 @@ public:
 
 protected:
     NodeBubbleKind44() = default;
+
+    // Its own marks stand in for the removal marker.
+    bool showsRemovalMarker() const override { return false; }
 };

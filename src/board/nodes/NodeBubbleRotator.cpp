@@ -136,7 +136,6 @@ bool NodeBubbleRotator::init()
     }
     overlay.reset();
     angle = 0;
-    scheduleUpdate();
     return true;
 }
 

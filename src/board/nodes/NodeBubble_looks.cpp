@@ -360,27 +360,21 @@ void NodeBubble::refreshPlusMinus()
 // The panda cover and the helmet.
 void NodeBubble::refreshCoverLooks()
 {
-    const std::string& pandaName = CellStrings::entry(kPandaCoverName);
     if (hasLayer(BubbleLayer::Panda)) {
-        if (content->getChildByName(pandaName) == nullptr) {
-            engine::SkeletonAnimation* panda = makeSkeleton("les_checked/les_tomorrow/Spine_Ball_panda.skel",
-                                                            "les_checked/les_tomorrow/Spine_Ball_panda.atlas");
-            content->addChild(panda, 3, pandaName);
-            _pandaLook = true;
+        if (!_pandaAnim) {
+            _pandaAnim = makeSkeleton("les_checked/les_tomorrow/Spine_Ball_panda.skel",
+                                      "les_checked/les_tomorrow/Spine_Ball_panda.atlas");
+            content->addChild(_pandaAnim.get(), 3, CellStrings::entry(kPandaCoverName));
             if (coverState == 1) {
-                panda->setAnimation(0, "idle02", false);
+                _pandaAnim->setAnimation(0, "idle02", false);
             } else {
-                panda->setAnimation(0, "idle01", true);
+                _pandaAnim->setAnimation(0, "idle01", true);
             }
         }
-    } else if (coverState != -1 || _pandaLook) {
-        // A cover state lasts only as long as the panda layer, and so does its look (also one
-        // made while the state was still unset).
+    } else if (coverState != -1 || _pandaAnim) {
+        // A cover state lasts only as long as the panda layer, and so does its look.
         coverState = -1;
-        _pandaLook = false;
-        if (engine::Node* panda = content->getChildByName(pandaName)) {
-            panda->removeFromParent();
-        }
+        dropLook(_pandaAnim);
     }
 
     if (hasLayer(BubbleLayer::Helmet) && !helmetAnim) {
@@ -446,15 +440,11 @@ void NodeBubble::rebuildLook()
     if (content == nullptr) {
         return;
     }
-    const std::string& markerName = CellStrings::entry(kMarkerName);
-    engine::Node* marker = content->getChildByName(markerName);
-    if (!isMarkedForRemoval()) {
-        if (marker != nullptr) {
-            marker->removeFromParent();
-        }
+    if (!isMarkedForRemoval() || !showsRemovalMarker()) {
+        dropLook(_marker);
         return;
     }
-    if (marker != nullptr) {
+    if (_marker) {
         return;
     }
     int layoutEntry = kMarkerPlain;
@@ -466,6 +456,6 @@ void NodeBubble::rebuildLook()
         layoutEntry = kMarkerCause7;
     }
     const std::string& path = CellStrings::entry(layoutEntry);
-    marker = addLayout(content, path, 2, markerName);
-    runLayoutTimeline(marker, path)->gotoFrameAndPlay(0, loopEnd, true);
+    _marker = addLayout(content, path, 2, CellStrings::entry(kMarkerName));
+    runLayoutTimeline(_marker.get(), path)->gotoFrameAndPlay(0, loopEnd, true);
 }

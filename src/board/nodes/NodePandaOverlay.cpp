@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/nodes/CellLooks.h"
 #include "board/nodes/NodeBubble.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -43,11 +44,9 @@ const char* skeletonFolder()
 NodePandaOverlay* NodePandaOverlay::create(int color)
 {
     auto* overlay = new NodePandaOverlay();
-    if (!overlay->init()) {
-        delete overlay;
+    if (CellLooks::finish(overlay, overlay->init()) == nullptr) {
         return nullptr;
     }
-    overlay->autorelease();
     overlay->setColor(color);
     overlay->playRandomAction();
     return overlay;

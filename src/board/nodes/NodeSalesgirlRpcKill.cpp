@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kCharacterName = 2990;
-constexpr int kMarkerName = 444;
 constexpr int kHits = 3;
 constexpr float kHolderScale = 1.3f;
 const char* const kElementStem = "les_checked/les_calendar/BossElementEffect";
@@ -74,9 +73,6 @@ void NodeSalesgirlRpcKill::rebuildLook()
     if (removeDelay < 0.0f) {
         frameSprite->setVisible(false);
         return;
-    }
-    if (engine::Node* marker = content->getChildByName(CellStrings::entry(kMarkerName))) {
-        marker->setVisible(false);
     }
     frameSprite->setVisible(true);
 }

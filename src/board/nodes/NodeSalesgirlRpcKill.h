@@ -25,4 +25,7 @@ public:
 
 protected:
     NodeSalesgirlRpcKill() = default;
+
+    // The frame stands in for the removal marker.
+    bool showsRemovalMarker() const override { return false; }
 };
