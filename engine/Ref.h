@@ -33,7 +33,6 @@ public:
 
     void addObject(Ref* object);
     void clear();
-    bool contains(const Ref* object) const;
     std::size_t size() const { return _objects.size(); }
 
 private:
