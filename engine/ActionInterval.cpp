@@ -10,13 +10,6 @@ namespace engine {
 
 namespace {
 
-template <typename T>
-T* autoreleased(T* action)
-{
-    action->autorelease();
-    return action;
-}
-
 std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& actions)
 {
     std::vector<FiniteTimeAction*> copies;
