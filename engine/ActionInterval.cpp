@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Node.h"
 #include "engine/Timing.h"
@@ -9,6 +10,27 @@
 namespace engine {
 
 namespace {
+
+// The actions before the first null, retained for a composite that keeps them.
+std::vector<FiniteTimeAction*> retainUntilNull(const std::vector<FiniteTimeAction*>& actions)
+{
+    std::vector<FiniteTimeAction*> list;
+    for (FiniteTimeAction* action : actions) {
+        if (action == nullptr) {
+            break;
+        }
+        action->retain();
+        list.push_back(action);
+    }
+    return list;
+}
+
+void releaseAll(const std::vector<FiniteTimeAction*>& actions)
+{
+    for (FiniteTimeAction* action : actions) {
+        action->release();
+    }
+}
 
 std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& actions)
 {
@@ -37,33 +59,24 @@ float bezierAt(float a, float b, float c, float d, float t)
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) {
-            break;
-        }
-        list.push_back(action);
-    }
+    std::vector<FiniteTimeAction*> list = retainUntilNull(actions);
     if (list.empty()) {
         return nullptr;
     }
     auto* sequence = new Sequence();
     double start = 0.0;
     for (FiniteTimeAction* action : list) {
-        action->retain();
-        sequence->_actions.push_back(action);
         sequence->_starts.push_back(start);
         start += action->getExactDuration();
     }
+    sequence->_actions = std::move(list);
     sequence->_duration = start;
     return autoreleased(sequence);
 }
 
 Sequence::~Sequence()
 {
-    for (FiniteTimeAction* action : _actions) {
-        action->release();
-    }
+    releaseAll(_actions);
 }
 
 Sequence* Sequence::clone() const
@@ -118,33 +131,24 @@ void Sequence::seek(double seconds)
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) {
-            break;
-        }
-        list.push_back(action);
-    }
+    std::vector<FiniteTimeAction*> list = retainUntilNull(actions);
     if (list.empty()) {
         return nullptr;
     }
     auto* spawn = new Spawn();
     double longest = 0.0;
     for (FiniteTimeAction* action : list) {
-        action->retain();
-        spawn->_actions.push_back(action);
         longest = std::max(longest, action->getExactDuration());
     }
     spawn->_finished.assign(list.size(), false);
+    spawn->_actions = std::move(list);
     spawn->_duration = longest;
     return autoreleased(spawn);
 }
 
 Spawn::~Spawn()
 {
-    for (FiniteTimeAction* action : _actions) {
-        action->release();
-    }
+    releaseAll(_actions);
 }
 
 Spawn* Spawn::clone() const

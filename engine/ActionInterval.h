@@ -20,11 +20,9 @@ public:
     template <typename... Actions>
     static Sequence* create(Actions... actions)
     {
-        std::vector<FiniteTimeAction*> list;
-        collect(list, actions...);
-        return create(list);
+        return create(std::vector<FiniteTimeAction*>{actions...});
     }
-    // Null when the list holds no action.
+    // The list too ends at the first null; null when it holds no action.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
     {
@@ -40,17 +38,6 @@ public:
 private:
     Sequence() = default;
     ~Sequence() override;
-    static void collect(std::vector<FiniteTimeAction*>&) {}
-    template <typename First, typename... Rest>
-    static void collect(std::vector<FiniteTimeAction*>& list, First first, Rest... rest)
-    {
-        FiniteTimeAction* action = first;
-        if (action == nullptr) {
-            return;
-        }
-        list.push_back(action);
-        collect(list, rest...);
-    }
 
     std::vector<FiniteTimeAction*> _actions;
     std::vector<double> _starts;
@@ -65,9 +52,7 @@ public:
     template <typename... Actions>
     static Spawn* create(Actions... actions)
     {
-        std::vector<FiniteTimeAction*> list;
-        collect(list, actions...);
-        return create(list);
+        return create(std::vector<FiniteTimeAction*>{actions...});
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
@@ -84,17 +69,6 @@ public:
 private:
     Spawn() = default;
     ~Spawn() override;
-    static void collect(std::vector<FiniteTimeAction*>&) {}
-    template <typename First, typename... Rest>
-    static void collect(std::vector<FiniteTimeAction*>& list, First first, Rest... rest)
-    {
-        FiniteTimeAction* action = first;
-        if (action == nullptr) {
-            return;
-        }
-        list.push_back(action);
-        collect(list, rest...);
-    }
 
     std::vector<FiniteTimeAction*> _actions;
     std::vector<bool> _finished;
