@@ -53,6 +53,17 @@ float bezierAt(float a, float b, float c, float d, float t)
     return u * u * u * a + 3.0f * t * u * u * b + 3.0f * t * t * u * c + t * t * t * d;
 }
 
+// Concurrent moves add up: whatever else moved the node since the last step stays applied, so
+// `start` follows it before the node goes to `place(start)`.
+template <typename Place>
+void moveWithOthers(Node* target, Vec2& start, Vec2& previous, Place place)
+{
+    start += target->getPosition() - previous;
+    Vec2 position = place(start);
+    target->setPosition(position);
+    previous = position;
+}
+
 } // namespace
 
 // ---- Sequence
@@ -419,12 +430,7 @@ void MoveBy::update(float t)
     if (_target == nullptr) {
         return;
     }
-    // Whatever else moved the node since the last step stays applied.
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _startPosition + _delta * t;
-    _target->setPosition(position);
-    _previousPosition = position;
+    moveWithOthers(_target, _startPosition, _previousPosition, [&](const Vec2& start) { return start + _delta * t; });
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position)
@@ -458,11 +464,8 @@ void MoveTo::update(float t)
         return;
     }
     // start + (end - start) need not round back to end: land on it.
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _endPosition + (_startPosition - _originalStart);
-    _target->setPosition(position);
-    _previousPosition = position;
+    moveWithOthers(_target, _startPosition, _previousPosition,
+                   [this](const Vec2& start) { return _endPosition + (start - _originalStart); });
 }
 
 // ---- JumpBy / JumpTo
@@ -494,16 +497,13 @@ void JumpBy::update(float t)
         return;
     }
     float frac = t == 1.0f ? 0.0f : std::fmod(t * _jumps, 1.0f);
-    float y = _height * 4.0f * frac * (1.0f - frac) + _delta.y * t;
-    float x = _delta.x * t;
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _startPosition + Vec2(x, y);
-    if (t == 1.0f) {
-        position = _absoluteEnd ? _endPosition + (_startPosition - _originalStart) : _startPosition + _delta;
-    }
-    _target->setPosition(position);
-    _previousPosition = position;
+    Vec2 offset(_delta.x * t, _height * 4.0f * frac * (1.0f - frac) + _delta.y * t);
+    moveWithOthers(_target, _startPosition, _previousPosition, [&](const Vec2& start) {
+        if (t != 1.0f) {
+            return start + offset;
+        }
+        return _absoluteEnd ? _endPosition + (start - _originalStart) : start + _delta;
+    });
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps)
@@ -555,13 +555,9 @@ void BezierBy::update(float t)
     if (_target == nullptr) {
         return;
     }
-    float x = bezierAt(0.0f, _config.controlPoint_1.x, _config.controlPoint_2.x, _config.endPosition.x, t);
-    float y = bezierAt(0.0f, _config.controlPoint_1.y, _config.controlPoint_2.y, _config.endPosition.y, t);
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _startPosition + Vec2(x, y);
-    _target->setPosition(position);
-    _previousPosition = position;
+    Vec2 offset(bezierAt(0.0f, _config.controlPoint_1.x, _config.controlPoint_2.x, _config.endPosition.x, t),
+                bezierAt(0.0f, _config.controlPoint_1.y, _config.controlPoint_2.y, _config.endPosition.y, t));
+    moveWithOthers(_target, _startPosition, _previousPosition, [&](const Vec2& start) { return start + offset; });
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config)
@@ -596,11 +592,8 @@ void BezierTo::update(float t)
         BezierBy::update(t);
         return;
     }
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _toConfig.endPosition + (_startPosition - _originalStart);
-    _target->setPosition(position);
-    _previousPosition = position;
+    moveWithOthers(_target, _startPosition, _previousPosition,
+                   [this](const Vec2& start) { return _toConfig.endPosition + (start - _originalStart); });
 }
 
 // ---- ScaleTo / ScaleBy
