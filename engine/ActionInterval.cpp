@@ -671,25 +671,26 @@ RotateTo* RotateTo::create(float duration, float angle)
 
 RotateTo* RotateTo::create(float duration, float angleX, float angleY)
 {
-    auto* rotate = new RotateTo();
-    rotate->initWithDuration(duration);
-    rotate->_toX = angleX;
-    rotate->_toY = angleY;
-    return autoreleased(rotate);
+    return make(duration, Vec3(angleX, angleY, 0.0f), false);
 }
 
 RotateTo* RotateTo::create(float duration, const Vec3& angles)
 {
+    return make(duration, angles, true);
+}
+
+RotateTo* RotateTo::make(float duration, const Vec3& angles, bool is3D)
+{
     auto* rotate = new RotateTo();
     rotate->initWithDuration(duration);
-    rotate->_target3D = angles;
-    rotate->_is3D = true;
+    rotate->_to = angles;
+    rotate->_is3D = is3D;
     return autoreleased(rotate);
 }
 
 RotateTo* RotateTo::clone() const
 {
-    return _is3D ? create(getDuration(), _target3D) : create(getDuration(), _toX, _toY);
+    return make(getDuration(), _to, _is3D);
 }
 
 void RotateTo::shortestTurn(float from, float to, float* start, float* diff)
@@ -711,12 +712,12 @@ void RotateTo::startWithTarget(Node* target)
     ActionInterval::startWithTarget(target);
     if (_is3D) {
         Vec3 now = target->getRotation3D();
-        shortestTurn(now.x, _target3D.x, &_start.x, &_diff.x);
-        shortestTurn(now.y, _target3D.y, &_start.y, &_diff.y);
-        shortestTurn(now.z, _target3D.z, &_start.z, &_diff.z);
+        shortestTurn(now.x, _to.x, &_start.x, &_diff.x);
+        shortestTurn(now.y, _to.y, &_start.y, &_diff.y);
+        shortestTurn(now.z, _to.z, &_start.z, &_diff.z);
     } else {
-        shortestTurn(target->getRotationSkewX(), _toX, &_start.x, &_diff.x);
-        shortestTurn(target->getRotationSkewY(), _toY, &_start.y, &_diff.y);
+        shortestTurn(target->getRotationSkewX(), _to.x, &_start.x, &_diff.x);
+        shortestTurn(target->getRotationSkewY(), _to.y, &_start.y, &_diff.y);
     }
 }
 
@@ -740,25 +741,26 @@ RotateBy* RotateBy::create(float duration, float angle)
 
 RotateBy* RotateBy::create(float duration, float angleX, float angleY)
 {
-    auto* rotate = new RotateBy();
-    rotate->initWithDuration(duration);
-    rotate->_deltaX = angleX;
-    rotate->_deltaY = angleY;
-    return autoreleased(rotate);
+    return make(duration, Vec3(angleX, angleY, 0.0f), false);
 }
 
 RotateBy* RotateBy::create(float duration, const Vec3& angles)
 {
+    return make(duration, angles, true);
+}
+
+RotateBy* RotateBy::make(float duration, const Vec3& angles, bool is3D)
+{
     auto* rotate = new RotateBy();
     rotate->initWithDuration(duration);
     rotate->_delta = angles;
-    rotate->_is3D = true;
+    rotate->_is3D = is3D;
     return autoreleased(rotate);
 }
 
 RotateBy* RotateBy::clone() const
 {
-    return _is3D ? create(getDuration(), _delta) : create(getDuration(), _deltaX, _deltaY);
+    return make(getDuration(), _delta, _is3D);
 }
 
 void RotateBy::startWithTarget(Node* target)
@@ -779,8 +781,8 @@ void RotateBy::update(float t)
     if (_is3D) {
         _target->setRotation3D(_start + _delta * t);
     } else {
-        _target->setRotationSkewX(_start.x + _deltaX * t);
-        _target->setRotationSkewY(_start.y + _deltaY * t);
+        _target->setRotationSkewX(_start.x + _delta.x * t);
+        _target->setRotationSkewY(_start.y + _delta.y * t);
     }
 }
 

@@ -298,10 +298,10 @@ public:
 
 private:
     RotateTo() = default;
+    static RotateTo* make(float duration, const Vec3& angles, bool is3D);
     static void shortestTurn(float from, float to, float* start, float* diff);
-    Vec3 _target3D;
-    float _toX = 0.0f;
-    float _toY = 0.0f;
+    // Without 3-D, x and y are the two skew angles.
+    Vec3 _to;
     bool _is3D = false;
     Vec3 _start;
     Vec3 _diff;
@@ -318,9 +318,9 @@ public:
 
 private:
     RotateBy() = default;
+    static RotateBy* make(float duration, const Vec3& angles, bool is3D);
+    // Without 3-D, x and y are the two skew angles.
     Vec3 _delta;
-    float _deltaX = 0.0f;
-    float _deltaY = 0.0f;
     bool _is3D = false;
     Vec3 _start;
 };
