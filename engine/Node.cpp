@@ -62,17 +62,6 @@ Node::~Node()
     }
 }
 
-Node* Node::create()
-{
-    Node* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
-
 std::uint64_t Node::nextOrderOfArrival()
 {
     static std::uint64_t counter = 0;

@@ -46,7 +46,7 @@ public:
     // Repeat count of a schedule that never ends.
     static constexpr unsigned int REPEAT_FOREVER = 0xFFFFFFFEu;
 
-    static Node* create();
+    ENGINE_CREATE_FUNC(Node)
 
     // ---- transform
     virtual void setPosition(const Vec2& position);
