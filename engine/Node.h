@@ -242,10 +242,6 @@ protected:
     ~Node() override;
     virtual bool init() { return true; }
 
-    void markTransformDirty() { _transformDirty = true; }
-    // Whether onEnterTransitionDidFinish has run since the last onEnter.
-    bool isTransitionFinished() const { return _transitionFinished; }
-
 private:
     void addChildHelper(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);
     void detachChild(Node* child, bool cleanup);
