@@ -901,10 +901,7 @@ TintBy* TintBy::clone() const
 void TintBy::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    Color3B color = target->getColor();
-    _fromR = color.r;
-    _fromG = color.g;
-    _fromB = color.b;
+    _from = target->getColor();
 }
 
 void TintBy::update(float t)
@@ -916,7 +913,7 @@ void TintBy::update(float t)
         float value = from + delta * std::clamp(t, 0.0f, 1.0f);
         return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
     };
-    _target->setColor(Color3B(channel(_fromR, _deltaR), channel(_fromG, _deltaG), channel(_fromB, _deltaB)));
+    _target->setColor(Color3B(channel(_from.r, _deltaR), channel(_from.g, _deltaG), channel(_from.b, _deltaB)));
 }
 
 } // namespace engine

@@ -385,9 +385,7 @@ private:
     short _deltaR = 0;
     short _deltaG = 0;
     short _deltaB = 0;
-    short _fromR = 0;
-    short _fromG = 0;
-    short _fromB = 0;
+    Color3B _from;
 };
 
 } // namespace engine
