@@ -155,15 +155,17 @@ ActionEase::~ActionEase()
     }
 }
 
-bool ActionEase::initWithAction(FiniteTimeAction* action)
+template <typename Ease>
+Ease* ActionEase::wrap(Ease* ease, FiniteTimeAction* action)
 {
     if (action == nullptr) {
-        return false;
+        ease->release();
+        return nullptr;
     }
     action->retain();
-    _inner = action;
-    _duration = action->getExactDuration();
-    return true;
+    ease->_inner = action;
+    ease->_duration = action->getExactDuration();
+    return autoreleased(ease);
 }
 
 void ActionEase::startWithTarget(Node* target)
@@ -193,48 +195,24 @@ void ActionEase::update(float t)
 }
 
 #define ENGINE_DEFINE_EASE(Name, expression)                                                                        \
-    Name* Name::create(FiniteTimeAction* action)                                                                    \
-    {                                                                                                               \
-        auto* ease = new Name();                                                                                    \
-        if (!ease->initWithAction(action)) {                                                                        \
-            delete ease;                                                                                            \
-            return nullptr;                                                                                         \
-        }                                                                                                           \
-        ease->autorelease();                                                                                        \
-        return ease;                                                                                                \
-    }                                                                                                               \
+    Name* Name::create(FiniteTimeAction* action) { return wrap(new Name(), action); }                               \
     Name* Name::clone() const { return create(_inner->clone()); }                                                   \
     float Name::ease(float t) const { return expression; }
 
-#define ENGINE_DEFINE_RATE_EASE(Name, expression)                                                                   \
-    Name* Name::create(FiniteTimeAction* action, float rate)                                                        \
+// Rate and period easings: the same with one parameter kept in `member`.
+#define ENGINE_DEFINE_PARAMETER_EASE(Name, Parameter, member, expression)                                           \
+    Name* Name::create(FiniteTimeAction* action, float Parameter)                                                   \
     {                                                                                                               \
-        auto* ease = new Name();                                                                                    \
-        if (!ease->initWithAction(action)) {                                                                        \
-            delete ease;                                                                                            \
-            return nullptr;                                                                                         \
+        Name* ease = wrap(new Name(), action);                                                                      \
+        if (ease != nullptr) {                                                                                      \
+            ease->member = Parameter;                                                                               \
         }                                                                                                           \
-        ease->_rate = rate;                                                                                         \
-        ease->autorelease();                                                                                        \
         return ease;                                                                                                \
     }                                                                                                               \
-    Name* Name::clone() const { return create(_inner->clone(), _rate); }                                            \
+    Name* Name::clone() const { return create(_inner->clone(), member); }                                           \
     float Name::ease(float t) const { return expression; }
-
-#define ENGINE_DEFINE_ELASTIC_EASE(Name, expression)                                                                \
-    Name* Name::create(FiniteTimeAction* action, float period)                                                      \
-    {                                                                                                               \
-        auto* ease = new Name();                                                                                    \
-        if (!ease->initWithAction(action)) {                                                                        \
-            delete ease;                                                                                            \
-            return nullptr;                                                                                         \
-        }                                                                                                           \
-        ease->_period = period;                                                                                     \
-        ease->autorelease();                                                                                        \
-        return ease;                                                                                                \
-    }                                                                                                               \
-    Name* Name::clone() const { return create(_inner->clone(), _period); }                                          \
-    float Name::ease(float t) const { return expression; }
+#define ENGINE_DEFINE_RATE_EASE(Name, expression) ENGINE_DEFINE_PARAMETER_EASE(Name, rate, _rate, expression)
+#define ENGINE_DEFINE_ELASTIC_EASE(Name, expression) ENGINE_DEFINE_PARAMETER_EASE(Name, period, _period, expression)
 
 ENGINE_DEFINE_RATE_EASE(EaseIn, easing::rateIn(t, _rate))
 ENGINE_DEFINE_RATE_EASE(EaseOut, easing::rateOut(t, _rate))

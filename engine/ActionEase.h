@@ -46,7 +46,10 @@ public:
 protected:
     ActionEase() = default;
     ~ActionEase() override;
-    bool initWithAction(FiniteTimeAction* action);
+    // The factories' common part: `ease` around `action`, autoreleased; without an action, null
+    // (and `ease` freed).
+    template <typename Ease>
+    static Ease* wrap(Ease* ease, FiniteTimeAction* action);
 
     FiniteTimeAction* _inner = nullptr;
 };

@@ -5,15 +5,6 @@
 
 namespace engine {
 
-namespace {
-template <typename T>
-T* autoreleased(T* action)
-{
-    action->autorelease();
-    return action;
-}
-} // namespace
-
 CallFunc* CallFunc::create(const std::function<void()>& function)
 {
     auto* action = new CallFunc();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Node.h"
 #include "engine/Timing.h"
@@ -10,11 +11,25 @@ namespace engine {
 
 namespace {
 
-template <typename T>
-T* autoreleased(T* action)
+// The actions before the first null, retained for a composite that keeps them.
+std::vector<FiniteTimeAction*> retainUntilNull(const std::vector<FiniteTimeAction*>& actions)
 {
-    action->autorelease();
-    return action;
+    std::vector<FiniteTimeAction*> list;
+    for (FiniteTimeAction* action : actions) {
+        if (action == nullptr) {
+            break;
+        }
+        action->retain();
+        list.push_back(action);
+    }
+    return list;
+}
+
+void releaseAll(const std::vector<FiniteTimeAction*>& actions)
+{
+    for (FiniteTimeAction* action : actions) {
+        action->release();
+    }
 }
 
 std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& actions)
@@ -38,39 +53,41 @@ float bezierAt(float a, float b, float c, float d, float t)
     return u * u * u * a + 3.0f * t * u * u * b + 3.0f * t * t * u * c + t * t * t * d;
 }
 
+// Concurrent moves add up: whatever else moved the node since the last step stays applied, so
+// `start` follows it before the node goes to `place(start)`.
+template <typename Place>
+void moveWithOthers(Node* target, Vec2& start, Vec2& previous, Place place)
+{
+    start += target->getPosition() - previous;
+    Vec2 position = place(start);
+    target->setPosition(position);
+    previous = position;
+}
+
 } // namespace
 
 // ---- Sequence
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) {
-            break;
-        }
-        list.push_back(action);
-    }
+    std::vector<FiniteTimeAction*> list = retainUntilNull(actions);
     if (list.empty()) {
         return nullptr;
     }
     auto* sequence = new Sequence();
     double start = 0.0;
     for (FiniteTimeAction* action : list) {
-        action->retain();
-        sequence->_actions.push_back(action);
         sequence->_starts.push_back(start);
         start += action->getExactDuration();
     }
+    sequence->_actions = std::move(list);
     sequence->_duration = start;
     return autoreleased(sequence);
 }
 
 Sequence::~Sequence()
 {
-    for (FiniteTimeAction* action : _actions) {
-        action->release();
-    }
+    releaseAll(_actions);
 }
 
 Sequence* Sequence::clone() const
@@ -125,33 +142,24 @@ void Sequence::seek(double seconds)
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
 {
-    std::vector<FiniteTimeAction*> list;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) {
-            break;
-        }
-        list.push_back(action);
-    }
+    std::vector<FiniteTimeAction*> list = retainUntilNull(actions);
     if (list.empty()) {
         return nullptr;
     }
     auto* spawn = new Spawn();
     double longest = 0.0;
     for (FiniteTimeAction* action : list) {
-        action->retain();
-        spawn->_actions.push_back(action);
         longest = std::max(longest, action->getExactDuration());
     }
     spawn->_finished.assign(list.size(), false);
+    spawn->_actions = std::move(list);
     spawn->_duration = longest;
     return autoreleased(spawn);
 }
 
 Spawn::~Spawn()
 {
-    for (FiniteTimeAction* action : _actions) {
-        action->release();
-    }
+    releaseAll(_actions);
 }
 
 Spawn* Spawn::clone() const
@@ -422,12 +430,7 @@ void MoveBy::update(float t)
     if (_target == nullptr) {
         return;
     }
-    // Whatever else moved the node since the last step stays applied.
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _startPosition + _delta * t;
-    _target->setPosition(position);
-    _previousPosition = position;
+    moveWithOthers(_target, _startPosition, _previousPosition, [&](const Vec2& start) { return start + _delta * t; });
 }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position)
@@ -461,11 +464,8 @@ void MoveTo::update(float t)
         return;
     }
     // start + (end - start) need not round back to end: land on it.
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _endPosition + (_startPosition - _originalStart);
-    _target->setPosition(position);
-    _previousPosition = position;
+    moveWithOthers(_target, _startPosition, _previousPosition,
+                   [this](const Vec2& start) { return _endPosition + (start - _originalStart); });
 }
 
 // ---- JumpBy / JumpTo
@@ -497,16 +497,13 @@ void JumpBy::update(float t)
         return;
     }
     float frac = t == 1.0f ? 0.0f : std::fmod(t * _jumps, 1.0f);
-    float y = _height * 4.0f * frac * (1.0f - frac) + _delta.y * t;
-    float x = _delta.x * t;
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _startPosition + Vec2(x, y);
-    if (t == 1.0f) {
-        position = _absoluteEnd ? _endPosition + (_startPosition - _originalStart) : _startPosition + _delta;
-    }
-    _target->setPosition(position);
-    _previousPosition = position;
+    Vec2 offset(_delta.x * t, _height * 4.0f * frac * (1.0f - frac) + _delta.y * t);
+    moveWithOthers(_target, _startPosition, _previousPosition, [&](const Vec2& start) {
+        if (t != 1.0f) {
+            return start + offset;
+        }
+        return _absoluteEnd ? _endPosition + (start - _originalStart) : start + _delta;
+    });
 }
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps)
@@ -558,13 +555,9 @@ void BezierBy::update(float t)
     if (_target == nullptr) {
         return;
     }
-    float x = bezierAt(0.0f, _config.controlPoint_1.x, _config.controlPoint_2.x, _config.endPosition.x, t);
-    float y = bezierAt(0.0f, _config.controlPoint_1.y, _config.controlPoint_2.y, _config.endPosition.y, t);
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _startPosition + Vec2(x, y);
-    _target->setPosition(position);
-    _previousPosition = position;
+    Vec2 offset(bezierAt(0.0f, _config.controlPoint_1.x, _config.controlPoint_2.x, _config.endPosition.x, t),
+                bezierAt(0.0f, _config.controlPoint_1.y, _config.controlPoint_2.y, _config.endPosition.y, t));
+    moveWithOthers(_target, _startPosition, _previousPosition, [&](const Vec2& start) { return start + offset; });
 }
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config)
@@ -599,11 +592,8 @@ void BezierTo::update(float t)
         BezierBy::update(t);
         return;
     }
-    Vec2 current = _target->getPosition();
-    _startPosition += current - _previousPosition;
-    Vec2 position = _toConfig.endPosition + (_startPosition - _originalStart);
-    _target->setPosition(position);
-    _previousPosition = position;
+    moveWithOthers(_target, _startPosition, _previousPosition,
+                   [this](const Vec2& start) { return _toConfig.endPosition + (start - _originalStart); });
 }
 
 // ---- ScaleTo / ScaleBy
@@ -681,25 +671,26 @@ RotateTo* RotateTo::create(float duration, float angle)
 
 RotateTo* RotateTo::create(float duration, float angleX, float angleY)
 {
-    auto* rotate = new RotateTo();
-    rotate->initWithDuration(duration);
-    rotate->_toX = angleX;
-    rotate->_toY = angleY;
-    return autoreleased(rotate);
+    return make(duration, Vec3(angleX, angleY, 0.0f), false);
 }
 
 RotateTo* RotateTo::create(float duration, const Vec3& angles)
 {
+    return make(duration, angles, true);
+}
+
+RotateTo* RotateTo::make(float duration, const Vec3& angles, bool is3D)
+{
     auto* rotate = new RotateTo();
     rotate->initWithDuration(duration);
-    rotate->_target3D = angles;
-    rotate->_is3D = true;
+    rotate->_to = angles;
+    rotate->_is3D = is3D;
     return autoreleased(rotate);
 }
 
 RotateTo* RotateTo::clone() const
 {
-    return _is3D ? create(getDuration(), _target3D) : create(getDuration(), _toX, _toY);
+    return make(getDuration(), _to, _is3D);
 }
 
 void RotateTo::shortestTurn(float from, float to, float* start, float* diff)
@@ -721,12 +712,12 @@ void RotateTo::startWithTarget(Node* target)
     ActionInterval::startWithTarget(target);
     if (_is3D) {
         Vec3 now = target->getRotation3D();
-        shortestTurn(now.x, _target3D.x, &_start.x, &_diff.x);
-        shortestTurn(now.y, _target3D.y, &_start.y, &_diff.y);
-        shortestTurn(now.z, _target3D.z, &_start.z, &_diff.z);
+        shortestTurn(now.x, _to.x, &_start.x, &_diff.x);
+        shortestTurn(now.y, _to.y, &_start.y, &_diff.y);
+        shortestTurn(now.z, _to.z, &_start.z, &_diff.z);
     } else {
-        shortestTurn(target->getRotationSkewX(), _toX, &_start.x, &_diff.x);
-        shortestTurn(target->getRotationSkewY(), _toY, &_start.y, &_diff.y);
+        shortestTurn(target->getRotationSkewX(), _to.x, &_start.x, &_diff.x);
+        shortestTurn(target->getRotationSkewY(), _to.y, &_start.y, &_diff.y);
     }
 }
 
@@ -750,25 +741,26 @@ RotateBy* RotateBy::create(float duration, float angle)
 
 RotateBy* RotateBy::create(float duration, float angleX, float angleY)
 {
-    auto* rotate = new RotateBy();
-    rotate->initWithDuration(duration);
-    rotate->_deltaX = angleX;
-    rotate->_deltaY = angleY;
-    return autoreleased(rotate);
+    return make(duration, Vec3(angleX, angleY, 0.0f), false);
 }
 
 RotateBy* RotateBy::create(float duration, const Vec3& angles)
 {
+    return make(duration, angles, true);
+}
+
+RotateBy* RotateBy::make(float duration, const Vec3& angles, bool is3D)
+{
     auto* rotate = new RotateBy();
     rotate->initWithDuration(duration);
     rotate->_delta = angles;
-    rotate->_is3D = true;
+    rotate->_is3D = is3D;
     return autoreleased(rotate);
 }
 
 RotateBy* RotateBy::clone() const
 {
-    return _is3D ? create(getDuration(), _delta) : create(getDuration(), _deltaX, _deltaY);
+    return make(getDuration(), _delta, _is3D);
 }
 
 void RotateBy::startWithTarget(Node* target)
@@ -789,8 +781,8 @@ void RotateBy::update(float t)
     if (_is3D) {
         _target->setRotation3D(_start + _delta * t);
     } else {
-        _target->setRotationSkewX(_start.x + _deltaX * t);
-        _target->setRotationSkewY(_start.y + _deltaY * t);
+        _target->setRotationSkewX(_start.x + _delta.x * t);
+        _target->setRotationSkewY(_start.y + _delta.y * t);
     }
 }
 
@@ -909,10 +901,7 @@ TintBy* TintBy::clone() const
 void TintBy::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    Color3B color = target->getColor();
-    _fromR = color.r;
-    _fromG = color.g;
-    _fromB = color.b;
+    _from = target->getColor();
 }
 
 void TintBy::update(float t)
@@ -924,7 +913,7 @@ void TintBy::update(float t)
         float value = from + delta * std::clamp(t, 0.0f, 1.0f);
         return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f));
     };
-    _target->setColor(Color3B(channel(_fromR, _deltaR), channel(_fromG, _deltaG), channel(_fromB, _deltaB)));
+    _target->setColor(Color3B(channel(_from.r, _deltaR), channel(_from.g, _deltaG), channel(_from.b, _deltaB)));
 }
 
 } // namespace engine

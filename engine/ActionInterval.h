@@ -20,11 +20,9 @@ public:
     template <typename... Actions>
     static Sequence* create(Actions... actions)
     {
-        std::vector<FiniteTimeAction*> list;
-        collect(list, actions...);
-        return create(list);
+        return create(std::vector<FiniteTimeAction*>{actions...});
     }
-    // Null when the list holds no action.
+    // The list too ends at the first null; null when it holds no action.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
     {
@@ -40,17 +38,6 @@ public:
 private:
     Sequence() = default;
     ~Sequence() override;
-    static void collect(std::vector<FiniteTimeAction*>&) {}
-    template <typename First, typename... Rest>
-    static void collect(std::vector<FiniteTimeAction*>& list, First first, Rest... rest)
-    {
-        FiniteTimeAction* action = first;
-        if (action == nullptr) {
-            return;
-        }
-        list.push_back(action);
-        collect(list, rest...);
-    }
 
     std::vector<FiniteTimeAction*> _actions;
     std::vector<double> _starts;
@@ -65,9 +52,7 @@ public:
     template <typename... Actions>
     static Spawn* create(Actions... actions)
     {
-        std::vector<FiniteTimeAction*> list;
-        collect(list, actions...);
-        return create(list);
+        return create(std::vector<FiniteTimeAction*>{actions...});
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second)
@@ -84,17 +69,6 @@ public:
 private:
     Spawn() = default;
     ~Spawn() override;
-    static void collect(std::vector<FiniteTimeAction*>&) {}
-    template <typename First, typename... Rest>
-    static void collect(std::vector<FiniteTimeAction*>& list, First first, Rest... rest)
-    {
-        FiniteTimeAction* action = first;
-        if (action == nullptr) {
-            return;
-        }
-        list.push_back(action);
-        collect(list, rest...);
-    }
 
     std::vector<FiniteTimeAction*> _actions;
     std::vector<bool> _finished;
@@ -324,10 +298,10 @@ public:
 
 private:
     RotateTo() = default;
+    static RotateTo* make(float duration, const Vec3& angles, bool is3D);
     static void shortestTurn(float from, float to, float* start, float* diff);
-    Vec3 _target3D;
-    float _toX = 0.0f;
-    float _toY = 0.0f;
+    // Without 3-D, x and y are the two skew angles.
+    Vec3 _to;
     bool _is3D = false;
     Vec3 _start;
     Vec3 _diff;
@@ -344,9 +318,9 @@ public:
 
 private:
     RotateBy() = default;
+    static RotateBy* make(float duration, const Vec3& angles, bool is3D);
+    // Without 3-D, x and y are the two skew angles.
     Vec3 _delta;
-    float _deltaX = 0.0f;
-    float _deltaY = 0.0f;
     bool _is3D = false;
     Vec3 _start;
 };
@@ -411,9 +385,7 @@ private:
     short _deltaR = 0;
     short _deltaG = 0;
     short _deltaB = 0;
-    short _fromR = 0;
-    short _fromG = 0;
-    short _fromB = 0;
+    Color3B _from;
 };
 
 } // namespace engine

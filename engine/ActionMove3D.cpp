@@ -27,8 +27,7 @@ MoveTo3D* MoveTo3D::create(float duration, const Vec3& position)
     auto* action = new MoveTo3D();
     action->initWithDuration(duration);
     action->_end = position;
-    action->autorelease();
-    return action;
+    return autoreleased(action);
 }
 
 MoveTo3D* MoveTo3D::clone() const
@@ -53,8 +52,7 @@ MoveBy3D* MoveBy3D::create(float duration, const Vec3& delta)
     auto* action = new MoveBy3D();
     action->initWithDuration(duration);
     action->_delta = delta;
-    action->autorelease();
-    return action;
+    return autoreleased(action);
 }
 
 MoveBy3D* MoveBy3D::clone() const

@@ -9,8 +9,7 @@ ProgressTo* ProgressTo::create(float duration, float percent)
     auto* action = new ProgressTo();
     action->initWithDuration(duration);
     action->_to = percent;
-    action->autorelease();
-    return action;
+    return autoreleased(action);
 }
 
 ProgressTo* ProgressTo::clone() const
@@ -39,8 +38,7 @@ ProgressFromTo* ProgressFromTo::create(float duration, float fromPercent, float 
     action->initWithDuration(duration);
     action->_fixedFrom = fromPercent;
     action->_to = toPercent;
-    action->autorelease();
-    return action;
+    return autoreleased(action);
 }
 
 ProgressFromTo* ProgressFromTo::clone() const

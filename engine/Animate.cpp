@@ -54,9 +54,9 @@ void Animate::startWithTarget(Node* target)
         _originalFrame->release();
         _originalFrame = nullptr;
     }
-    auto* sprite = dynamic_cast<Sprite*>(target);
-    if (sprite != nullptr && _animation->getRestoreOriginalFrame()) {
-        _originalFrame = sprite->getSpriteFrame();
+    _sprite = dynamic_cast<Sprite*>(target);
+    if (_sprite != nullptr && _animation->getRestoreOriginalFrame()) {
+        _originalFrame = _sprite->getSpriteFrame();
         if (_originalFrame != nullptr) {
             _originalFrame->retain();
         }
@@ -65,18 +65,16 @@ void Animate::startWithTarget(Node* target)
 
 void Animate::stop()
 {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
-    if (sprite != nullptr && _originalFrame != nullptr && _animation->getRestoreOriginalFrame()) {
-        sprite->setSpriteFrame(_originalFrame);
+    if (_sprite != nullptr && _originalFrame != nullptr && _animation->getRestoreOriginalFrame()) {
+        _sprite->setSpriteFrame(_originalFrame);
     }
     ActionInterval::stop();
 }
 
 void Animate::update(float t)
 {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
     const auto& frames = _animation->getFrames();
-    if (sprite == nullptr || frames.empty()) {
+    if (_sprite == nullptr || frames.empty()) {
         return;
     }
     unsigned int loops = _animation->getLoops() == 0 ? 1 : _animation->getLoops();
@@ -95,7 +93,7 @@ void Animate::update(float t)
     }
     if (index != _currentFrame) {
         _currentFrame = index;
-        sprite->setSpriteFrame(frames[index]->getSpriteFrame());
+        _sprite->setSpriteFrame(frames[index]->getSpriteFrame());
     }
 }
 

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 class SpriteFrame;
 
 // Plays a frame animation on a sprite: each frame from its start time on, all loops of the
@@ -29,6 +30,7 @@ private:
 
     Animation* _animation = nullptr;
     std::vector<float> _frameStarts;  // fraction of one loop at which each frame begins
+    Sprite* _sprite = nullptr;        // the target, when it is a sprite
     SpriteFrame* _originalFrame = nullptr;
     int _currentFrame = -1;
 };

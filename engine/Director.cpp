@@ -17,6 +17,16 @@ namespace {
 // The game's design width and its usual height, used until a view says otherwise.
 constexpr float kDefaultDesignWidth = 720.0f;
 constexpr float kDefaultDesignHeight = 1280.0f;
+
+// A scene that will not run again: out of the running tree if it is in it, its actions and
+// schedules stopped.
+void retire(Scene* scene)
+{
+    if (scene->isRunning()) {
+        scene->onExit();
+    }
+    scene->cleanup();
+}
 } // namespace
 
 Director* Director::getInstance()
@@ -106,10 +116,7 @@ void Director::replaceScene(Scene* scene)
     }
     if (_nextScene != nullptr && _nextScene != _runningScene) {
         // A switch asked for earlier in this frame that never happened.
-        if (_nextScene->isRunning()) {
-            _nextScene->onExit();
-        }
-        _nextScene->cleanup();
+        retire(_nextScene);
     }
     scene->retain();
     if (_scenesStack.empty()) {
@@ -157,10 +164,7 @@ void Director::popToRootScene()
     while (_scenesStack.size() > 2) {
         auto at = _scenesStack.end() - 2;
         Scene* scene = *at;
-        if (scene->isRunning()) {
-            scene->onExit();
-        }
-        scene->cleanup();
+        retire(scene);
         _scenesStack.erase(at);
         scene->release();
     }
@@ -235,10 +239,7 @@ void Director::releaseScenes()
     }
     _nextScene = nullptr;
     for (Scene* scene : _scenesStack) {
-        if (scene->isRunning()) {
-            scene->onExit();
-        }
-        scene->cleanup();
+        retire(scene);
         scene->release();
     }
     _scenesStack.clear();

@@ -81,17 +81,24 @@ void EventDispatcher::removeEventListener(EventListener* listener)
     listener->release();
 }
 
-void EventDispatcher::removeEventListenersForType(EventListener::Type type)
+template <typename Predicate>
+void EventDispatcher::removeEventListenersWhere(Predicate doomed)
 {
-    std::vector<EventListener*> doomed;
+    // Removing changes _listeners: pick first, then remove.
+    std::vector<EventListener*> picked;
     for (EventListener* listener : _listeners) {
-        if (listener->_type == type) {
-            doomed.push_back(listener);
+        if (doomed(listener)) {
+            picked.push_back(listener);
         }
     }
-    for (EventListener* listener : doomed) {
+    for (EventListener* listener : picked) {
         removeEventListener(listener);
     }
+}
+
+void EventDispatcher::removeEventListenersForType(EventListener::Type type)
+{
+    removeEventListenersWhere([type](const EventListener* listener) { return listener->_type == type; });
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
@@ -115,23 +122,14 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive)
 
 void EventDispatcher::removeCustomEventListeners(const std::string& eventName)
 {
-    std::vector<EventListener*> doomed;
-    for (EventListener* listener : _listeners) {
-        if (listener->_type == EventListener::Type::CUSTOM && listener->_listenerID == eventName) {
-            doomed.push_back(listener);
-        }
-    }
-    for (EventListener* listener : doomed) {
-        removeEventListener(listener);
-    }
+    removeEventListenersWhere([&eventName](const EventListener* listener) {
+        return listener->_type == EventListener::Type::CUSTOM && listener->_listenerID == eventName;
+    });
 }
 
 void EventDispatcher::removeAllEventListeners()
 {
-    std::vector<EventListener*> doomed = _listeners;
-    for (EventListener* listener : doomed) {
-        removeEventListener(listener);
-    }
+    removeEventListenersWhere([](const EventListener*) { return true; });
 }
 
 void EventDispatcher::setPriority(EventListener* listener, int fixedPriority)
@@ -241,38 +239,53 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* us
     dispatchEvent(&event);
 }
 
+// Hands `event` to each listener of `type` (and of `customName`) that may receive it, in
+// dispatch order, until one stops the event or `deliverTo` returns true (a swallowed touch).
+template <typename Listener, typename Deliver>
+void EventDispatcher::deliver(EventListener::Type type, const std::string* customName, Event& event,
+                              Deliver deliverTo)
+{
+    std::vector<EventListener*> listeners;
+    collectListeners(type, customName, listeners);
+    // Callbacks may remove listeners (and free their nodes): hold them for the dispatch.
+    for (EventListener* listener : listeners) {
+        listener->retain();
+    }
+    for (EventListener* listener : listeners) {
+        if (!canReceive(listener)) {
+            continue;
+        }
+        event.setCurrentTarget(listener->_node);
+        if (deliverTo(static_cast<Listener*>(listener)) || event.isStopped()) {
+            break;
+        }
+    }
+    for (EventListener* listener : listeners) {
+        listener->release();
+    }
+}
+
 void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch)
 {
     if (!_enabled) {
         return;
     }
-    std::vector<EventListener*> listeners;
-    collectListeners(EventListener::Type::TOUCH_ONE_BY_ONE, nullptr, listeners);
-    // Callbacks may remove listeners (and free their nodes): hold them for the dispatch.
-    for (EventListener* listener : listeners) {
-        listener->retain();
-    }
     touch->retain();
     EventTouch event(code, touch);
-    for (EventListener* base : listeners) {
-        auto* listener = static_cast<EventListenerTouchOneByOne*>(base);
-        if (!canReceive(listener)) {
-            continue;
-        }
-        event.setCurrentTarget(listener->_node);
-        bool handled = false;
-        if (code == EventTouch::EventCode::BEGAN) {
-            if (listener->onTouchBegan(touch, &event) && listener->_registered) {
-                listener->_claimedTouches.push_back(touch);
-                handled = true;
+    deliver<EventListenerTouchOneByOne>(
+        EventListener::Type::TOUCH_ONE_BY_ONE, nullptr, event, [&](EventListenerTouchOneByOne* listener) {
+            if (code == EventTouch::EventCode::BEGAN) {
+                bool claimed = listener->onTouchBegan(touch, &event) && listener->_registered;
+                if (claimed) {
+                    listener->_claimedTouches.push_back(touch);
+                }
+                return claimed && listener->_swallowTouches;
             }
-        } else {
             auto& claimed = listener->_claimedTouches;
             auto found = std::find(claimed.begin(), claimed.end(), touch);
             if (found == claimed.end()) {
-                continue;
+                return false;
             }
-            handled = true;
             if (code != EventTouch::EventCode::MOVED) {
                 claimed.erase(found);
             }
@@ -289,11 +302,8 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch)
             case EventTouch::EventCode::BEGAN:
                 break;
             }
-        }
-        if ((handled && listener->_swallowTouches) || event.isStopped()) {
-            break;
-        }
-    }
+            return listener->_swallowTouches;
+        });
     if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) {
         // A claimer that was skipped (its node left the scene) must not keep a dead touch.
         for (EventListener* listener : _listeners) {
@@ -304,58 +314,28 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch)
         }
     }
     touch->release();
-    for (EventListener* listener : listeners) {
-        listener->release();
-    }
 }
 
 void EventDispatcher::dispatchKeyboard(EventKeyboard* event)
 {
-    std::vector<EventListener*> listeners;
-    collectListeners(EventListener::Type::KEYBOARD, nullptr, listeners);
-    for (EventListener* listener : listeners) {
-        listener->retain();
-    }
-    for (EventListener* base : listeners) {
-        auto* listener = static_cast<EventListenerKeyboard*>(base);
-        if (!canReceive(listener)) {
-            continue;
-        }
-        event->setCurrentTarget(listener->getAssociatedNode());
-        const auto& callback = event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
-        if (callback) {
-            callback(event->getKeyCode(), event);
-        }
-        if (event->isStopped()) {
-            break;
-        }
-    }
-    for (EventListener* listener : listeners) {
-        listener->release();
-    }
+    deliver<EventListenerKeyboard>(EventListener::Type::KEYBOARD, nullptr, *event,
+                                   [event](EventListenerKeyboard* listener) {
+                                       const auto& callback =
+                                           event->isPressed() ? listener->onKeyPressed : listener->onKeyReleased;
+                                       if (callback) {
+                                           callback(event->getKeyCode(), event);
+                                       }
+                                       return false;
+                                   });
 }
 
 void EventDispatcher::dispatchCustom(EventCustom* event)
 {
-    std::vector<EventListener*> listeners;
-    collectListeners(EventListener::Type::CUSTOM, &event->getEventName(), listeners);
-    for (EventListener* listener : listeners) {
-        listener->retain();
-    }
-    for (EventListener* base : listeners) {
-        auto* listener = static_cast<EventListenerCustom*>(base);
-        if (!canReceive(listener)) {
-            continue;
-        }
-        event->setCurrentTarget(listener->getAssociatedNode());
-        listener->invoke(event);
-        if (event->isStopped()) {
-            break;
-        }
-    }
-    for (EventListener* listener : listeners) {
-        listener->release();
-    }
+    deliver<EventListenerCustom>(EventListener::Type::CUSTOM, &event->getEventName(), *event,
+                                 [event](EventListenerCustom* listener) {
+                                     listener->invoke(event);
+                                     return false;
+                                 });
 }
 
 void EventDispatcher::injectTouchBegan(int id, float x, float y)
@@ -384,18 +364,15 @@ void EventDispatcher::injectTouchMoved(int id, float x, float y)
 
 void EventDispatcher::injectTouchEnded(int id, float x, float y)
 {
-    auto found = _activeTouches.find(id);
-    if (found == _activeTouches.end()) {
-        return;
-    }
-    Touch* touch = found->second;
-    _activeTouches.erase(found);
-    touch->moveTo(x, y);
-    dispatchTouch(EventTouch::EventCode::ENDED, touch);
-    touch->release();
+    injectTouchFinished(EventTouch::EventCode::ENDED, id, x, y);
 }
 
 void EventDispatcher::injectTouchCancelled(int id, float x, float y)
+{
+    injectTouchFinished(EventTouch::EventCode::CANCELLED, id, x, y);
+}
+
+void EventDispatcher::injectTouchFinished(EventTouch::EventCode code, int id, float x, float y)
 {
     auto found = _activeTouches.find(id);
     if (found == _activeTouches.end()) {
@@ -404,7 +381,7 @@ void EventDispatcher::injectTouchCancelled(int id, float x, float y)
     Touch* touch = found->second;
     _activeTouches.erase(found);
     touch->moveTo(x, y);
-    dispatchTouch(EventTouch::EventCode::CANCELLED, touch);
+    dispatchTouch(code, touch);
     touch->release();
 }
 
@@ -436,25 +413,17 @@ void EventDispatcher::queue(const QueuedInput& input)
     _queued.push_back(input);
 }
 
-void EventDispatcher::queueTouchBegan(int id, float x, float y)
+void EventDispatcher::queueTouch(EventTouch::EventCode code, int id, float x, float y)
 {
-    queue({QueuedInput::Kind::TOUCH, EventTouch::EventCode::BEGAN, id, x, y, EventKeyboard::KeyCode::KEY_NONE, false});
+    queue({QueuedInput::Kind::TOUCH, code, id, x, y, EventKeyboard::KeyCode::KEY_NONE, false});
 }
 
-void EventDispatcher::queueTouchMoved(int id, float x, float y)
-{
-    queue({QueuedInput::Kind::TOUCH, EventTouch::EventCode::MOVED, id, x, y, EventKeyboard::KeyCode::KEY_NONE, false});
-}
-
-void EventDispatcher::queueTouchEnded(int id, float x, float y)
-{
-    queue({QueuedInput::Kind::TOUCH, EventTouch::EventCode::ENDED, id, x, y, EventKeyboard::KeyCode::KEY_NONE, false});
-}
-
+void EventDispatcher::queueTouchBegan(int id, float x, float y) { queueTouch(EventTouch::EventCode::BEGAN, id, x, y); }
+void EventDispatcher::queueTouchMoved(int id, float x, float y) { queueTouch(EventTouch::EventCode::MOVED, id, x, y); }
+void EventDispatcher::queueTouchEnded(int id, float x, float y) { queueTouch(EventTouch::EventCode::ENDED, id, x, y); }
 void EventDispatcher::queueTouchCancelled(int id, float x, float y)
 {
-    queue({QueuedInput::Kind::TOUCH, EventTouch::EventCode::CANCELLED, id, x, y, EventKeyboard::KeyCode::KEY_NONE,
-           false});
+    queueTouch(EventTouch::EventCode::CANCELLED, id, x, y);
 }
 
 void EventDispatcher::queueKey(EventKeyboard::KeyCode code, bool pressed)

@@ -83,15 +83,21 @@ private:
     };
 
     void addListener(EventListener* listener);
+    template <typename Predicate>
+    void removeEventListenersWhere(Predicate doomed);
     void collectListeners(EventListener::Type type, const std::string* customName,
                           std::vector<EventListener*>& out);
     void collectSceneGraph(Node* node, EventListener::Type type, const std::string* customName,
                            std::vector<std::pair<EventListener*, float>>& out);
     bool canReceive(const EventListener* listener) const;
+    template <typename Listener, typename Deliver>
+    void deliver(EventListener::Type type, const std::string* customName, Event& event, Deliver deliverTo);
     void dispatchTouch(EventTouch::EventCode code, Touch* touch);
     void dispatchKeyboard(EventKeyboard* event);
     void dispatchCustom(EventCustom* event);
+    void injectTouchFinished(EventTouch::EventCode code, int id, float x, float y);
     void queue(const QueuedInput& input);
+    void queueTouch(EventTouch::EventCode code, int id, float x, float y);
 
     std::vector<EventListener*> _listeners;  // in registration order
     std::unordered_map<Node*, std::vector<EventListener*>> _nodeListeners;

@@ -8,6 +8,22 @@
 
 namespace engine {
 
+namespace {
+
+// The window's touches go straight through the dispatcher: a caller that injects a tap expects
+// it handled when the call returns.
+void injectTouches(const GLView& view, void (EventDispatcher::*inject)(int, float, float), int count,
+                   const int ids[], const float xs[], const float ys[])
+{
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (int i = 0; i < count; ++i) {
+        Vec2 p = view.screenToWorld(Vec2(xs[i], ys[i]));
+        (dispatcher->*inject)(ids[i], p.x, p.y);
+    }
+}
+
+} // namespace
+
 GLView* GLView::create(const std::string& name)
 {
     GLView* view = new GLView();
@@ -108,42 +124,24 @@ Vec2 GLView::worldToScreen(const Vec2& world) const
     return Vec2(world.x * _scaleX + _viewPortRect.origin.x, (height - world.y) * _scaleY + _viewPortRect.origin.y);
 }
 
-// The window's touches go straight through the dispatcher: a caller that injects a tap expects
-// it handled when the call returns.
 void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[])
 {
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    for (int i = 0; i < count; ++i) {
-        Vec2 p = screenToWorld(Vec2(xs[i], ys[i]));
-        dispatcher->injectTouchBegan(ids[i], p.x, p.y);
-    }
+    injectTouches(*this, &EventDispatcher::injectTouchBegan, count, ids, xs, ys);
 }
 
 void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[])
 {
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    for (int i = 0; i < count; ++i) {
-        Vec2 p = screenToWorld(Vec2(xs[i], ys[i]));
-        dispatcher->injectTouchMoved(ids[i], p.x, p.y);
-    }
+    injectTouches(*this, &EventDispatcher::injectTouchMoved, count, ids, xs, ys);
 }
 
 void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[])
 {
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    for (int i = 0; i < count; ++i) {
-        Vec2 p = screenToWorld(Vec2(xs[i], ys[i]));
-        dispatcher->injectTouchEnded(ids[i], p.x, p.y);
-    }
+    injectTouches(*this, &EventDispatcher::injectTouchEnded, count, ids, xs, ys);
 }
 
 void GLView::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[])
 {
-    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
-    for (int i = 0; i < count; ++i) {
-        Vec2 p = screenToWorld(Vec2(xs[i], ys[i]));
-        dispatcher->injectTouchCancelled(ids[i], p.x, p.y);
-    }
+    injectTouches(*this, &EventDispatcher::injectTouchCancelled, count, ids, xs, ys);
 }
 
 } // namespace engine

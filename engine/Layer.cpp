@@ -4,34 +4,12 @@
 
 namespace engine {
 
-Layer* Layer::create()
-{
-    Layer* layer = new Layer();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
-
 bool Layer::init()
 {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
     setContentSize(Director::getInstance()->getWinSize());
     return true;
-}
-
-LayerColor* LayerColor::create()
-{
-    LayerColor* layer = new LayerColor();
-    if (layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
 }
 
 LayerColor* LayerColor::create(const Color4B& color)

@@ -7,7 +7,7 @@ namespace engine {
 // A screen-sized container: popups and screens derive from it. Its corner sits at its position.
 class Layer : public Node {
 public:
-    static Layer* create();
+    ENGINE_CREATE_FUNC(Layer)
 
 protected:
     Layer() = default;
@@ -17,7 +17,7 @@ protected:
 // A layer filled with one colour (RGBA): the dimming behind popups, the fade of transitions.
 class LayerColor : public Layer {
 public:
-    static LayerColor* create();
+    ENGINE_CREATE_FUNC(LayerColor)
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
 

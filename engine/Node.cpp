@@ -38,6 +38,19 @@ void forEachChildSafely(const Node* parent, const std::vector<Node*>& children, 
     }
 }
 
+// A child leaving its parent: out of the running scene if the parent is in it, then, with
+// cleanup, its actions and schedules stopped.
+void leaveParent(Node* child, bool parentRunning, bool cleanup)
+{
+    if (parentRunning) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) {
+        child->cleanup();
+    }
+}
+
 } // namespace
 
 Node::Node()
@@ -60,17 +73,6 @@ Node::~Node()
     if (_userObject != nullptr) {
         _userObject->release();
     }
-}
-
-Node* Node::create()
-{
-    Node* node = new Node();
-    if (node->init()) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
 }
 
 std::uint64_t Node::nextOrderOfArrival()
@@ -549,13 +551,7 @@ void Node::detachChild(Node* child, bool cleanup)
 {
     // Held until the end: the parent's reference goes below, and hooks may drop others.
     child->retain();
-    if (_running) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
-    if (cleanup) {
-        child->cleanup();
-    }
+    leaveParent(child, _running, cleanup);
     // A hook may already have taken the child away.
     if (child->_parent == this) {
         auto found = std::find(_children.begin(), _children.end(), child);
@@ -590,13 +586,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
     _childrenByName.clear();
     _childrenOrderDirty = false;
     for (Node* child : children) {
-        if (_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) {
-            child->cleanup();
-        }
+        leaveParent(child, _running, cleanup);
         child->_parent = nullptr;
     }
     for (Node* child : children) {

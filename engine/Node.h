@@ -46,7 +46,7 @@ public:
     // Repeat count of a schedule that never ends.
     static constexpr unsigned int REPEAT_FOREVER = 0xFFFFFFFEu;
 
-    static Node* create();
+    ENGINE_CREATE_FUNC(Node)
 
     // ---- transform
     virtual void setPosition(const Vec2& position);
@@ -241,10 +241,6 @@ protected:
     Node();
     ~Node() override;
     virtual bool init() { return true; }
-
-    void markTransformDirty() { _transformDirty = true; }
-    // Whether onEnterTransitionDidFinish has run since the last onEnter.
-    bool isTransitionFinished() const { return _transitionFinished; }
 
 private:
     void addChildHelper(Node* child, int localZOrder, int tag, const std::string& name, bool setTag);

@@ -1,6 +1,5 @@
 #include "engine/Ref.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -47,11 +46,6 @@ void AutoreleasePool::clear()
     for (Ref* object : draining) {
         object->release();
     }
-}
-
-bool AutoreleasePool::contains(const Ref* object) const
-{
-    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
 }
 
 } // namespace engine

@@ -25,6 +25,14 @@ private:
     unsigned int _referenceCount = 1;
 };
 
+// autorelease() for `create` factories: hands the new object to the pool and keeps its type.
+template <typename T>
+T* autoreleased(T* object)
+{
+    object->autorelease();
+    return object;
+}
+
 // Objects whose release is deferred to the end of the frame. The director drains the pool once
 // per frame, after everything else in `mainLoop`.
 class AutoreleasePool {
@@ -33,7 +41,6 @@ public:
 
     void addObject(Ref* object);
     void clear();
-    bool contains(const Ref* object) const;
     std::size_t size() const { return _objects.size(); }
 
 private:

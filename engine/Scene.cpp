@@ -4,17 +4,6 @@
 
 namespace engine {
 
-Scene* Scene::create()
-{
-    Scene* scene = new Scene();
-    if (scene->init()) {
-        scene->autorelease();
-        return scene;
-    }
-    delete scene;
-    return nullptr;
-}
-
 bool Scene::init()
 {
     setIgnoreAnchorPointForPosition(true);

@@ -8,7 +8,7 @@ namespace engine {
 // its corner sits at its position.
 class Scene : public Node {
 public:
-    static Scene* create();
+    ENGINE_CREATE_FUNC(Scene)
 
 protected:
     Scene() = default;

@@ -24,12 +24,12 @@ Scheduler::~Scheduler()
     unscheduleAll();
 }
 
-bool Scheduler::updateBefore(const UpdateEntry* a, const UpdateEntry* b)
+void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry)
 {
-    if (a->priority != b->priority) {
-        return a->priority < b->priority;
-    }
-    return a->sequence < b->sequence;
+    auto at = std::upper_bound(_updates.begin(), _updates.end(), entry, [](const auto& a, const auto& b) {
+        return a->priority != b->priority ? a->priority < b->priority : a->sequence < b->sequence;
+    });
+    _updates.insert(at, std::move(entry));
 }
 
 Scheduler::TargetRecord& Scheduler::recordFor(Ref* target, bool paused)
@@ -56,14 +56,13 @@ void Scheduler::dropRecordIfEmpty(TargetRecord* record)
     target->autorelease();
 }
 
-void Scheduler::killUpdate(UpdateEntry* entry)
+// The record stays, even when left empty: the caller drops it or gives it a new entry.
+void Scheduler::detachUpdate(TargetRecord& record)
 {
-    TargetRecord* owner = entry->owner;
-    entry->dead = true;
-    entry->owner = nullptr;
+    record.update->dead = true;
+    record.update->owner = nullptr;
+    record.update = nullptr;
     _hasDead = true;
-    owner->update = nullptr;
-    dropRecordIfEmpty(owner);
 }
 
 void Scheduler::killTimer(Timer* timer)
@@ -77,6 +76,16 @@ void Scheduler::killTimer(Timer* timer)
     dropRecordIfEmpty(owner);
 }
 
+Scheduler::Timer* Scheduler::findTimer(const TargetRecord& record, const std::string& key)
+{
+    for (Timer* timer : record.timers) {
+        if (timer->key == key) {
+            return timer;
+        }
+    }
+    return nullptr;
+}
+
 void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, const Callback& callback)
 {
     if (target == nullptr) {
@@ -87,11 +96,8 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, const Cal
         if (record.update->priority == priority) {
             return;
         }
-        // Moved to another priority: the old entry dies without dropping the record.
-        record.update->dead = true;
-        record.update->owner = nullptr;
-        record.update = nullptr;
-        _hasDead = true;
+        // Moved to another priority: the old entry dies, the record gets the new one.
+        detachUpdate(record);
     }
     auto entry = std::make_unique<UpdateEntry>();
     entry->owner = &record;
@@ -103,9 +109,7 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, const Cal
     if (_runningUpdates) {
         _pendingUpdates.push_back(std::move(entry));
     } else {
-        auto at = std::upper_bound(_updates.begin(), _updates.end(), entry,
-                                   [](const auto& a, const auto& b) { return updateBefore(a.get(), b.get()); });
-        _updates.insert(at, std::move(entry));
+        insertUpdate(std::move(entry));
     }
 }
 
@@ -113,7 +117,8 @@ void Scheduler::unscheduleUpdate(Ref* target)
 {
     auto found = _records.find(target);
     if (found != _records.end() && found->second.update != nullptr) {
-        killUpdate(found->second.update);
+        detachUpdate(found->second);
+        dropRecordIfEmpty(&found->second);
     }
 }
 
@@ -124,11 +129,9 @@ void Scheduler::schedule(const Callback& callback, Ref* target, float interval, 
         return;
     }
     TargetRecord& record = recordFor(target, paused);
-    for (Timer* timer : record.timers) {
-        if (timer->key == key) {
-            timer->interval = std::max(0.0f, interval);
-            return;
-        }
+    if (Timer* existing = findTimer(record, key)) {
+        existing->interval = std::max(0.0f, interval);
+        return;
     }
     auto timer = std::make_unique<Timer>();
     timer->owner = &record;
@@ -151,26 +154,15 @@ void Scheduler::unschedule(const std::string& key, Ref* target)
     if (found == _records.end()) {
         return;
     }
-    for (Timer* timer : found->second.timers) {
-        if (timer->key == key) {
-            killTimer(timer);
-            break;
-        }
+    if (Timer* timer = findTimer(found->second, key)) {
+        killTimer(timer);
     }
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Ref* target) const
 {
     auto found = _records.find(target);
-    if (found == _records.end()) {
-        return false;
-    }
-    for (const Timer* timer : found->second.timers) {
-        if (timer->key == key) {
-            return true;
-        }
-    }
-    return false;
+    return found != _records.end() && findTimer(found->second, key) != nullptr;
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target)
@@ -180,15 +172,10 @@ void Scheduler::unscheduleAllForTarget(Ref* target)
         return;
     }
     TargetRecord* record = &found->second;
-    // Killing the last entry erases the record: take what to kill first.
-    UpdateEntry* update = record->update;
-    std::vector<Timer*> timers = record->timers;
-    if (update != nullptr) {
-        update->dead = true;
-        update->owner = nullptr;
-        record->update = nullptr;
+    if (record->update != nullptr) {
+        detachUpdate(*record);
     }
-    for (Timer* timer : timers) {
+    for (Timer* timer : record->timers) {
         timer->dead = true;
         timer->owner = nullptr;
     }
@@ -302,12 +289,9 @@ void Scheduler::runUpdates(float dt)
     }
     _runningUpdates = false;
     for (auto& entry : _pendingUpdates) {
-        if (entry->dead) {
-            continue;
+        if (!entry->dead) {
+            insertUpdate(std::move(entry));
         }
-        auto at = std::upper_bound(_updates.begin(), _updates.end(), entry,
-                                   [](const auto& a, const auto& b) { return updateBefore(a.get(), b.get()); });
-        _updates.insert(at, std::move(entry));
     }
     _pendingUpdates.clear();
 }

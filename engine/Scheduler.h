@@ -117,12 +117,13 @@ private:
 
     TargetRecord& recordFor(Ref* target, bool paused);
     void dropRecordIfEmpty(TargetRecord* record);
-    void killUpdate(UpdateEntry* entry);
+    void detachUpdate(TargetRecord& record);
     void killTimer(Timer* timer);
+    static Timer* findTimer(const TargetRecord& record, const std::string& key);
+    void insertUpdate(std::unique_ptr<UpdateEntry> entry);
     void runUpdates(float dt);
     void runTimers(float dt);
     void purgeDead();
-    static bool updateBefore(const UpdateEntry* a, const UpdateEntry* b);
 
     std::unordered_map<const Ref*, TargetRecord> _records;
     std::vector<std::unique_ptr<UpdateEntry>> _updates;        // sorted by (priority, sequence)

@@ -59,11 +59,7 @@ void TransitionScene::onEnter()
 
 void TransitionScene::startTransition()
 {
-    runAction(Sequence::create(DelayTime::create(_duration), CallFunc::create([this] {
-                                   showInScene();
-                                   finish();
-                               }),
-                               nullptr));
+    runAction(Sequence::create(DelayTime::create(_duration), CallFunc::create([this] { finish(); }), nullptr));
 }
 
 void TransitionScene::finish()

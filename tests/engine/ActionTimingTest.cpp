@@ -11,25 +11,15 @@
 using namespace engine;
 using engine::test::EngineTest;
 
-namespace {
-
-// Runs `action` followed by a call on `node` and returns the frame of the call, or -1.
-int frameOfCallAfter(EngineTest* test, Node* node, FiniteTimeAction* action, const std::function<int()>& frame,
-                     int maxFrames = 2000)
-{
-    int firedAt = -1;
-    node->runAction(Sequence::create(action, CallFunc::create([&] { firedAt = frame(); }), nullptr));
-    engine::test::stepUntil([&] { return firedAt != -1; }, maxFrames);
-    return firedAt;
-}
-
-} // namespace
-
 class ActionTiming : public EngineTest {
 protected:
+    // Runs `action` followed by a call on `node` and returns the frame of the call, or -1.
     int callFrame(Node* node, FiniteTimeAction* action)
     {
-        return frameOfCallAfter(this, node, action, [this] { return frame(); });
+        int firedAt = -1;
+        node->runAction(Sequence::create(action, CallFunc::create([&] { firedAt = frame(); }), nullptr));
+        engine::test::stepUntil([&] { return firedAt != -1; }, 2000);
+        return firedAt;
     }
 };
 
