@@ -4,17 +4,6 @@
 
 namespace engine {
 
-Label* Label::create()
-{
-    auto* label = new Label();
-    if (label->init()) {
-        label->autorelease();
-        return label;
-    }
-    delete label;
-    return nullptr;
-}
-
 bool Label::init()
 {
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);

@@ -15,7 +15,7 @@ class Label : public Node {
 public:
     enum class Kind { SYSTEM_FONT, TTF, BMFONT };
 
-    static Label* create();
+    ENGINE_CREATE_FUNC(Label)
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                        const Size& dimensions = Size::ZERO,
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,

@@ -4,17 +4,6 @@
 
 namespace engine::ui {
 
-Layout* Layout::create()
-{
-    auto* layout = new Layout();
-    if (layout->init()) {
-        layout->autorelease();
-        return layout;
-    }
-    delete layout;
-    return nullptr;
-}
-
 bool Layout::init()
 {
     if (!Widget::init()) {

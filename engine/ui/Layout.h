@@ -15,7 +15,7 @@ public:
     enum class BackGroundColorType { NONE, SOLID, GRADIENT };
     enum class Type { ABSOLUTE, VERTICAL, HORIZONTAL, RELATIVE };
 
-    static Layout* create();
+    ENGINE_CREATE_FUNC(Layout)
 
     void setBackGroundColorType(BackGroundColorType type) { _colorType = type; }
     BackGroundColorType getBackGroundColorType() const { return _colorType; }

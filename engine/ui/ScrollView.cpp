@@ -8,17 +8,6 @@
 
 namespace engine::ui {
 
-ScrollView* ScrollView::create()
-{
-    auto* view = new ScrollView();
-    if (view->init()) {
-        view->autorelease();
-        return view;
-    }
-    delete view;
-    return nullptr;
-}
-
 bool ScrollView::init()
 {
     if (!Layout::init()) {

@@ -47,7 +47,7 @@ public:
     static constexpr float kChildFocusCancelOffset = 10.0f;
     static constexpr float kDefaultScrollBarWidth = 4.0f;
 
-    static ScrollView* create();
+    ENGINE_CREATE_FUNC(ScrollView)
 
     void setDirection(Direction direction) { _direction = direction; }
     Direction getDirection() const { return _direction; }

@@ -34,17 +34,6 @@ float TextBMFont::fontSizeOfFile(const std::string& fntFile)
     return size;
 }
 
-TextBMFont* TextBMFont::create()
-{
-    auto* text = new TextBMFont();
-    if (text->init()) {
-        text->autorelease();
-        return text;
-    }
-    delete text;
-    return nullptr;
-}
-
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fntFile)
 {
     TextBMFont* label = create();

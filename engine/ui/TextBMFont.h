@@ -13,7 +13,7 @@ class TextBMFont : public Widget {
 public:
     static constexpr float kDefaultFontSize = 32.0f;
 
-    static TextBMFont* create();
+    ENGINE_CREATE_FUNC(TextBMFont)
     static TextBMFont* create(const std::string& text, const std::string& fntFile);
 
     void setFntFile(const std::string& fntFile);

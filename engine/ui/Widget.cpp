@@ -7,17 +7,6 @@
 
 namespace engine::ui {
 
-Widget* Widget::create()
-{
-    auto* widget = new Widget();
-    if (widget->init()) {
-        widget->autorelease();
-        return widget;
-    }
-    delete widget;
-    return nullptr;
-}
-
 Widget::~Widget()
 {
     if (_touchListener != nullptr) {

@@ -38,7 +38,7 @@ public:
     using ccWidgetTouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
     using ccWidgetClickCallback = std::function<void(Ref* sender)>;
 
-    static Widget* create();
+    ENGINE_CREATE_FUNC(Widget)
 
     // Disabling also turns bright off (the disabled look) and ends a press in progress.
     virtual void setEnabled(bool enabled);
