@@ -51,6 +51,8 @@ public:
 
     // --- the level definition -------------------------------------------------------------
     inline static int levelSource = 0;
+    // JSON and XML levels come from the configuration editor and have looks of their own.
+    static bool isConfigSource() { return levelSource == kSourceJson || levelSource == kSourceXml; }
     inline static int mode = 0;
     inline static int cx = 0;
     inline static int cy = 0;

@@ -459,9 +459,7 @@ const std::string& NodeBubble::getSecondColorPicturePath(int color)
          "nearly/active/clique/diff_immediate.png", "nearly/active/clique/diff_close.png",
          "nearly/active/user_would.png"},
     }};
-    const bool configLevel =
-        LevelData::levelSource == LevelData::kSourceJson || LevelData::levelSource == LevelData::kSourceXml;
-    const auto& sets = configLevel ? configSources : textSources;
+    const auto& sets = LevelData::isConfigSource() ? configSources : textSources;
     return pickColour(sets[static_cast<std::size_t>(pictureSet())], color);
 }
 

@@ -228,9 +228,7 @@ void NodeBubbleColored::refreshSecondColor()
         return;
     }
     if (!secondColorNode) {
-        const bool configLevel =
-            LevelData::levelSource == LevelData::kSourceJson || LevelData::levelSource == LevelData::kSourceXml;
-        const int layout = configLevel ? kSecondColorLookConfig : kSecondColorLook;
+        const int layout = LevelData::isConfigSource() ? kSecondColorLookConfig : kSecondColorLook;
         secondColorNode = addLayout(content, CellStrings::entry(layout), 0, "TopMerge");
         secondColorPicture =
             dynamic_cast<engine::Sprite*>(secondColorNode->getChildByName(CellStrings::entry(kLookName)));
