@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/Language.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace bench {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "board/nodes/NodeBubbleColored.h"
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "level_data/LevelData.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "../tests/board/nodes/LevelCellsSupport.h"
 #include "board/LayerBubbleBoard.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 #include "level_data/LevelData.h"
 
 namespace {

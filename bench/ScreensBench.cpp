@@ -6,13 +6,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/base/Log.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SkeletonAnimation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/UserDefault.h"
+#include "engine/platform/UserDefault.h"
 
 namespace {
 

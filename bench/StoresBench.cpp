@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/CSLoader.h"
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Clock.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "level_data/LevelData.h"
 #include "stores/EventScheduler.h"
 #include "stores/ItemCoins.h"

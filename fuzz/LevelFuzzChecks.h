@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "level_data/LevelData.h"
 
 // What every level reader promises whatever its input: a field the board can build. A broken

@@ -1,7 +1,7 @@
 // libFuzzer target: the property-list reader on a property list the engine parses from the input.
 #include "LevelFuzzChecks.h"
 
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

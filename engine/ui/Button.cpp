@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/TextMetrics.h"
+#include "engine/base/TextMetrics.h"
 #include "engine/ui/ImageView.h"
 
 namespace engine::ui {

@@ -1,7 +1,7 @@
 #include "engine/ui/ImageView.h"
 
-#include "engine/SpriteFrame.h"
-#include "engine/Texture2D.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine::ui {
 

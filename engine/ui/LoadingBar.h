@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ActionProgress.h"
+#include "engine/actions/ActionProgress.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {

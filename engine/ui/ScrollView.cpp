@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Timing.h"
-#include "engine/Touch.h"
+#include "engine/base/Timing.h"
+#include "engine/input/Touch.h"
 
 namespace engine::ui {
 

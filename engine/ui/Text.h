@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/TextMetrics.h"
+#include "engine/base/Color.h"
+#include "engine/base/TextMetrics.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/BitmapFontFile.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {
@@ -11,7 +12,7 @@ namespace engine::ui {
 // file is missing or says nothing).
 class TextBMFont : public Widget {
 public:
-    static constexpr float kDefaultFontSize = 32.0f;
+    static constexpr float kDefaultFontSize = BitmapFontFile::kDefaultFontSize;
 
     ENGINE_CREATE_FUNC(TextBMFont)
     static TextBMFont* create(const std::string& text, const std::string& fntFile);

@@ -1,8 +1,8 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
-#include "engine/Touch.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/ui/Layout.h"
 
 namespace engine::ui {

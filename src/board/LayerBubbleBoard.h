@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/BubbleColors.h"
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The play layer of the level in play. For now it holds what the cells of the field ask of it:
 // where the cells live, their scale, the random pool and the colour picks, and one-shot layout

@@ -1,7 +1,7 @@
 #include "build/LayerVilla.h"
 
 #include "common/SavedSettings.h"
-#include "engine/NotificationCenter.h"
+#include "engine/input/NotificationCenter.h"
 
 namespace {
 

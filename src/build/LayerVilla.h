@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The villa layer of the home scene: the home build the player spends stars on. It stays out of
 // sight on the map until "show_villa_view" switches the home scene to it.

@@ -1,12 +1,12 @@
 #include "common/EffectUtilities.h"
 
 #include "common/NodeUtilities.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
-#include "engine/Node.h"
-#include "engine/ParticleSystem.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ParticleSystem.h"
 
 engine::Node* playLayoutEffectOnce(engine::Node* parent, const std::string& layoutFile, const engine::Vec2& position,
                                    int frames)

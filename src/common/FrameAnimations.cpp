@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/Animation.h"
-#include "engine/Node.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

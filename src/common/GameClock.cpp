@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/Clock.h"
+#include "engine/base/Clock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
 // The host-app bridge of the phone: the four static methods of the host app's bridge class,
 // called through JNI. Every call looks its method up first and does nothing when the host app

@@ -6,7 +6,7 @@
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
 #include "common/TextTable.h"
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Layer.h"
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {

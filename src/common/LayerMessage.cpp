@@ -4,7 +4,7 @@
 #include "common/PlatformBridge.h"
 #include "common/PopupSupport.h"
 #include "common/Sound.h"
-#include "engine/ActionTimeline.h"
+#include "engine/layout/ActionTimeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

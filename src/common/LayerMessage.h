@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Layer.h"
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "common/NodeUtilities.h"
 
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Node.h"
 
 engine::Node* reparentNode(engine::Node* node, engine::Node* newParent)
 {

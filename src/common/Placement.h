@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // Where items of a centred row go, and the control points that bend the fly paths of rewards.
 

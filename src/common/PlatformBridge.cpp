@@ -2,7 +2,7 @@
 
 #include "common/PlatformMessages.h"
 #include "common/SavedSettings.h"
-#include "engine/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 #include "level_data/LevelData.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "common/Sound.h"
 #include "common/StringTable.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
-#include "engine/Layer.h"
-#include "engine/Node.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Node.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {

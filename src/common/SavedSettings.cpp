@@ -1,6 +1,6 @@
 #include "common/SavedSettings.h"
 
-#include "engine/UserDefault.h"
+#include "engine/platform/UserDefault.h"
 
 int getSavedInt(const char* key, int defaultValue)
 {

@@ -1,12 +1,12 @@
 #include "common/ShaderEffect.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
-#include "engine/FileUtils.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramState.h"
-#include "engine/Renderer.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 
 namespace {
 

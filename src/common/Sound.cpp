@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "hub/LayerSettings.h"
 
 namespace {

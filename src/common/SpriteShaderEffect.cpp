@@ -4,7 +4,7 @@
 
 #include "common/ShaderEffect.h"
 #include "common/ShaderEffectInbox.h"
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/RefPtr.h"
-#include "engine/RenderCommand.h"
-#include "engine/Sprite.h"
+#include "engine/base/RefPtr.h"
+#include "engine/render/RenderCommand.h"
+#include "engine/scene/Sprite.h"
 
 class ShaderEffect;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 
 // Text tables: files under "cursor/", every byte XORed with the text-table key; after a
 // three-byte byte-order mark, one row per text and one tab-separated cell per language. A '#' in

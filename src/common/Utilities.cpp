@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/Clock.h"
+#include "engine/base/Clock.h"
 
 std::vector<std::string> splitString(std::string text, const std::string& delimiters, bool dropEmpty)
 {

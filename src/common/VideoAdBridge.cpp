@@ -2,7 +2,7 @@
 
 #include "common/PlatformBridge.h"
 #include "common/PlatformMessages.h"
-#include "engine/NotificationCenter.h"
+#include "engine/input/NotificationCenter.h"
 
 namespace {
 

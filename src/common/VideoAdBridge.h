@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "common/VideoRequestType.h"
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 // Joins the popups that ask for a rewarded video and the host app that shows it. The host app
 // reports on its own thread through the exported entry points, which only touch the atomics

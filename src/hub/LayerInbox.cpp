@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/UserDefault.h"
+#include "engine/platform/UserDefault.h"
 #include "common/Utilities.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The inbox of the home map. Its mails are saved under "inbox_mails", four numbers a mail; it
 // posts "mail_changed" whenever they change.

@@ -2,7 +2,7 @@
 
 #include "common/Placement.h"
 #include "common/Sound.h"
-#include "engine/ActionInterval.h"
+#include "engine/actions/ActionInterval.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/ItemLevelQuest.h"

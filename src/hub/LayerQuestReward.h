@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "stores/GameItem.h"
 #include "stores/PopupLayer.h"
 

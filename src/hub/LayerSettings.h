@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The settings popup of the home map. For now it holds only what the rest of the game asks of
 // it: the sound switch and where the popup was opened from; its panel comes with the home hub.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/FileUtils.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "level_data/LevelScrambler.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "level_data/CardData.h"
 #include "level_data/DefeatData.h"
 #include "level_data/DefeatThrowData.h"
-#include "engine/Value.h"
+#include "engine/base/Value.h"
 
 struct cJSON;
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <tinyxml2.h>
 
-#include "engine/Clock.h"
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "level_data/JsonValues.h"
 #include "level_data/LevelRules.h"
 #include "level_data/LevelScrambler.h"

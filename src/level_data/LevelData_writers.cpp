@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/FileUtils.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "level_data/JsonValues.h"
 #include "level_data/LevelRules.h"
 #include "level_data/LevelScrambler.h"

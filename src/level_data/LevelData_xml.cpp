@@ -2,7 +2,7 @@
 
 #include <tinyxml2.h>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "level_data/LevelRules.h"
 #include "level_data/LevelText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The booster bar of the play screen. For now it holds what the cells ask of it: whether the
 // blue ball (slot 0) is armed; its slots and buttons come with the level flow.

@@ -1,7 +1,7 @@
 #include "level_flow/LayerChestOpen.h"
 
-#include "engine/ActionTimeline.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "stores/LayoutLookup.h"
 #include "stores/WidgetTouch.h"
 

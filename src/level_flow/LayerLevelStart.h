@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The level-start popup. What the booster pick buttons share with it: which of the four
 // pre-level boosters (kinds 3 to 6) the player picked for the coming level.

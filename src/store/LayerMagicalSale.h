@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The magical sale: what the event scheduler asks of it.
 class LayerMagicalSale : public engine::Layer {

@@ -1,7 +1,7 @@
 #include "store/LayerTreasureWheel.h"
 
 #include "common/GameClock.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/UserDefault.h"
 #include "stores/EventClock.h"
 #include "stores/SaturatingMath.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The treasure wheel sale: what the event scheduler asks of it.
 class LayerTreasureWheel : public engine::Layer {

@@ -1,6 +1,6 @@
 #include "store/LayerWonderDeals.h"
 
-#include "engine/UserDefault.h"
+#include "engine/platform/UserDefault.h"
 #include "stores/EventClock.h"
 
 namespace {

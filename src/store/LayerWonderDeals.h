@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The wonder deals ladder: what the event scheduler asks of it.
 class LayerWonderDeals : public engine::Layer {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/GameClock.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/UserDefault.h"
 #include "stores/SaturatingMath.h"
 
 namespace {

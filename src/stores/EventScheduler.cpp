@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/GameClock.h"
-#include "engine/Clock.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/UserDefault.h"
 #include "events/dice/LayerAsiaJourney.h"
 #include "events/dice/LayerDreamDash.h"
 #include "events/dice/LayerJigsawEvent.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 #include "stores/GameItem.h"
 

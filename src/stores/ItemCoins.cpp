@@ -5,7 +5,7 @@
 #include "common/LabelText.h"
 #include "common/SavedSettings.h"
 #include "common/TextTable.h"
-#include "engine/NotificationCenter.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "stores/LayoutLookup.h"
 #include "stores/SaturatingMath.h"

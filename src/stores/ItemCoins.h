@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Geometry.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {

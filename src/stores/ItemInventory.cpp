@@ -6,7 +6,7 @@
 
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
-#include "engine/NotificationCenter.h"
+#include "engine/input/NotificationCenter.h"
 #include "events/dice/LayerAsiaJourney.h"
 #include "events/dice/LayerDreamDash.h"
 #include "events/dice/LayerMonopoly.h"

@@ -1,6 +1,6 @@
 #include "stores/ItemSettingsButton.h"
 
-#include "engine/NotificationCenter.h"
+#include "engine/input/NotificationCenter.h"
 #include "hub/LayerInbox.h"
 #include "hub/LayerSettings.h"
 #include "stores/LayoutLookup.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ActionTimeline.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
 // The button that opens the settings popup; it keeps moving while the inbox holds mail.

@@ -5,8 +5,8 @@
 #include "common/EffectUtilities.h"
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
-#include "engine/ParticleSystem.h"
-#include "engine/ActionInterval.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/ParticleSystem.h"
 #include "stores/ItemInventory.h"
 #include "stores/SaturatingMath.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 #include "stores/ChestWidget.h"
 
 // The star chest of the home map: the stars of won levels fly into it, and when it holds the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Geometry.h"
-#include "engine/Node.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
 namespace engine::ui {

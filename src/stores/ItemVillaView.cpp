@@ -2,7 +2,7 @@
 
 #include "common/PlatformBridge.h"
 #include "common/Sound.h"
-#include "engine/NotificationCenter.h"
+#include "engine/input/NotificationCenter.h"
 #include "stores/LayoutLookup.h"
 #include "stores/WidgetTouch.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/StringTable.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Sprite.h"
 #include "stores/LayoutLookup.h"
 
 namespace {

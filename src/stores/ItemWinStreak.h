@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "engine/ActionTimeline.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class Sprite;

@@ -1,9 +1,9 @@
 #include "stores/LayoutLookup.h"
 
 #include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
-#include "engine/Node.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 
 engine::Node* childByEntries(const engine::Node* parent, std::initializer_list<int> entries)

@@ -5,7 +5,7 @@
 #include "common/LabelText.h"
 #include "common/Sound.h"
 #include "common/TextTable.h"
-#include "engine/NotificationCenter.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "level_data/LevelData.h"
 #include "stores/ItemCoins.h"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
 #include "stores/PieceBurstParameters.h"
 
 namespace {

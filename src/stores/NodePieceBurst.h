@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 // A one-shot burst of small pieces from a layout file: each piece gets a random size, turn and
 // transparency, shrinks, turns and fades in place while the layout's timeline plays its first

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 // The twin of NodePieceBurst whose pieces also fly outward from the group's origin; the layout's
 // timeline is not played.

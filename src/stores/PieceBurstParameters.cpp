@@ -5,10 +5,10 @@
 
 #include "common/NodeUtilities.h"
 #include "common/Utilities.h"
-#include "engine/ActionEase.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/Node.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Node.h"
 #include "stores/LayoutLookup.h"
 
 namespace {

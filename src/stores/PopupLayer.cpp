@@ -4,7 +4,7 @@
 #include "common/PopupSupport.h"
 #include "common/Sound.h"
 #include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
+#include "engine/layout/ActionTimeline.h"
 #include "stores/LayoutLookup.h"
 #include "stores/WidgetTouch.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ActionTimeline.h"
-#include "engine/Layer.h"
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 
 // What every popup of these screens does the same way: its layout file (by string-table entry)

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "common/Utilities.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/UserDefault.h"
 #include "stores/SaturatingMath.h"
 
 namespace {

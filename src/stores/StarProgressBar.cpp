@@ -5,7 +5,7 @@
 
 #include "common/Sound.h"
 #include "common/StringTable.h"
-#include "engine/CSLoader.h"
+#include "engine/layout/CSLoader.h"
 #include "engine/ui/LoadingBar.h"
 #include "level_data/LevelData.h"
 #include "stores/LayoutLookup.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace engine::ui {
 class LoadingBar;

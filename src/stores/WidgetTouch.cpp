@@ -1,6 +1,6 @@
 #include "stores/WidgetTouch.h"
 
-#include "engine/Node.h"
+#include "engine/scene/Node.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
-#include "engine/AudioEngine.h"
-#include "engine/CSLoader.h"
 #include "engine/EngineTestFixture.h"
-#include "engine/FileUtils.h"
 #include "engine/ServiceTestSupport.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/UserDefault.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "level_data/LevelData.h"
 #include "level_flow/LayerBoosterBar.h"
 

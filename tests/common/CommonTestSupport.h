@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Clock.h"
-#include "engine/FileUtils.h"
-#include "engine/HostBridge.h"
 #include "engine/ServiceTestSupport.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/UserDefault.h"
 
 namespace common_test {
 

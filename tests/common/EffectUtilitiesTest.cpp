@@ -2,14 +2,14 @@
 #include "common/FrameAnimations.h"
 #include "common/NodeUtilities.h"
 
-#include "engine/ActionInstant.h"
-#include "engine/ActionTimeline.h"
-#include "engine/Animation.h"
-#include "engine/CSLoader.h"
-#include "engine/ParticleSystem.h"
-#include "engine/RefPtr.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteFrame.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 #include "ScreenTestSupport.h"
 
 using engine::Node;

@@ -2,9 +2,9 @@
 
 #include "common/Language.h"
 #include "common/TextTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/Layer.h"
-#include "engine/RefPtr.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ScreenTestSupport.h"

@@ -1,7 +1,7 @@
 #include "hub/LayerSettings.h"
 
 #include "common/SavedSettings.h"
-#include "engine/Ref.h"
+#include "engine/base/Ref.h"
 #include "CommonTestSupport.h"
 
 namespace {

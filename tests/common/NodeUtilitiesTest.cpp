@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ActionInterval.h"
-#include "engine/Node.h"
-#include "engine/Ref.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "CommonTestSupport.h"
 #include "common/PlatformBridge.h"
-#include "engine/AudioEngine.h"
-#include "engine/NotificationCenter.h"
 #include "engine/ScreensTestSupport.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/ui/Text.h"
 
 namespace common_test {

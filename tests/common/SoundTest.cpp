@@ -1,7 +1,7 @@
 #include "common/Sound.h"
 
 #include "common/SavedSettings.h"
-#include "engine/AudioEngine.h"
+#include "engine/platform/AudioEngine.h"
 #include "CommonTestSupport.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include "common/ShaderEffect.h"
 #include "common/ShaderEffectInbox.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/GLProgram.h"
-#include "engine/GLProgramState.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteFrame.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
 #include "ScreenTestSupport.h"
 
 using engine::RefPtr;

@@ -9,7 +9,7 @@
 #include "common/PlatformBridge.h"
 #include "common/Utf8.h"
 #include "common/VideoAdBridge.h"
-#include "engine/HostBridge.h"
+#include "engine/platform/HostBridge.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The virtual machine keeps its memory to the end of the process by design: not the game's leaks.

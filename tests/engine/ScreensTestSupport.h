@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/CSLoader.h"
 #include "engine/EngineTestFixture.h"
-#include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
 #include "engine/ServiceTestSupport.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/SkeletonAnimation.h"
 
 namespace engine::test {
 

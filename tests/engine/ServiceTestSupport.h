@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine_test {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "engine/FileUtils.h"
 #include "engine/ServiceTestSupport.h"
-#include "engine/UserDefault.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "level_data/LevelData.h"
 #include "level_data/LevelScrambler.h"
 

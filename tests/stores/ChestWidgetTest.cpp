@@ -3,7 +3,7 @@
 
 #include "common/Language.h"
 #include "common/SavedSettings.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "level_flow/LayerChestOpen.h"

@@ -3,7 +3,7 @@
 #include "common/Language.h"
 #include "common/SavedSettings.h"
 #include "common/ScreenTestSupport.h"
-#include "engine/CSLoader.h"
+#include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

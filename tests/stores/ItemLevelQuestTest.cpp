@@ -3,7 +3,7 @@
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "hub/LayerQuestReward.h"

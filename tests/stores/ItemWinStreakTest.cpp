@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "WidgetTestSupport.h"
 
 namespace {

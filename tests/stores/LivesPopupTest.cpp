@@ -6,9 +6,9 @@
 #include "common/SavedSettings.h"
 #include "common/ScreenTestSupport.h"
 #include "StoresTestSupport.h"
-#include "engine/Clock.h"
-#include "engine/Layer.h"
-#include "engine/RefPtr.h"
+#include "engine/base/Clock.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

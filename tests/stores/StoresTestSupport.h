@@ -5,8 +5,8 @@
 
 #include "common/CommonTestSupport.h"
 #include "common/GameClock.h"
-#include "engine/NotificationCenter.h"
-#include "engine/UserDefault.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
 #include "level_data/LevelData.h"
 
 namespace stores_test {

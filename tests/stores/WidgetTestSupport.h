@@ -15,10 +15,10 @@
 #include "common/ScreenTestSupport.h"
 #include "common/StringTable.h"
 #include "common/TextTable.h"
-#include "engine/CSLoader.h"
-#include "engine/Clock.h"
-#include "engine/NotificationCenter.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Clock.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/platform/UserDefault.h"
 #include "level_data/LevelData.h"
 
 namespace stores_test {

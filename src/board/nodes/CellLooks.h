@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Node.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SkeletonAnimation.h"
 
 // Small steps that many cell classes share when they build their looks.
 class CellLooks {

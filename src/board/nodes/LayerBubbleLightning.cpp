@@ -6,9 +6,9 @@
 #include "board/nodes/CellStrings.h"
 #include "common/PlatformBridge.h"
 #include "common/Sound.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/CSLoader.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/CSLoader.h"
 
 namespace {
 

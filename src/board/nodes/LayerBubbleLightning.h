@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ActionTimeline.h"
-#include "engine/Geometry.h"
-#include "engine/Layer.h"
-#include "engine/RefPtr.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Layer.h"
 
 // The effect layer of the lightning booster: a backdrop over the board, a lightning look at each
 // struck bubble, and a shake of the whole field for every strike. Removing the layer ends every

@@ -7,11 +7,11 @@
 #include "board/BubbleData.h"
 #include "board/nodes/BubbleLayer.h"
 #include "board/nodes/BubbleTypes.h"
-#include "engine/ActionTimeline.h"
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Sprite.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SkeletonAnimation.h"
+#include "engine/scene/Sprite.h"
 
 class NodeBubbleColored;
 class NodePandaOverlay;

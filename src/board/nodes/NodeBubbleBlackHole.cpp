@@ -2,8 +2,8 @@
 
 #include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "common/Sound.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/AudioEngine.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/platform/AudioEngine.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "board/nodes/NodeBubbleBroom.h"
 
 #include "board/nodes/CellLooks.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace {
 

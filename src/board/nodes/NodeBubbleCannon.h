@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/nodes/NodeBubble.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // The cannon (kind 31): every second or third turn it fires a new coloured bubble into an empty
 // cell near it. The node counts the turns, aims its skeleton and plays the firing; the board picks

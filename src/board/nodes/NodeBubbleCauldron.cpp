@@ -1,9 +1,9 @@
 #include "board/nodes/NodeBubbleCauldron.h"
 
 #include "board/nodes/CellLooks.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "board/nodes/NodePandaOverlay.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/scene/SkeletonAnimation.h"
+#include "engine/scene/Sprite.h"
 #include "level_data/LevelData.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/CellStrings.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

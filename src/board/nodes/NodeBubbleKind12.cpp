@@ -1,8 +1,8 @@
 #include "board/nodes/NodeBubbleKind12.h"
 
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "board/nodes/NodeBubbleKind25.h"
 
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionTimeline.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/SkeletonAnimation.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
 
 namespace {
 

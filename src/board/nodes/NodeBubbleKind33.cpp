@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionTimeline.h"
+#include "engine/layout/ActionTimeline.h"
 
 namespace {
 

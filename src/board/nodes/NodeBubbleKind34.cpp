@@ -3,7 +3,7 @@
 #include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
 #include "common/Sound.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "board/nodes/NodeBubbleKind35.h"
 
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionTimeline.h"
+#include "engine/layout/ActionTimeline.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "board/nodes/NodeBubbleKind38.h"
 
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionEase.h"
-#include "engine/ActionInterval.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "board/nodes/NodeBubbleKind48.h"
 
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionInterval.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "board/nodes/NodeBubbleRotator.h"
 
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
 
 namespace {
 

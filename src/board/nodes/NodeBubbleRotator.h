@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "board/nodes/NodeBubble.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // The rotator (kind 36): a fixed cell that turns the six cells around it one place per turn. The
 // node shows the rotator and turns its own pieces; the board decides when a turn happens and moves

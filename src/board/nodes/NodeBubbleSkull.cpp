@@ -2,9 +2,9 @@
 
 #include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ParticleSystem.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/ParticleSystem.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/nodes/NodeBubble.h"
-#include "engine/Geometry.h"
+#include "engine/base/Geometry.h"
 
 // The skull at the head of a boss route (kind 54): it opens toward the boss when a ball enters
 // its route and closes again on a turn without one.

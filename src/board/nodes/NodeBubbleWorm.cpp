@@ -3,9 +3,9 @@
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/CellStrings.h"
 #include "common/Sound.h"
-#include "engine/ActionInterval.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Sprite.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/SkeletonAnimation.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

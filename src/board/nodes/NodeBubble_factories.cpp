@@ -69,8 +69,8 @@
 #include "board/nodes/NodeRegularBottle.h"
 #include "board/nodes/NodeSalesgirlRpcKill.h"
 #include "board/nodes/NodeThankFairy.h"
-#include "engine/Label.h"
-#include "engine/LabelAtlas.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LabelAtlas.h"
 #include "level_data/BubbleConfigData.h"
 #include "level_data/LevelData.h"
 

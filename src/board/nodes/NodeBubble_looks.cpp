@@ -5,11 +5,11 @@
 #include "board/nodes/CellStrings.h"
 #include "board/nodes/NodeBubble.h"
 #include "common/Sound.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "level_flow/LayerBoosterBar.h"
 
 namespace {

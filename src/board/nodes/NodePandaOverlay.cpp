@@ -5,9 +5,9 @@
 
 #include "board/nodes/CellLooks.h"
 #include "board/nodes/NodeBubble.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/SkeletonAnimation.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Node.h"
-#include "engine/RefPtr.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SkeletonAnimation.h"
 
 // The gem overlay of a coloured bubble from level 11 on: a panda and a bubble of the bubble's
 // colour playing one of four short actions at random, with a pause after each, for as long as

@@ -2,8 +2,8 @@
 
 #include "board/nodes/CellLooks.h"
 #include "board/nodes/CellStrings.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Sprite.h"
+#include "engine/scene/SkeletonAnimation.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "common/GameClock.h"
-#include "engine/NotificationCenter.h"
+#include "engine/input/NotificationCenter.h"
 #include "stores/EventClock.h"
 #include "stores/SaturatingMath.h"
 #include "stores/SavedIntList.h"

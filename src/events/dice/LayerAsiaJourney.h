@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The asia journey dice-board event: what the item inventory, the item icons and the event
 // scheduler ask of it. Its state is one saved list of 32 slots, "asiajourney_config".

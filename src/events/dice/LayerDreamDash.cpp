@@ -4,8 +4,8 @@
 
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
-#include "engine/NotificationCenter.h"
-#include "engine/UserDefault.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
 #include "stores/EventClock.h"
 #include "stores/SaturatingMath.h"
 

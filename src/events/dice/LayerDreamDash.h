@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The dream dash dice-board event: what the item inventory and the event scheduler ask of it.
 class LayerDreamDash : public engine::Layer {

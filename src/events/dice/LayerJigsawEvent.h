@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The jigsaw dice event: what the event scheduler asks of it.
 class LayerJigsawEvent : public engine::Layer {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The magic pair mini-game event: what the event scheduler asks of it.
 class LayerMagicPair : public engine::Layer {

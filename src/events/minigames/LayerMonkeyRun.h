@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The monkey run mini-game event: what the event scheduler asks of it.
 class LayerMonkeyRun : public engine::Layer {

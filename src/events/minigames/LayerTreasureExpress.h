@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The treasure express mini-game event: what the event scheduler asks of it. Its state is one saved
 // list of nine slots, "treasure_express_config".

@@ -9,8 +9,8 @@
 
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
-#include "engine/Clock.h"
-#include "engine/UserDefault.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/UserDefault.h"
 #include "level_data/LevelData.h"
 #include "stores/EventClock.h"
 #include "stores/SaturatingMath.h"

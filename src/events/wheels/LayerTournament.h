@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The tournament against generated opponents: what the event scheduler asks of it.
 class LayerTournament : public engine::Layer {

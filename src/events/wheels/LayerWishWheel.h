@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/scene/Layer.h"
 
 // The wish wheel: what the event scheduler asks of it.
 class LayerWishWheel : public engine::Layer {

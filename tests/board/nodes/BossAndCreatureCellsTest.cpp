@@ -10,7 +10,7 @@
 #include "board/nodes/NodeBubbleManEater.h"
 #include "board/nodes/NodeBubbleMonsterHead.h"
 #include "board/nodes/NodeBubbleSkull.h"
-#include "engine/ParticleSystem.h"
+#include "engine/scene/ParticleSystem.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/CSLoader.h"
-#include "engine/FileUtils.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/SkeletonAnimation.h"
 
 namespace cell_assets {
 

@@ -10,8 +10,8 @@
 
 #include "board/BoardTestSupport.h"
 #include "board/nodes/NodeBubble.h"
-#include "engine/Label.h"
-#include "engine/LabelAtlas.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LabelAtlas.h"
 #include "level_data/LevelData.h"
 
 namespace board_test {

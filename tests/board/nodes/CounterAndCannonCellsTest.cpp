@@ -9,9 +9,9 @@
 #include "board/nodes/NodeBubbleCounter.h"
 #include "board/nodes/NodeBubbleKind33.h"
 #include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Sprite.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/SkeletonAnimation.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 
 namespace {

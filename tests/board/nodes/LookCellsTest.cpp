@@ -17,7 +17,7 @@
 #include "board/nodes/NodeBubbleLeaf.h"
 #include "board/nodes/NodeRegularBottle.h"
 #include "board/nodes/CellStrings.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

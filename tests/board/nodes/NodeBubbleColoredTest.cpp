@@ -7,9 +7,9 @@
 #include "board/nodes/NodeBubbleColored.h"
 #include "board/nodes/NodePandaOverlay.h"
 #include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Sprite.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/SkeletonAnimation.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

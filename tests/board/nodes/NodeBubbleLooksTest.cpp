@@ -10,8 +10,8 @@
 #include "board/nodes/NodeBubbleColored.h"
 #include "board/nodes/NodeBubbleKind34.h"
 #include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/SkeletonAnimation.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 
 namespace {

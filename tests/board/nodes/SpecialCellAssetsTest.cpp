@@ -7,7 +7,7 @@
 
 #include "board/BoardTestSupport.h"
 #include "board/nodes/CellAssetsSupport.h"
-#include "engine/FileUtils.h"
+#include "engine/platform/FileUtils.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "board/nodes/NodeBubbleKind32.h"
 #include "board/nodes/NodeBubbleKind35.h"
 #include "common/StringTable.h"
-#include "engine/ActionTimeline.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Sprite.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/scene/SkeletonAnimation.h"
+#include "engine/scene/Sprite.h"
 
 namespace {
 

@@ -1,0 +1,27 @@
+#include "engine/input/EventListener.h"
+
+namespace engine {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create()
+{
+    auto* listener = new EventListenerTouchOneByOne();
+    listener->autorelease();
+    return listener;
+}
+
+EventListenerKeyboard* EventListenerKeyboard::create()
+{
+    auto* listener = new EventListenerKeyboard();
+    listener->autorelease();
+    return listener;
+}
+
+EventListenerCustom* EventListenerCustom::create(const std::string& eventName,
+                                                 const std::function<void(EventCustom*)>& callback)
+{
+    auto* listener = new EventListenerCustom(eventName, callback);
+    listener->autorelease();
+    return listener;
+}
+
+} // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/scene/ParticleSystem.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/base/Timing.h"
+#include "engine/platform/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+float number(const ValueMap& map, const char* key, float fallback)
+{
+    auto found = map.find(key);
+    if (found == map.end()) {
+        return fallback;
+    }
+    float value = found->second.asFloat();
+    return std::isfinite(value) ? value : fallback;
+}
+
+} // namespace
+
+bool ParticleSystem::initWithTotalParticles(int count)
+{
+    _totalParticles = count > 0 ? count : 0;
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    scheduleUpdate();
+    return true;
+}
+
+bool ParticleSystem::initWithDictionary(const ValueMap& dictionary)
+{
+    _properties = dictionary;
+    initWithTotalParticles(static_cast<int>(number(dictionary, "maxParticles", 0.0f)));
+    _duration = number(dictionary, "duration", DURATION_INFINITY);
+    if (_duration < 0.0f) {
+        _duration = DURATION_INFINITY;
+    }
+    int positionType = static_cast<int>(number(dictionary, "positionType", 0.0f));
+    _positionType = positionType == 1   ? PositionType::RELATIVE
+                    : positionType == 2 ? PositionType::GROUPED
+                                        : PositionType::FREE;
+    _life = std::max(0.0f, number(dictionary, "particleLifespan", 0.0f));
+    _lifeVar = std::max(0.0f, number(dictionary, "particleLifespanVariance", 0.0f));
+    _emissionRate = number(dictionary, "emissionRate", 0.0f);
+    auto texture = dictionary.find("textureFileName");
+    if (texture != dictionary.end()) {
+        _textureFile = texture->second.asString();
+    }
+    if (dictionary.count("blendFuncSource") != 0 && dictionary.count("blendFuncDestination") != 0) {
+        _blendFunc = BlendFunc{static_cast<unsigned int>(number(dictionary, "blendFuncSource", GL_ONE)),
+                               static_cast<unsigned int>(number(dictionary, "blendFuncDestination", GL_ZERO))};
+    }
+    return true;
+}
+
+bool ParticleSystem::initWithFile(const std::string& plistFile)
+{
+    _file = plistFile;
+    FileUtils* files = FileUtils::getInstance();
+    ValueMap dictionary;
+    if (!plistFile.empty() && files->isFileExist(plistFile)) {
+        dictionary = files->getValueMapFromFile(plistFile);
+    }
+    if (dictionary.empty()) {
+        log("particles: cannot read \"%s\"; the system finishes at once", plistFile.c_str());
+        initWithTotalParticles(0);
+        _duration = 0.0f;
+        return true;
+    }
+    return initWithDictionary(dictionary);
+}
+
+bool ParticleSystem::isRunningParticles() const
+{
+    if (_active) {
+        return true;
+    }
+    return _elapsed < _stoppedAt + _life + _lifeVar - kTimeEpsilon;
+}
+
+void ParticleSystem::stopSystem()
+{
+    if (_active) {
+        _active = false;
+        _stoppedAt = _elapsed;
+    }
+}
+
+void ParticleSystem::resetSystem()
+{
+    _active = true;
+    _elapsed = 0.0;
+    _stoppedAt = -1.0;
+}
+
+void ParticleSystem::update(float dt)
+{
+    _elapsed += dt;
+    if (_active && _duration != DURATION_INFINITY && _elapsed >= _duration - kTimeEpsilon) {
+        _active = false;
+        _stoppedAt = _duration;
+    }
+    if (!_active && _autoRemoveOnFinish && !isRunningParticles()) {
+        // The scheduler keeps this node alive until the end of the frame.
+        unscheduleUpdate();
+        removeFromParentAndCleanup(true);
+    }
+}
+
+ParticleSystemQuad* ParticleSystemQuad::create()
+{
+    auto* system = new ParticleSystemQuad();
+    system->initWithTotalParticles(0);
+    system->autorelease();
+    return system;
+}
+
+ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile)
+{
+    auto* system = new ParticleSystemQuad();
+    system->initWithFile(plistFile);
+    system->autorelease();
+    return system;
+}
+
+ParticleSystemQuad* ParticleSystemQuad::create(const ValueMap& dictionary)
+{
+    auto* system = new ParticleSystemQuad();
+    system->initWithDictionary(dictionary);
+    system->autorelease();
+    return system;
+}
+
+ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int count)
+{
+    auto* system = new ParticleSystemQuad();
+    system->initWithTotalParticles(count);
+    system->autorelease();
+    return system;
+}
+
+} // namespace engine
