@@ -14,6 +14,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "level_flow/LayerRewardList2.h"
@@ -314,8 +315,11 @@ void LayerTicketPath::play()
         openShop();
         return;
     }
-    ticket_path::addTickets(keys(), -ticket_path::stationCost(ticket_path::level(keys())));
-    onStationPaid();
+    {
+        engine::UserDefault::Batch batch;
+        ticket_path::addTickets(keys(), -ticket_path::stationCost(ticket_path::level(keys())));
+        onStationPaid();
+    }
     markClosingDown();
     playRange(timeline(), kPlayFrom, kPlayTo, false);
     if (_closeButton != nullptr) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/SavedSettings.h"
+#include "engine/platform/UserDefault.h"
 #include "stores/SaturatingMath.h"
 
 namespace ticket_path {
@@ -113,6 +114,8 @@ bool shouldShow(int endTime, int now, int window, bool enoughTickets, int showti
 
 void commitFinish(const Keys& keys, int station)
 {
+    // One saved step: a stop in between would walk the path twice or lose the chest.
+    engine::UserDefault::Batch batch;
     setSavedInt(keys.finished, 0);
     if (station <= kStations - 1) {
         setSavedInt(keys.level, saturatingAdd(getSavedInt(keys.level, 1), 1));
@@ -127,6 +130,7 @@ void commitFinish(const Keys& keys, int station)
 
 void restart(const Keys& keys)
 {
+    engine::UserDefault::Batch batch;
     setSavedInt(keys.level, 1);
     setSavedInt(keys.finished, 0);
     setSavedInt(keys.chestPending, 0);

@@ -97,6 +97,9 @@ protected:
         return count;
     }
 
+    static int now() { return gameClockSeconds(); }
+    static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+
     static std::string labelText(const engine::Node* label)
     {
         auto* text = dynamic_cast<const engine::ui::Text*>(label);
