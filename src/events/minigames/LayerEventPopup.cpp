@@ -74,6 +74,13 @@ void LayerEventPopup::setDimOpacity(int opacity)
     }
 }
 
+void openBeside(const engine::Node* node, engine::Node* popup, const std::string& name)
+{
+    if (node != nullptr && node->getParent() != nullptr) {
+        node->getParent()->addChild(popup, 0, name);
+    }
+}
+
 void showEventTitle(engine::Node* picture, engine::ui::Text* label, const std::string& text)
 {
     const bool firstLanguage = getLanguage() == 0;

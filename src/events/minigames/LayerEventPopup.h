@@ -40,5 +40,9 @@ private:
     bool _closingDown = false;
 };
 
+// Adds `popup` beside `node` (to its parent) at z-order 0 under `name`; without a parent the
+// popup is dropped.
+void openBeside(const engine::Node* node, engine::Node* popup, const std::string& name = "");
+
 // The title of an event popup: the picture in the first language, the label in every other one.
 void showEventTitle(engine::Node* picture, engine::ui::Text* label, const std::string& text);

@@ -142,28 +142,22 @@ bool LayerMagicPair::init()
 
 void LayerMagicPair::openHelp()
 {
-    if (getParent() != nullptr) {
-        getParent()->addChild(LayerMagicPairHelp::create(), 0, "LayerMagicPairHelp");
-    }
+    openBeside(this, LayerMagicPairHelp::create(), "LayerMagicPairHelp");
 }
 
 void LayerMagicPair::openShop()
 {
-    if (getParent() != nullptr) {
-        getParent()->addChild(LayerMagicPairShop::create(), 0, "LayerMagicPairShop");
-    }
+    openBeside(this, LayerMagicPairShop::create(), "LayerMagicPairShop");
 }
 
 void LayerMagicPair::openRestart()
 {
-    addToHolder(getParent(), LayerMagicPairRestart::create());
+    openBeside(this, LayerMagicPairRestart::create());
 }
 
 void LayerMagicPair::onCurtainOpened()
 {
-    if (getParent() != nullptr) {
-        getParent()->addChild(LayerMagicPairBoard::create(), 0, stringTableEntry(kBoardNameEntry));
-    }
+    openBeside(this, LayerMagicPairBoard::create(), stringTableEntry(kBoardNameEntry));
 }
 
 void LayerMagicPair::showProgressAt(int station)

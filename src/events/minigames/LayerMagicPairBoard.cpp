@@ -13,6 +13,7 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
+#include "events/minigames/LayerEventPopup.h"
 #include "events/minigames/LayerMagicPair.h"
 #include "events/minigames/LayerMagicPairQuit.h"
 #include "events/minigames/LayerMagicPairShop.h"
@@ -217,9 +218,7 @@ void LayerMagicPairBoard::slideOffers(float giveUpX, float moreMovesX, float y)
 
 void LayerMagicPairBoard::openShop()
 {
-    if (getParent() != nullptr) {
-        getParent()->addChild(LayerMagicPairShop::create(), 0, "LayerMagicPairShop");
-    }
+    openBeside(this, LayerMagicPairShop::create(), "LayerMagicPairShop");
 }
 
 void LayerMagicPairBoard::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
@@ -231,9 +230,7 @@ void LayerMagicPairBoard::onButtonTouch(engine::Ref* sender, engine::ui::Widget:
     case kQuitTag:
     case kGiveUpTag:
         playSound("tf_win_pet");
-        if (getParent() != nullptr) {
-            getParent()->addChild(LayerMagicPairQuit::create(), 0, "LayerMagicPairQuit");
-        }
+        openBeside(this, LayerMagicPairQuit::create(), "LayerMagicPairQuit");
         break;
     case kMoreMovesTag:
         if (ItemCoins::coins() < kMoreMovesPrice) {

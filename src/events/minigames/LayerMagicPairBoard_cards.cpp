@@ -6,6 +6,7 @@
 #include "common/Sound.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "events/minigames/LayerEventPopup.h"
 #include "events/minigames/LayerMagicPair.h"
 #include "events/minigames/LayerMagicPairWin.h"
 #include "events/minigames/MagicPairRules.h"
@@ -115,10 +116,7 @@ void LayerMagicPairBoard::showCleared()
         _clearedBanner->setPositionY(kBannerShownY);
     }
     LayerMagicPair::setLevelFinished(true);
-    engine::Node* parent = getParent();
-    if (parent != nullptr) {
-        parent->addChild(LayerMagicPairWin::create(), 0, "LayerMagicPairWin");
-    }
+    openBeside(this, LayerMagicPairWin::create(), "LayerMagicPairWin");
     runAction(engine::Sequence::create(
         engine::DelayTime::create(kClearedWait),
         engine::CallFunc::create([this] { playRange(_timeline.get(), kCloseFrom, kCloseTo, false); }),

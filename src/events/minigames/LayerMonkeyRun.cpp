@@ -154,21 +154,17 @@ bool LayerMonkeyRun::init()
 
 void LayerMonkeyRun::openHelp()
 {
-    if (getParent() != nullptr) {
-        getParent()->addChild(LayerMonkeyRunHelp::create(), 0, "LayerMagicPairHelp");
-    }
+    openBeside(this, LayerMonkeyRunHelp::create(), "LayerMagicPairHelp");
 }
 
 void LayerMonkeyRun::openShop()
 {
-    if (getParent() != nullptr) {
-        getParent()->addChild(LayerMonkeyRunShop::create(), 0, "LayerMagicPairShop");
-    }
+    openBeside(this, LayerMonkeyRunShop::create(), "LayerMagicPairShop");
 }
 
 void LayerMonkeyRun::openRestart()
 {
-    addToHolder(getParent(), LayerMonkeyRunRestart::create());
+    openBeside(this, LayerMonkeyRunRestart::create());
 }
 
 void LayerMonkeyRun::onStationPaid()
