@@ -47,7 +47,7 @@ void LayerEventPopup::onButtonTouch(engine::Ref* sender, engine::ui::Widget::Tou
     }
 }
 
-void LayerEventPopup::closeWith(int from, int to, const std::function<void()>& beforeRemoval)
+void LayerEventPopup::closeWith(int from, int to, const std::function<void()>& beforeRemoval, const char* sound)
 {
     if (_closingDown || isClosing()) {
         return;
@@ -60,7 +60,9 @@ void LayerEventPopup::closeWith(int from, int to, const std::function<void()>& b
                                            }
                                        }),
                                        engine::RemoveSelf::create(), nullptr));
-    playSound("tf_con_deduction");
+    if (sound != nullptr) {
+        playSound(sound);
+    }
 }
 
 void LayerEventPopup::setDimOpacity(int opacity)

@@ -13,9 +13,10 @@ class Text;
 // their release by tag; the press look comes with the binding.
 class LayerEventPopup : public PopupLayer {
 public:
-    // Plays `from`..`to`, the closing sound, and removes the popup `delay` seconds later, after
-    // running `beforeRemoval`. Only the first closing counts.
-    void closeWith(int from, int to, const std::function<void()>& beforeRemoval = {});
+    // Plays `from`..`to` and the closing sound (none for null), and removes the popup 1/3 s later,
+    // after running `beforeRemoval`. Only the first closing counts.
+    void closeWith(int from, int to, const std::function<void()>& beforeRemoval = {},
+                   const char* sound = "tf_con_deduction");
     bool isClosingDown() const { return _closingDown; }
 
     // A popup goes 1/3 s after its closing frames start, as they fade it out.

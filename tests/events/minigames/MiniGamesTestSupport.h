@@ -16,8 +16,11 @@
 #include "events/minigames/LayerMagicPair.h"
 #include "events/minigames/LayerMonkeyRun.h"
 #include "events/minigames/LayerMonkeyRunBuyComplete.h"
+#include "events/minigames/LayerShellFloors.h"
+#include "events/minigames/LayerTreasureExpress.h"
 #include "events/minigames/NodeMagicPairTickets.h"
 #include "events/minigames/NodeMonkeyRunTickets.h"
+#include "events/minigames/NodeTreasureExpressTicket.h"
 #include "events/minigames/RandomDraw.h"
 #include "stores/WidgetTestSupport.h"
 
@@ -53,7 +56,14 @@ inline void resetMiniGameStatics()
     NodeMagicPairTickets::count = 0;
     NodeMonkeyRunTickets::count = 0;
     LayerMonkeyRunBuyComplete::type = LayerMonkeyRunBuyComplete::kMagicPair;
+    LayerShellFloors::endTime = -1;
+    LayerTreasureExpress::endTime = -1;
+    LayerTreasureExpress::configs.clear();
+    NodeTreasureExpressTicket::count = 0;
 }
+
+// A clock that reads the given values in turn, then repeats the last.
+using ScriptedClock = ScriptedDraws;
 
 class MiniGameTest : public stores_test::WidgetTest {
 protected:
