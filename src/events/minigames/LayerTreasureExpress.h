@@ -71,6 +71,7 @@ public:
     void runTrain();
 
     engine::Node* trackSlot(int slot) const;
+    engine::Node* layoutNode() const { return _layout; }
     engine::Node* trainNode() const { return _train; }
     engine::Node* marker() const { return _marker; }
     engine::ui::Widget* button(int tag) const;
