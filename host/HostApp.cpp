@@ -334,7 +334,7 @@ bool HostApp::start(std::string* error)
     _recording.seed = _script.seed;
     _recording.time = _script.time;
     _recording.pool = _script.pool;
-    _recording.level = LevelData::currentLevel();
+    _recording.level = level;
     if (!_options.recordPath.empty()) {
         // The play starts from the saved game as it is now: the recording keeps a copy beside it.
         const std::string copy = _options.recordPath + ".settings.db";
@@ -360,6 +360,9 @@ bool HostApp::start(std::string* error)
 
 void HostApp::apply(const ReplayScript::Event& event)
 {
+    if (event.kind != ReplayScript::Event::Kind::SHOT) {
+        record(event);
+    }
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     using Kind = ReplayScript::Event::Kind;
     switch (event.kind) {
@@ -487,14 +490,20 @@ int HostApp::runHeadless()
     while (_frame < last) {
         stepFrame();
     }
+    _recording.frames = _frame;
+    if (!_options.recordPath.empty() && !_recording.saveTo(_options.recordPath)) {
+        log("host: cannot write the recording " + _options.recordPath);
+    }
     std::printf("digest %s\n", digestText(digest()).c_str());
     return 0;
 }
 
 void HostApp::record(ReplayScript::Event event)
 {
+    // An input applied now reaches the game before the next frame.
     event.frame = _frame + 1;
     _recording.add(event);
+    _recording.frames = std::max(_recording.frames, event.frame);
 }
 
 void HostApp::handle(const SDL_Event& event, bool* quit)
@@ -512,7 +521,6 @@ void HostApp::handle(const SDL_Event& event, bool* quit)
         e.x = design.x;
         e.y = design.y;
         apply(e);
-        record(e);
     };
     switch (event.type) {
     case SDL_QUIT:
@@ -569,7 +577,6 @@ void HostApp::handle(const SDL_Event& event, bool* quit)
             e.pressed = pressed;
         }
         apply(e);
-        record(e);
         break;
     }
     case SDL_WINDOWEVENT:
@@ -613,8 +620,8 @@ int HostApp::runWindow()
     engine::Director::getInstance()->end();
     engine::Director::getInstance()->startAnimation();
     engine::Director::getInstance()->mainLoop(kFrameTime);
+    _recording.frames = _frame;
     if (!_options.recordPath.empty()) {
-        _recording.frames = _frame;
         if (_recording.saveTo(_options.recordPath)) {
             log("host: recorded " + std::to_string(_frame) + " frames to " + _options.recordPath);
         } else {

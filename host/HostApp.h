@@ -63,6 +63,8 @@ public:
     HostThread& hostThread() { return _hostThread; }
     const engine::DrawList& drawList() const { return _drawList; }
     const ReplayScript& script() const { return _script; }
+    // What this run was given, as a script: the starting state and every input it applied (from
+    // the window or from its own script) at the frame it reached the game.
     const ReplayScript& recording() const { return _recording; }
     const std::string& saveDir() const { return _saveDir; }
 
