@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -14,6 +15,24 @@ namespace {
 constexpr unsigned int kTextKeepFrames = 120;
 constexpr int kMinTextPixels = 4;
 constexpr int kMaxTextPixels = 256;
+// Software variants are made for pictures up to this many pixels a side; larger ones are drawn
+// as they are.
+constexpr int kMaxVariantSide = 4096;
+
+// The renderer's own pixel order: the software blitters' fast paths are for it.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// RGBA bytes (the decoded picture) to ARGB words.
+std::vector<Uint32> toArgb(const engine::Image& image)
+{
+    const auto& bytes = image.getPixels();
+    std::vector<Uint32> words(bytes.size() / 4);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = (static_cast<Uint32>(bytes[i * 4 + 3]) << 24) | (static_cast<Uint32>(bytes[i * 4]) << 16) |
+                   (static_cast<Uint32>(bytes[i * 4 + 1]) << 8) | bytes[i * 4 + 2];
+    }
+    return words;
+}
 
 SDL_BlendMode blendModeOf(const engine::BlendFunc& blend)
 {
@@ -50,6 +69,11 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, const std::string& fo
     : _renderer(renderer), _fontFile(fontFile)
 {
     _ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!_software) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    }
 }
 
 DrawListRenderer::~DrawListRenderer()
@@ -60,6 +84,9 @@ DrawListRenderer::~DrawListRenderer()
         }
     }
     for (auto& entry : _texts) {
+        SDL_DestroyTexture(entry.second.texture);
+    }
+    for (auto& entry : _variants) {
         SDL_DestroyTexture(entry.second.texture);
     }
     for (auto& entry : _fonts) {
@@ -81,13 +108,18 @@ const DrawListRenderer::Texture* DrawListRenderer::textureFor(engine::Texture2D*
         engine::Image image;
         const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(source->getPath());
         if (!path.empty() && image.initWithFile(path)) {
-            texture.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                image.getWidth(), image.getHeight());
+            texture.texture = SDL_CreateTexture(_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.getWidth(),
+                                                image.getHeight());
             if (texture.texture != nullptr) {
-                SDL_UpdateTexture(texture.texture, nullptr, image.getPixels().data(), image.getWidth() * 4);
+                const std::vector<Uint32> words = toArgb(image);
+                SDL_UpdateTexture(texture.texture, nullptr, words.data(), image.getWidth() * 4);
                 SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
                 texture.width = image.getWidth();
                 texture.height = image.getHeight();
+                texture.opaque = std::all_of(words.begin(), words.end(), [](Uint32 w) { return (w >> 24) == 0xFF; });
+                if (_software) {
+                    texture.pixels = std::move(image);
+                }
             }
         }
     }
@@ -152,16 +184,79 @@ const DrawListRenderer::TextTexture* DrawListRenderer::textFor(const engine::Dra
     return &_texts.emplace(key, entry).first->second;
 }
 
-void DrawListRenderer::dropUnusedTexts()
+void DrawListRenderer::dropUnused()
 {
-    for (auto it = _texts.begin(); it != _texts.end();) {
-        if (it->second.lastFrame + kTextKeepFrames < _frame) {
-            SDL_DestroyTexture(it->second.texture);
-            it = _texts.erase(it);
-        } else {
-            ++it;
+    auto drop = [this](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (it->second.lastFrame + kTextKeepFrames < _frame) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    drop(_texts);
+    drop(_variants);
+}
+
+SDL_Texture* DrawListRenderer::variantFor(const Texture& texture, const engine::Rect& source, int width, int height,
+                                          const engine::Color4B& tint)
+{
+    char key[96];
+    std::snprintf(key, sizeof key, "%p:%d:%d:%d:%d:%d:%d:%u", static_cast<const void*>(&texture),
+                  static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                  static_cast<int>(source.size.width), static_cast<int>(source.size.height), width, height,
+                  (static_cast<unsigned>(tint.r) << 16) | (static_cast<unsigned>(tint.g) << 8) | tint.b);
+    auto found = _variants.find(key);
+    if (found != _variants.end()) {
+        found->second.lastFrame = _frame;
+        return found->second.texture;
+    }
+    const engine::Image& from = texture.pixels;
+    std::vector<Uint32> words(static_cast<std::size_t>(width) * height);
+    // Each target pixel averages the source pixels it covers (a box filter), weighted by alpha.
+    const float stepX = source.size.width / static_cast<float>(width);
+    const float stepY = source.size.height / static_cast<float>(height);
+    const auto& bytes = from.getPixels();
+    for (int y = 0; y < height; ++y) {
+        const int y0 = static_cast<int>(source.origin.y + y * stepY);
+        const int y1 = std::max(y0 + 1, static_cast<int>(source.origin.y + (y + 1) * stepY));
+        for (int x = 0; x < width; ++x) {
+            const int x0 = static_cast<int>(source.origin.x + x * stepX);
+            const int x1 = std::max(x0 + 1, static_cast<int>(source.origin.x + (x + 1) * stepX));
+            float r = 0, g = 0, b = 0, a = 0;
+            int count = 0;
+            for (int sy = y0; sy < y1 && sy < from.getHeight(); ++sy) {
+                for (int sx = x0; sx < x1 && sx < from.getWidth(); ++sx) {
+                    const std::uint8_t* p = &bytes[(static_cast<std::size_t>(sy) * from.getWidth() + sx) * 4];
+                    const float alpha = p[3];
+                    r += p[0] * alpha;
+                    g += p[1] * alpha;
+                    b += p[2] * alpha;
+                    a += alpha;
+                    ++count;
+                }
+            }
+            Uint32 word = 0;
+            if (count > 0 && a > 0.0f) {
+                auto channel = [&](float sum, std::uint8_t t) {
+                    return static_cast<Uint32>(std::lround(sum / a * t / 255.0f));
+                };
+                word = (static_cast<Uint32>(std::lround(a / count)) << 24) | (channel(r, tint.r) << 16) |
+                       (channel(g, tint.g) << 8) | channel(b, tint.b);
+            }
+            words[static_cast<std::size_t>(y) * width + x] = word;
         }
     }
+    Variant variant;
+    variant.texture = SDL_CreateTexture(_renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    variant.lastFrame = _frame;
+    if (variant.texture != nullptr) {
+        SDL_UpdateTexture(variant.texture, nullptr, words.data(), width * 4);
+    }
+    _variants.emplace(key, variant);
+    return variant.texture;
 }
 
 void DrawListRenderer::corners(const engine::AffineTransform& t, const engine::Rect& rect, float xs[4],
@@ -280,6 +375,43 @@ void DrawListRenderer::drawImage(const engine::DrawItem& item, const Texture& te
         missing.colourEnd = missing.colour;
         drawColour(missing);
         return;
+    }
+    const engine::AffineTransform& t = item.transform;
+    const bool upright = t.b == 0.0f && t.c == 0.0f && t.a > 0.0f && t.d > 0.0f && !item.rotated && !item.flippedX &&
+                         !item.flippedY;
+    if (upright && _software && !texture.pixels.isEmpty()) {
+        float xs[4], ys[4];
+        corners(t, item.rect, xs, ys);
+        const int left = static_cast<int>(std::lround(xs[0]));
+        const int top = static_cast<int>(std::lround(ys[3]));
+        const int width = static_cast<int>(std::lround(xs[1])) - left;
+        const int height = static_cast<int>(std::lround(ys[0])) - top;
+        const engine::Rect& source = item.textureRect;
+        const bool scaled = width != static_cast<int>(source.size.width) || height != static_cast<int>(source.size.height);
+        const bool tinted = item.colour.r != 255 || item.colour.g != 255 || item.colour.b != 255;
+        if (width <= 0 || height <= 0) {
+            return;
+        }
+        SDL_Texture* shown = texture.texture;
+        SDL_Rect from{static_cast<int>(source.origin.x), static_cast<int>(source.origin.y),
+                      static_cast<int>(source.size.width), static_cast<int>(source.size.height)};
+        if ((scaled || tinted) && width <= kMaxVariantSide && height <= kMaxVariantSide) {
+            shown = variantFor(texture, source, width, height, item.colour);
+            from = SDL_Rect{0, 0, width, height};
+        }
+        if (shown != nullptr) {
+            const bool solid = texture.opaque && item.colour.a == 255 && blendModeOf(item.blend) == SDL_BLENDMODE_BLEND;
+            SDL_SetTextureBlendMode(shown, solid ? SDL_BLENDMODE_NONE : blendModeOf(item.blend));
+            SDL_SetTextureAlphaMod(shown, item.colour.a);
+            if (shown == texture.texture) {
+                SDL_SetTextureColorMod(shown, item.colour.r, item.colour.g, item.colour.b);
+            } else {
+                SDL_SetTextureColorMod(shown, 255, 255, 255);
+            }
+            const SDL_Rect to{left, top, width, height};
+            SDL_RenderCopy(_renderer, shown, &from, &to);
+            return;
+        }
     }
     QuadLook look;
     look.colour = item.colour;
@@ -410,7 +542,7 @@ void DrawListRenderer::draw(const engine::DrawList& list, const engine::Size& de
         }
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    dropUnusedTexts();
+    dropUnused();
 }
 
 engine::Image DrawListRenderer::readPixels(int width, int height) const

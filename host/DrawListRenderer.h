@@ -38,6 +38,7 @@ public:
 
     std::size_t cachedTextureCount() const { return _textures.size(); }
     std::size_t cachedTextCount() const { return _texts.size(); }
+    std::size_t cachedVariantCount() const { return _variants.size(); }
 
 private:
     struct Texture {
@@ -45,6 +46,16 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        // Every pixel opaque: drawn without blending when nothing makes it translucent.
+        bool opaque = false;
+        // The decoded picture, kept on a software renderer to make the variants below.
+        engine::Image pixels;
+    };
+    // A software renderer scales and tints slowly, pixel by pixel every frame: a picture shown at
+    // another size or tinted gets a copy made once at that size and tint.
+    struct Variant {
+        SDL_Texture* texture = nullptr;
+        unsigned int lastFrame = 0;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -79,7 +90,10 @@ private:
     void drawText(const engine::DrawItem& item, const engine::DrawList& list);
     // The quad's corners on the target: bottom-left, bottom-right, top-right, top-left of `rect`.
     void corners(const engine::AffineTransform& transform, const engine::Rect& rect, float xs[4], float ys[4]) const;
-    void dropUnusedTexts();
+    void dropUnused();
+    // The copy of `texture`'s `source` rectangle at width x height pixels, multiplied by `tint`.
+    SDL_Texture* variantFor(const Texture& texture, const engine::Rect& source, int width, int height,
+                            const engine::Color4B& tint);
 
     SDL_Renderer* _renderer;
     std::string _fontFile;
@@ -87,6 +101,8 @@ private:
     std::map<int, TTF_Font*> _fonts;
     std::unordered_map<const engine::Texture2D*, Texture> _textures;
     std::unordered_map<std::string, TextTexture> _texts;
+    std::unordered_map<std::string, Variant> _variants;
+    bool _software = false;
     Mapping _mapping;
     engine::Rect _viewport;
     // Reused by every polygon, so a frame of shapes allocates once.

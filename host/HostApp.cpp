@@ -255,7 +255,7 @@ bool HostApp::openDisplay(std::string* error)
         scale = scale > 0.0f ? scale : 1.0f;
         _pixelWidth = static_cast<int>(std::lround(kDesignWidth * scale));
         _pixelHeight = static_cast<int>(std::lround(designHeight * scale));
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, _pixelWidth, _pixelHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, _pixelWidth, _pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         _renderer = _surface != nullptr ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
     } else {
         if (scale <= 0.0f) {
@@ -429,7 +429,7 @@ void HostApp::stepFrames(int count)
     }
 }
 
-engine::Image HostApp::drawFrame()
+void HostApp::renderFrame()
 {
     _drawList.capture();
     engine::Director* director = engine::Director::getInstance();
@@ -440,6 +440,11 @@ engine::Image HostApp::drawFrame()
         }
     }
     _drawer->draw(_drawList, director->getWinSize(), viewport);
+}
+
+engine::Image HostApp::drawFrame()
+{
+    renderFrame();
     return _drawer->readPixels(_pixelWidth, _pixelHeight);
 }
 
@@ -604,7 +609,7 @@ int HostApp::runWindow()
             break;
         }
         stepFrame();
-        drawFrame();
+        renderFrame();
         SDL_RenderPresent(_renderer);
         // Sixty frames a second whether or not the renderer waits for the screen.
         next += 1000 / 60;

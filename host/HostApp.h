@@ -46,6 +46,8 @@ public:
     // One frame: the script's inputs for it, the engine's frame, the clock, its screenshots.
     void stepFrame();
     void stepFrames(int count);
+    // Draws the running scene into the target (the window's back buffer, or the picture).
+    void renderFrame();
     // Draws the running scene and returns what the target shows.
     engine::Image drawFrame();
     bool saveScreenshot(const std::string& path);

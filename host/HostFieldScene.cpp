@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/nodes/NodeBubble.h"
+#include "board/nodes/NodeBubbleColored.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "level_data/LevelData.h"
@@ -119,6 +120,24 @@ void HostFieldScene::addCell(NodeBubble* cell, int column, int row)
     cell->setScale(_pitch / kCellArtWidth);
     _field->addChild(cell);
     _cells[{column, row}] = cell;
+}
+
+void HostFieldScene::fill(int rows)
+{
+    constexpr int kColours = 6;
+    int next = 0;
+    for (int row = _startLine; row < _startLine + rows; ++row) {
+        for (int column = 0; column < _columns - row % 2; ++column) {
+            NodeBubble* cell = cellAt(column, row);
+            if (cell != nullptr && !cell->isEmpty()) {
+                continue;
+            }
+            if (cell != nullptr) {
+                cell->removeFromParent();
+            }
+            addCell(NodeBubbleColored::create(1 + next++ % kColours), column, row);
+        }
+    }
 }
 
 NodeBubble* HostFieldScene::cellAt(int column, int row) const

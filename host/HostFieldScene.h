@@ -19,6 +19,9 @@ public:
     // Where the centre of a cell lies, in design points.
     engine::Vec2 cellCentre(int column, int row) const;
     int columnCount() const { return _columns; }
+    // Puts a plain bubble of a colour from 1 to 6 in turn into every empty or missing cell of the
+    // first `rows` rows: the full field of a level in its busiest moment, for benchmarks.
+    void fill(int rows);
     float cellPitch() const { return _pitch; }
 
 protected:
