@@ -55,6 +55,7 @@ std::string textKey(const engine::DrawText& text, int pixelSize, const engine::C
     key += std::to_string(pixelSize);
     key += '\x1f';
     key += std::to_string(static_cast<int>(text.outlineSize));
+    key += static_cast<char>('0' + static_cast<int>(text.hAlignment));
     key += '\x1f';
     for (std::uint8_t channel : {colour.r, colour.g, colour.b, text.outlineColour.r, text.outlineColour.g,
                                  text.outlineColour.b}) {
@@ -152,6 +153,10 @@ const DrawListRenderer::TextTexture* DrawListRenderer::textFor(const engine::Dra
     }
     const engine::Color4B opaque(colour.r, colour.g, colour.b, 255);
     TTF_SetFontOutline(font, 0);
+    // Lines of a text are aligned among themselves as the text is in its box.
+    TTF_SetFontWrappedAlign(font, text.hAlignment == engine::TextHAlignment::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : text.hAlignment == engine::TextHAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                     : TTF_WRAPPED_ALIGN_LEFT);
     SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), sdlColour(opaque), 0);
     if (fill == nullptr) {
         return nullptr;

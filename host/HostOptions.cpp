@@ -50,7 +50,9 @@ bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
             return true;
         };
         bool ok = true;
-        if (option == "--headless") {
+        if (option == "--help" || option == "-h") {
+            help = true;
+        } else if (option == "--headless") {
             headless = true;
         } else if (option == "--tall") {
             tallScreen = true;

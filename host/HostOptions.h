@@ -30,6 +30,8 @@ struct HostOptions {
     // The software renderer even where hardware is there (what the headless mode always uses).
     bool software = false;
     std::string fontFile;
+    // --help: print the usage and stop.
+    bool help = false;
 
     // False with a message for an unknown option or a missing value.
     bool parse(int argc, const char* const argv[], std::string* error);

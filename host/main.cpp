@@ -12,6 +12,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s", error.c_str(), HostOptions::usage());
         return 2;
     }
+    if (options.help) {
+        std::printf("%s", HostOptions::usage());
+        return 0;
+    }
     HostApp app(options);
     if (!app.start(&error)) {
         std::fprintf(stderr, "bubble_desktop: %s\n", error.c_str());

@@ -103,3 +103,33 @@ TEST(HostScreenshot, AScriptWritesItsScreenshotsAfterTheirFrames)
 }
 
 } // namespace
+
+#include "common/LayerMessage.h"
+
+namespace {
+
+TEST(HostScreenshot, APopupShowsItsPanelColourAndItsTextsInTheFace)
+{
+    host_test::HeadlessHost host;
+    ASSERT_TRUE(host.started);
+    LayerMessage* popup = LayerMessage::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(popup, 10);
+    ASSERT_TRUE(popup->init("come/smar_qualifier.csb", 303, 305, 302, 2));
+    host->stepFrames(LayerMessage::kOpeningEndFrame + 5);
+    const engine::Image shot = host->drawFrame();
+    
+
+    // The panel's background (560 x 460 about the centre) in its own colour, away from any text.
+    expectNear(shot.pixelAt(360 - 260, 1280 - (640 - 210)), 0xF6E7C8FF, 2, "panel");
+    // The message is written in the middle of the panel: some of its pixels are not the panel's.
+    int written = 0;
+    for (int y = 1280 - 700; y < 1280 - 580; ++y) {
+        for (int x = 150; x < 570; ++x) {
+            const std::uint32_t p = shot.pixelAt(x, y);
+            written += (p >> 8) != 0xF6E7C8u ? 1 : 0;
+        }
+    }
+    EXPECT_GT(written, 200);
+}
+
+} // namespace
