@@ -93,6 +93,7 @@ TEST(HostReplay, TheDigestSeesWhatIsShownAndWhatIsSaved)
 }
 
 struct BadScript {
+    const char* name;
     const char* text;
     const char* why;
 };
@@ -111,13 +112,15 @@ TEST_P(ReplayScriptErrors, AreRefusedWithTheirLineAndLeaveTheScriptEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ReplayScriptErrors,
-                         ::testing::Values(BadScript{"jump 4\n", "unknown command"},
-                                           BadScript{"down 4 10\n", "frame x y"},
-                                           BadScript{"down -1 10 10\n", "frame x y"},
-                                           BadScript{"frames 99999999999\n", "frames"},
-                                           BadScript{"key 4 6 sideways\n", "down|up"},
-                                           BadScript{"shot 4 ../../etc/evil.png\n", "plain file name"},
-                                           BadScript{"pool 1 2 x\n", "numbers"}));
+                         ::testing::Values(BadScript{"UnknownCommand", "jump 4\n", "unknown command"},
+                                           BadScript{"TouchWithoutY", "down 4 10\n", "frame x y"},
+                                           BadScript{"NegativeFrame", "down -1 10 10\n", "frame x y"},
+                                           BadScript{"EndlessRun", "frames 99999999999\n", "frames"},
+                                           BadScript{"KeyNeitherDownNorUp", "key 4 6 sideways\n", "down|up"},
+                                           BadScript{"ShotOutsideItsFolder", "shot 4 ../../etc/evil.png\n",
+                                                     "plain file name"},
+                                           BadScript{"PoolOfWords", "pool 1 2 x\n", "numbers"}),
+                         [](const ::testing::TestParamInfo<BadScript>& info) { return info.param.name; });
 
 TEST(ReplayScript, KeepsEventsInFrameOrderAndReadsBackWhatItWrites)
 {
