@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -69,6 +70,19 @@ struct DrawText {
     TextVAlignment vAlignment = TextVAlignment::TOP;
     float outlineSize = 0.0f;
     Color4B outlineColour = Color4B::BLACK;
+
+    static DrawText of(std::string text, std::string font, float fontSize,
+                       TextHAlignment hAlignment = TextHAlignment::CENTER,
+                       TextVAlignment vAlignment = TextVAlignment::CENTER)
+    {
+        DrawText shown;
+        shown.text = std::move(text);
+        shown.font = std::move(font);
+        shown.fontSize = fontSize;
+        shown.hAlignment = hAlignment;
+        shown.vAlignment = vAlignment;
+        return shown;
+    }
 };
 
 // The frame's draw list: what the running scene shows, as textured and coloured quads, texts and

@@ -81,12 +81,8 @@ void drawLabel(const Node& node, const AffineTransform& world, DrawList& list)
     if (label.getString().empty()) {
         return;
     }
-    DrawText text;
-    text.text = label.getString();
-    text.font = label.getFontName();
-    text.fontSize = label.getFontSize();
-    text.hAlignment = label.getHorizontalAlignment();
-    text.vAlignment = label.getVerticalAlignment();
+    DrawText text = DrawText::of(label.getString(), label.getFontName(), label.getFontSize(),
+                                 label.getHorizontalAlignment(), label.getVerticalAlignment());
     text.outlineSize = static_cast<float>(std::max(0, label.getOutlineSize()));
     list.addText(node, world, Rect(Vec2::ZERO, label.getContentSize()), std::move(text),
                  DrawList::shownColour(node, label.getTextColor()));
@@ -262,12 +258,7 @@ void drawSkeleton(const Node& node, const AffineTransform& world, DrawList& list
     list.addColour(node, world, box, DrawList::shownColour(node, kSkeletonBox));
     const std::string playing = skeleton.getCurrentAnimationName(0);
     if (!playing.empty()) {
-        DrawText text;
-        text.text = playing;
-        text.fontSize = kSkeletonFontSize;
-        text.hAlignment = TextHAlignment::CENTER;
-        text.vAlignment = TextVAlignment::CENTER;
-        list.addText(node, world, box, std::move(text), DrawList::shownColour(node));
+        list.addText(node, world, box, DrawText::of(playing, "", kSkeletonFontSize), DrawList::shownColour(node));
     }
 }
 
@@ -292,14 +283,9 @@ void DrawList::addCharacterMap(const Node& node, const AffineTransform& world, c
     const int columns = texture != nullptr ? static_cast<int>(texture->getPixelsWide()) / itemWidth : 0;
     if (texture == nullptr || texture->isPlaceholder() || columns <= 0) {
         // Without its character map the text still shows, in the default face.
-        DrawText shown;
-        shown.text = text;
-        shown.fontSize = static_cast<float>(itemHeight) / TextMetrics::kLineHeightFactor;
-        shown.hAlignment = TextHAlignment::CENTER;
-        shown.vAlignment = TextVAlignment::CENTER;
-        addText(node, world, Rect(0.0f, 0.0f, static_cast<float>(itemWidth * text.size()),
-                                       static_cast<float>(itemHeight)),
-                std::move(shown), colour);
+        addText(node, world,
+                Rect(0.0f, 0.0f, static_cast<float>(itemWidth * text.size()), static_cast<float>(itemHeight)),
+                DrawText::of(text, "", static_cast<float>(itemHeight) / TextMetrics::kLineHeightFactor), colour);
         return;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -114,13 +114,8 @@ void drawButton(const Node& node, const AffineTransform& world, DrawList& list)
     addPicture(node, world, list, pictureFor(button.getCurrentImage(), TextureResType::LOCAL), size,
                DrawList::shownColour(node), button.isScale9Enabled(), button.getCapInsets());
     if (!button.getTitleText().empty()) {
-        DrawText title;
-        title.text = button.getTitleText();
-        title.font = button.getTitleFontName();
-        title.fontSize = button.getTitleFontSize();
-        title.hAlignment = TextHAlignment::CENTER;
-        title.vAlignment = TextVAlignment::CENTER;
-        list.addText(node, world, Rect(Vec2::ZERO, size), std::move(title),
+        list.addText(node, world, Rect(Vec2::ZERO, size),
+                     DrawText::of(button.getTitleText(), button.getTitleFontName(), button.getTitleFontSize()),
                      DrawList::shownColour(node, Color4B(button.getTitleColor(), 255)));
     }
 }
@@ -154,12 +149,8 @@ void drawText(const Node& node, const AffineTransform& world, DrawList& list)
     if (label.getString().empty()) {
         return;
     }
-    DrawText text;
-    text.text = label.getString();
-    text.font = label.getFontName();
-    text.fontSize = label.getFontSize();
-    text.hAlignment = label.getTextHorizontalAlignment();
-    text.vAlignment = label.getTextVerticalAlignment();
+    DrawText text = DrawText::of(label.getString(), label.getFontName(), label.getFontSize(),
+                                 label.getTextHorizontalAlignment(), label.getTextVerticalAlignment());
     text.outlineSize = static_cast<float>(label.getOutlineSize());
     text.outlineColour = label.getOutlineColor();
     const Rect box(Vec2::ZERO, label.getContentSize());
@@ -185,13 +176,8 @@ void drawBitmapText(const Node& node, const AffineTransform& world, DrawList& li
     if (label.getString().empty()) {
         return;
     }
-    DrawText text;
-    text.text = label.getString();
-    text.font = label.getFntFile();
-    text.fontSize = label.getFontSize();
-    text.hAlignment = TextHAlignment::CENTER;
-    text.vAlignment = TextVAlignment::CENTER;
-    list.addText(node, world, Rect(Vec2::ZERO, label.getContentSize()), std::move(text), DrawList::shownColour(node));
+    list.addText(node, world, Rect(Vec2::ZERO, label.getContentSize()),
+                 DrawText::of(label.getString(), label.getFntFile(), label.getFontSize()), DrawList::shownColour(node));
 }
 
 bool enterPanel(const Node& node, const AffineTransform& world, DrawList& list)
