@@ -620,6 +620,8 @@ int HostApp::runWindow()
             next = now;
         }
     }
+    // The digest a headless replay of the recording prints too.
+    log("host: digest " + digestText(digest()) + " after frame " + std::to_string(_frame));
     // Closing the window sends the app to the background and ends it.
     enterBackground();
     engine::Director::getInstance()->end();
