@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/WidgetDrawings.h"
 #include "level_data/LevelData.h"
+#include "store/PurchaseLedger.h"
 
 namespace fs = std::filesystem;
 
@@ -190,6 +191,8 @@ HostApp::~HostApp()
     if (engine::Clock::isFixed()) {
         engine::Clock::useSystemClock();
     }
+    // The purchase journal lives beside this run's saved game.
+    PurchaseLedger::close();
     engine::UserDefault::destroyInstance();
     if (_scratchSave) {
         std::error_code ignored;
@@ -379,11 +382,7 @@ void HostApp::apply(const ReplayScript::Event& event)
         dispatcher->injectKey(static_cast<engine::EventKeyboard::KeyCode>(event.value), event.pressed);
         break;
     case Kind::BUY:
-        if (!HostThread::canReportPurchases()) {
-            log("host: purchase " + std::to_string(event.value) + " not reported: the game has no item-bought entry");
-        } else {
-            log("host: reporting purchase " + std::to_string(event.value));
-        }
+        log("host: reporting purchase " + std::to_string(event.value));
         _hostThread.reportPurchase(event.value);
         break;
     case Kind::VIDEO:

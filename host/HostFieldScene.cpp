@@ -56,7 +56,7 @@ HostFieldScene::~HostFieldScene()
 
 bool HostFieldScene::init()
 {
-    if (!Scene::init()) {
+    if (!SceneBase::init()) {
         return false;
     }
     const int level = LevelData::currentLevel();

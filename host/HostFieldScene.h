@@ -3,14 +3,15 @@
 #include <map>
 #include <utility>
 
-#include "engine/scene/Scene.h"
+#include "store/SceneBase.h"
 
 class NodeBubble;
 
 // What the host shows until the game's own start-up runs the first scene: the current level's
 // field, every cell made by the cells' factories from the level file and laid out on the board's
-// hexagonal grid over the level's background picture. It plays nothing.
-class HostFieldScene : public engine::Scene {
+// hexagonal grid over the level's background picture. It plays nothing; as the base scene of the
+// game's scenes it delivers what the host app reports as bought and watched.
+class HostFieldScene : public SceneBase {
 public:
     ENGINE_CREATE_FUNC(HostFieldScene)
 

@@ -4,13 +4,11 @@
 
 #include <jni.h>
 
-// The host app reaches the game only through the exported entry points of its game class. The
-// item-bought entry point comes with the store; until it is there the weak reference stays null
-// and a purchase cannot be reported.
+// The host app reaches the game only through the exported entry points of its game class.
 extern "C" {
 JNIEXPORT void JNICALL Java_org_quillon_cpp_Game_sendVideoWatched(JNIEnv* env, jclass owner);
 JNIEXPORT void JNICALL Java_org_quillon_cpp_Game_sendVideoStatus(JNIEnv* env, jclass owner, jint status);
-__attribute__((weak)) void Java_org_quillon_cpp_Game_notifyItemBought(JNIEnv* env, jclass owner, jint id);
+JNIEXPORT void JNICALL Java_org_quillon_cpp_Game_notifyItemBought(JNIEnv* env, jclass owner, jint id);
 }
 
 HostThread::HostThread() : _thread([this] { run(); }) {}
@@ -61,18 +59,9 @@ void HostThread::run()
     }
 }
 
-bool HostThread::canReportPurchases()
-{
-    return &Java_org_quillon_cpp_Game_notifyItemBought != nullptr;
-}
-
 void HostThread::reportPurchase(int id)
 {
-    post([id] {
-        if (canReportPurchases()) {
-            Java_org_quillon_cpp_Game_notifyItemBought(nullptr, nullptr, id);
-        }
-    });
+    post([id] { Java_org_quillon_cpp_Game_notifyItemBought(nullptr, nullptr, id); });
 }
 
 void HostThread::reportVideoWatched()

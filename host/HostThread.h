@@ -28,9 +28,6 @@ public:
     void reportVideoWatched();
     void reportVideoStatus(int status);
 
-    // False while the game has no item-bought entry point to call.
-    static bool canReportPurchases();
-
 private:
     void run();
 

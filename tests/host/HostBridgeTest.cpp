@@ -10,6 +10,8 @@
 #include "common/PlatformBridge.h"
 #include "common/VideoAdBridge.h"
 #include "engine/platform/UserDefault.h"
+#include "store/PurchaseLedger.h"
+#include "stores/ItemCoins.h"
 
 namespace {
 
@@ -103,14 +105,20 @@ TEST(HostThread, ReportsVideosThroughTheGamesEntryPoints)
     VideoAdBridge::reset();
 }
 
-TEST(HostThread, ReportsAPurchaseIntoTheLedgerOnce)
+TEST(HostThread, APurchaseReportedFromTheHostThreadIsDeliveredOnce)
 {
-    if (!HostThread::canReportPurchases()) {
-        GTEST_SKIP() << "the game has no item-bought entry point yet";
-    }
-    host_test::HeadlessHost host("frames 2\nbuy 2 3\n");
+    // Coin pack 3 is bought just before frame 10; the scene's poll runs once a second.
+    host_test::HeadlessHost host("frames 300\nbuy 10 3\n");
+    ASSERT_TRUE(host.started);
+    const int before = ItemCoins::coins();
+    host->stepFrames(10);
+    EXPECT_EQ(PurchaseLedger::pendingCount(3), 1);
+    EXPECT_EQ(ItemCoins::coins(), before);
     host->runHeadless();
-    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("item_bought3"), 1);
+    EXPECT_EQ(ItemCoins::coins(), before + 100000);
+    EXPECT_EQ(PurchaseLedger::pendingCount(3), 0);
+    const auto lines = host.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "host: reporting purchase 3"), lines.end());
 }
 
 TEST(HostThread, AScriptedVideoReachesTheGameBeforeItsFrame)
