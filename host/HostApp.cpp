@@ -286,6 +286,11 @@ bool HostApp::openDisplay(std::string* error)
         *error = std::string("no renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        log(std::string("host: renderer ") + info.name + " at " + std::to_string(_pixelWidth) + "x" +
+            std::to_string(_pixelHeight));
+    }
     std::string font = _options.fontFile;
 #ifdef GAME_FONT_FILE
     if (font.empty()) {
