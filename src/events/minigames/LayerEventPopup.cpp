@@ -2,7 +2,9 @@
 
 #include "common/Language.h"
 #include "common/LabelText.h"
+#include "common/PlatformBridge.h"
 #include "common/Sound.h"
+#include "common/StringTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/ActionTimeline.h"
@@ -74,6 +76,15 @@ void LayerEventPopup::setDimOpacity(int opacity)
             }
         }
     }
+}
+
+engine::Node* addScreenLayout(engine::Node* screen, int layoutEntry, float tallLift, int openTo,
+                              engine::RefPtr<engine::ActionTimeline>& timeline)
+{
+    engine::Node* layout = addPopupLayout(screen, stringTableEntry(layoutEntry), openTo, timeline);
+    layout->setPositionY(isTallScreen() ? tallLift : 0.0f);
+    addPopupDim(layout);
+    return layout;
 }
 
 void openBeside(const engine::Node* node, engine::Node* popup, const std::string& name)

@@ -41,6 +41,11 @@ private:
     bool _closingDown = false;
 };
 
+// The layout of a full event screen: the file of `layoutEntry` added to `screen`, raised by
+// `tallLift` on a tall screen, dimmed behind, its timeline kept in `timeline` and playing 0..`openTo`.
+engine::Node* addScreenLayout(engine::Node* screen, int layoutEntry, float tallLift, int openTo,
+                              engine::RefPtr<engine::ActionTimeline>& timeline);
+
 // Adds `popup` beside `node` (to its parent) at z-order 0 under `name`; without a parent the
 // popup is dropped.
 void openBeside(const engine::Node* node, engine::Node* popup, const std::string& name = "");

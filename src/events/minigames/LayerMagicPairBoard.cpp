@@ -81,14 +81,7 @@ bool LayerMagicPairBoard::init()
         return false;
     }
     playSound("tf_alt_document");
-    const std::string file = stringTableEntry(kLayoutEntry);
-    _layout = engine::CSLoader::createNode(file);
-    addChild(_layout);
-    _layout->setPositionY(isTallScreen() ? kTallLift : 0.0f);
-    addPopupDim(_layout);
-    _timeline = engine::CSLoader::createTimeline(file);
-    _layout->runAction(_timeline.get());
-    _timeline->gotoFrameAndPlay(0, kOpenTo, false);
+    _layout = addScreenLayout(this, kLayoutEntry, kTallLift, kOpenTo, _timeline);
 
     engine::Node* panel = childByEntry(_layout, kPanelEntry);
     if (engine::Node* background = childByEntry(panel, kBackgroundEntry)) {

@@ -14,6 +14,7 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/minigames/LayerEventPopup.h"
 #include "events/minigames/LayerShellDialog.h"
 #include "stores/LayoutLookup.h"
 #include "stores/WidgetTouch.h"
@@ -116,13 +117,8 @@ bool LayerShellFloors::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    const std::string file = stringTableEntry(kLayoutEntry);
-    _layout = engine::CSLoader::createNode(file);
-    addChild(_layout);
-    _timeline = engine::CSLoader::createTimeline(file);
-    _layout->runAction(_timeline.get());
-    _timeline->gotoFrameAndPlay(0, 0, false);
-    addPopupDim(_layout);
+    // The screen keeps its place on a tall screen; it waits on frame 0 before opening.
+    _layout = addScreenLayout(this, kLayoutEntry, 0.0f, 0, _timeline);
     engine::RefPtr<engine::ActionTimeline> timeline = _timeline;
     callLater(this, engine::CallFunc::create([timeline] { timeline->gotoFrameAndPlay(0, kOpenTo, false); }),
               kOpenDelay);

@@ -95,14 +95,7 @@ bool LayerTreasureExpress::init()
         return false;
     }
     playSound("tf_alt_document");
-    const std::string file = stringTableEntry(kLayoutEntry);
-    _layout = engine::CSLoader::createNode(file);
-    addChild(_layout);
-    _layout->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
-    addPopupDim(_layout);
-    _timeline = engine::CSLoader::createTimeline(file);
-    _layout->runAction(_timeline.get());
-    _timeline->gotoFrameAndPlay(0, kOpenTo, false);
+    _layout = addScreenLayout(this, kLayoutEntry, kTallScreenPopupLift, kOpenTo, _timeline);
     bindNodes();
     refreshView();
     return true;
