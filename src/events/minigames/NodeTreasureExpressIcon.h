@@ -9,6 +9,8 @@ public:
     ENGINE_CREATE_FUNC(NodeTreasureExpressIcon)
 
     void attachRootNode(engine::Node* layoutNode, engine::Node* holder);
+    // The name the home map binds every icon by.
+    void attachToLayout(engine::Node* layoutNode, engine::Node* holder) { attachRootNode(layoutNode, holder); }
 
 protected:
     NodeTreasureExpressIcon() = default;
