@@ -10,7 +10,7 @@ class LayerTreasureExpressComplete : public LayerEventPopup {
 public:
     ENGINE_CREATE_FUNC(LayerTreasureExpressComplete)
 
-    static constexpr const char* kName = "LayerSaleTreasureExpressComplete";
+    static constexpr const char* kNodeName = "LayerSaleTreasureExpressComplete";
 
     // The reward icons shown, one per paid holder.
     int paidCount() const { return _paid; }

@@ -199,7 +199,7 @@ TEST_F(TreasureExpressTest, ABoughtLoadIsPaidOnceAndLeavesTheTrainEmpty)
     const int shots = ItemInventory::itemCount(kItemExtraShots);
     // No screen open: the delivery still empties the train.
     auto* shown = LayerTreasureExpressComplete::create();
-    scene->addChild(shown, 0, LayerTreasureExpressComplete::kName);
+    scene->addChild(shown, 0, LayerTreasureExpressComplete::kNodeName);
     EXPECT_EQ(shown->paidCount(), 4);
     EXPECT_EQ(ItemCoins::coins(), coins + 50000 + 30000);
     EXPECT_EQ(ItemInventory::itemCount(kItemExtraShots), shots + 4);
@@ -222,7 +222,7 @@ TEST_F(TreasureExpressTest, TheClaimSendsTheOpenScreensTrainOnItsTrip)
     open();
     const float home = screen->trainNode()->getPositionX();
     auto* shown = LayerTreasureExpressComplete::create();
-    scene->addChild(shown, 0, LayerTreasureExpressComplete::kName);
+    scene->addChild(shown, 0, LayerTreasureExpressComplete::kNodeName);
     screen->refreshView();
     EXPECT_TRUE(screen->button(LayerTreasureExpress::kSpinTag)->isEnabled());
     tapNode(named(shown->panel(), 212));
