@@ -93,6 +93,8 @@ LayerInbox::Mail LayerInbox::mailAt(int index)
 
 void LayerInbox::removeMail(int index)
 {
+    // Saved below in every case: an inbox not yet read would be saved empty over the mails.
+    loadIfEmpty();
     if (index >= 0 && static_cast<std::size_t>(index) < mails.size()) {
         const Mail doomed = mails[static_cast<std::size_t>(index)];
         for (auto it = mails.begin(); it != mails.end(); ++it) {
