@@ -4,26 +4,29 @@
 #include <ctime>
 
 #include "board/LayerBubbleBoard.h"
+#include "common/PopupSupport.h"
+#include "common/StringTable.h"
 #include "common/VideoAdBridge.h"
 #include "engine/input/NotificationCenter.h"
+#include "store/LayerCoinStore.h"
 
 namespace {
 
+constexpr const char* kCoinsStoreNotice = "show_coins_store";
 constexpr const char* kPollKey = "SceneBase::onTimerTick";
-constexpr float kPollInterval = 1.0f;
-// The pool grows in the first two of every four 0.05 s slices, one number a frame.
+// The pool fills in 0.05 s slices, four to a 0.2 s period, during the first two of them.
 constexpr float kSlicesPerSecond = 20.0f;
 constexpr int kSlicesPerPeriod = 4;
 constexpr int kFillingSlices = 2;
 
+// Frame time summed over every base scene of the run.
+float elapsedFrameTime = 0.0f;
+
 } // namespace
 
-float SceneBase::poolClock = 0.0f;
-
-SceneBase::~SceneBase()
+engine::Scene* SceneBase::createScene()
 {
-    engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    unschedule(kPollKey);
+    return SceneBase::create();
 }
 
 bool SceneBase::init()
@@ -32,31 +35,39 @@ bool SceneBase::init()
         return false;
     }
     addChild(VideoAdBridge::create());
+    engine::NotificationCenter::getInstance()->addObserver(
+        this, kCoinsStoreNotice, [this](engine::Ref* object) { onTriggerCoinsStore(object); });
     scheduleUpdate();
-    schedule([this](float elapsed) { onTimerTick(elapsed); }, kPollInterval, kPollKey);
+    schedule([this](float dt) { onTimerTick(dt); }, kPollInterval, kPollKey);
     return true;
+}
+
+SceneBase::~SceneBase()
+{
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    unschedule(kPollKey);
 }
 
 void SceneBase::update(float dt)
 {
-    poolClock += dt;
-    const int slice = static_cast<int>(poolClock * kSlicesPerSecond) % kSlicesPerPeriod;
+    elapsedFrameTime += dt;
+    const int slice = static_cast<int>(elapsedFrameTime * kSlicesPerSecond) % kSlicesPerPeriod;
     std::vector<int>& pool = LayerBubbleBoard::rands;
-    if (slice >= kFillingSlices || pool.size() >= kRandomPoolSize) {
+    if (slice >= kFillingSlices || pool.size() >= static_cast<std::size_t>(kRandomPoolSize)) {
         return;
     }
     std::srand(static_cast<unsigned>(std::clock()));
     const int value = std::rand();
-    const std::size_t at = static_cast<std::size_t>(std::rand()) % (pool.empty() ? 1 : pool.size());
-    pool.insert(pool.begin() + static_cast<std::ptrdiff_t>(at), value);
+    const int at = std::rand() % static_cast<int>(pool.empty() ? 1 : pool.size());
+    pool.insert(pool.begin() + at, value);
 }
 
-void SceneBase::onTimerTick(float /*elapsed*/)
+void SceneBase::onTimerTick(float /*dt*/)
 {
     grantPurchases();
 }
 
-void SceneBase::grantPurchases()
+void SceneBase::onTriggerCoinsStore(engine::Ref* /*object*/)
 {
-    // The purchase ledger and the deliveries come with the coin store.
+    addChild(LayerCoinStore::create(), kCoinsStoreZOrder, stringTableEntry(kCoinsStoreNameEntry));
 }
