@@ -10,6 +10,7 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "hub/HubPopups.h"
 #include "engine/ui/TextBMFont.h"
 #include "hub/ItemInboxMail.h"
 #include "hub/RewardFlight.h"
@@ -165,11 +166,7 @@ void LayerInbox::rebuildRows()
 
 void LayerInbox::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type) || isClosing()) {
-        return;
-    }
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    switch (button != nullptr ? button->getTag() : -1) {
+    switch (releasedButtonTag(*this, sender, type)) {
     case kCloseTag:
         close();
         break;

@@ -9,6 +9,7 @@
 #include "common/SavedSettings.h"
 #include "common/Sound.h"
 #include "hub/HomePopupChain.h"
+#include "hub/HubPopups.h"
 #include "level_data/LevelData.h"
 #include "stores/LayoutLookup.h"
 
@@ -61,11 +62,11 @@ bool LayerRateUs::init()
 
 void LayerRateUs::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type) || isClosing()) {
+    const int tag = releasedButtonTag(*this, sender, type);
+    if (tag < 0) {
         return;
     }
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (button != nullptr && button->getTag() == kRateTag) {
+    if (tag == kRateTag) {
         setSavedInt(kPressedKey, getSavedInt(kPressedKey, 0) + 1);
         sendPlatformMessage(kRatingRequest);
     }

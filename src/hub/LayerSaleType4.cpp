@@ -57,11 +57,11 @@ bool LayerSaleType4::init()
 
 void LayerSaleType4::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type) || isClosing()) {
+    const int tag = releasedButtonTag(*this, sender, type);
+    if (tag < 0) {
         return;
     }
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (button != nullptr && button->getTag() == kBuyTag) {
+    if (tag == kBuyTag) {
         playSound("tf_win_pet");
         sendPlatformMessage(kPurchaseRequest);
         return;

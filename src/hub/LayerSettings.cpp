@@ -11,6 +11,7 @@
 #include "engine/platform/AudioEngine.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
+#include "hub/HubPopups.h"
 #include "events/minigames/NodeMonkeyRunTickets.h"
 #include "hub/LayerInbox.h"
 #include "level_flow/LayerGiveUpConfirm.h"
@@ -135,11 +136,7 @@ void LayerSettings::onMailChanged(engine::Ref* /*object*/)
 
 void LayerSettings::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType touchType)
 {
-    if (!buttonTouchReleased(sender, touchType) || isClosing()) {
-        return;
-    }
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    switch (button != nullptr ? button->getTag() : -1) {
+    switch (releasedButtonTag(*this, sender, touchType)) {
     case kCloseTag:
         close();
         break;

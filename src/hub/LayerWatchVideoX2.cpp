@@ -59,11 +59,11 @@ bool LayerWatchVideoX2::init()
 
 void LayerWatchVideoX2::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type) || isClosing()) {
+    const int tag = releasedButtonTag(*this, sender, type);
+    if (tag < 0) {
         return;
     }
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    if (button != nullptr && button->getTag() == kWatchTag) {
+    if (tag == kWatchTag) {
         playSound("tf_win_pet");
         VideoAdBridge::requestVideo(kVideoDoubleReward);
         return;

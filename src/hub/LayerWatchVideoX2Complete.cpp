@@ -4,6 +4,7 @@
 #include "common/PlatformBridge.h"
 #include "common/TextTable.h"
 #include "engine/ui/Text.h"
+#include "hub/HubPopups.h"
 #include "hub/RewardFlight.h"
 #include "stores/ItemCoins.h"
 #include "stores/LayoutLookup.h"
@@ -40,7 +41,7 @@ bool LayerWatchVideoX2Complete::init()
 void LayerWatchVideoX2Complete::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
     // Either button pays, once: a second press while the popup closes finds it closing.
-    if (!buttonTouchReleased(sender, type) || isClosing()) {
+    if (releasedButtonTag(*this, sender, type) < 0) {
         return;
     }
     close();

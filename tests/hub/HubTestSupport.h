@@ -43,6 +43,7 @@
 #include "stores/ItemLevelQuest.h"
 #include "stores/LayoutLookup.h"
 #include "stores/StarProgressBar.h"
+#include "stores/StoresTestSupport.h"
 #include "stores/WidgetTestSupport.h"
 
 namespace hub_test {
@@ -71,17 +72,7 @@ inline void resetHubStatics()
                        &NodeWishWheelTicketCounter::count, &NodeMergeTicketCounter::count}) {
         *count = 0;
     }
-    for (int* endTime : {&LayerMonkeyRun::endTime, &LayerMagicPair::endTime, &LayerShellFloors::endTime,
-                         &LayerMonopoly::endTime, &GameJackpot::endTime, &LayerDreamDash::endTime,
-                         &LayerTreasureWheel::endTime, &LayerWishWheel::endTime, &LayerTreasureExpress::endTime,
-                         &LayerMagicalSale::endTime, &LayerFlowerSale::endTime, &LayerJigsawEvent::endTime,
-                         &LayerAsiaJourney::endTime, &LayerWonderDeals::endTime, &LayerTournament::endTime}) {
-        *endTime = -1;
-    }
-    LayerAsiaJourney::configs.clear();
-    LayerJigsawEvent::configs.clear();
-    LayerTreasureExpress::configs.clear();
-    EventScheduler::actives.clear();
+    stores_test::resetEventStatics();
     LayerBubbleBoard::rands.clear();
     VideoAdBridge::reset();
 }
