@@ -5,6 +5,7 @@
 #include "common/GameClock.h"
 #include "common/PlatformBridge.h"
 #include "common/SavedSettings.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Text.h"
 #include "hub/LayerInventoryOverview.h"
 #include "hub/LayerQuestReward.h"
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RateUsRule,
 TEST_F(SmallPopupsTest, TheRatingButtonCountsAndAsksTheHostToRate)
 {
     setLevel(7);
-    LayerRateUs* rateUs = open<LayerRateUs>();
+    engine::RefPtr<LayerRateUs> rateUs(open<LayerRateUs>());
     EXPECT_TRUE(LayerRateUs::hasShow);
     int* closed = countPosts("check_show_layer");
     tapNode(childByEntry(rateUs->panel(), 2353));
@@ -182,7 +183,7 @@ TEST_F(SmallPopupsTest, TheQuestRewardTitleIsAPictureInTheFirstLanguageAndALabel
 
 TEST_F(SmallPopupsTest, TheTypeFourSaleAsksForItsPackAndStaysUntilThePollRemovesIt)
 {
-    auto* sale = open<LayerSaleType4>();
+    engine::RefPtr<LayerSaleType4> sale(open<LayerSaleType4>());
     tapNode(childByEntries(sale->panel(), {111, 893}));
     EXPECT_EQ(host->messages(), std::vector<int>{LayerSaleType4::kPurchaseRequest});
     EXPECT_FALSE(sale->isClosing());
@@ -196,7 +197,7 @@ TEST_F(SmallPopupsTest, TheTypeFourSaleAsksForItsPackAndStaysUntilThePollRemoves
 
 TEST_F(SmallPopupsTest, TheVideoOfferAsksForAVideoOfTypeSixAndItsCloseAnnouncesItsEnd)
 {
-    auto* offer = open<LayerWatchVideoX2>();
+    engine::RefPtr<LayerWatchVideoX2> offer(open<LayerWatchVideoX2>());
     VideoAdBridge::isReady = true;
     tapNode(childByEntry(offer->panel(), 203));
     EXPECT_EQ(host->messages(), std::vector<int>{8});
