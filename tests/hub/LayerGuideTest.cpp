@@ -10,6 +10,7 @@
 #include "common/Language.h"
 #include "common/PlatformBridge.h"
 #include "common/SavedSettings.h"
+#include "engine/app/GLView.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
@@ -286,6 +287,18 @@ TEST_F(GuideTest, APassedThroughTapClosesTheStepAndReachesTheTarget)
     EXPECT_EQ(hand("guide"), nullptr);
     EXPECT_EQ(content(), nullptr);
     EXPECT_EQ(soundCount("tf_win_pet"), 1);
+}
+
+TEST_F(GuideTest, OnAWindowThePassedTapTravelsThroughTheWindowsPixels)
+{
+    engine::GLView* view = engine::GLView::createWithRect("guide", engine::Rect(0, 0, 1080, 1920));
+    view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::EXACT_FIT);
+    engine::Director::getInstance()->setOpenGLView(view);
+    engine::Node* target = addTarget(200, 300);
+    ASSERT_TRUE(guide->HerselfShowBubbleSuunyBallMatrixGuide(target));
+    tapButton(guide->tapButton());
+    EXPECT_EQ(tapsOn, std::vector<engine::Node*>{target});
+    engine::Director::getInstance()->setOpenGLView(nullptr);
 }
 
 TEST_F(GuideTest, AFullScreenStepClosesOnATapAnywhere)
