@@ -34,7 +34,6 @@ constexpr int kCoinLabelEntry = 2625;
 constexpr int kClaimedCaptionEntry = 2626;
 constexpr int kClaimEntry = 2287;
 constexpr int kDeleteEntry = 2628;
-constexpr int kCoinCounterEntry = 67;
 
 constexpr int kNoteText = 544;
 constexpr int kTitleText = 540;
@@ -202,7 +201,7 @@ void LayerInbox::claimSelected()
     SceneHome* home = SceneHome::instance;
     const engine::Vec2 from = _coinLabel != nullptr ? _coinLabel->convertToWorldSpace(kCoinFlightStart) : kCoinFlightStart;
     engine::Vec2 target = ItemCoins::endPos;
-    if (engine::Node* counter = home != nullptr ? home->layoutNode(kCoinCounterEntry) : nullptr) {
+    if (engine::Node* counter = home != nullptr ? home->coinHolder() : nullptr) {
         target = counter->getPosition() + (isTallScreen() ? kTallCounterOffset : kCounterOffset);
     }
     payCoinsAndFly(home, home != nullptr ? home->convertToNodeSpace(from) : from, target, coins);

@@ -25,7 +25,6 @@ constexpr int kTitlePictureEntry = 1697;
 constexpr int kTitleLabelEntry = 60;
 constexpr int kNoteEntry = 2400;
 constexpr int kButtonEntry = 50;
-constexpr int kCoinCounterEntry = 67;
 constexpr int kTitleText = 20;
 constexpr int kNoteText = 21;
 constexpr int kShowTo = 50;
@@ -136,7 +135,7 @@ void LayerQuestReward::collect(engine::ui::Widget* button)
     // The flights outlive the popup on its holder.
     engine::Node* holder = getParent() != nullptr ? getParent() : this;
     engine::Vec2 target = ItemCoins::endPos;
-    engine::Node* counter = SceneHome::instance != nullptr ? SceneHome::instance->layoutNode(kCoinCounterEntry) : nullptr;
+    engine::Node* counter = SceneHome::instance != nullptr ? SceneHome::instance->coinHolder() : nullptr;
     if (counter != nullptr) {
         target = counter->getPosition() + (isTallScreen() ? kTallCounterOffset : kCounterOffset);
     }

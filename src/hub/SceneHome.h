@@ -48,6 +48,7 @@ public:
     static int showLayerTimes;
 
     static constexpr float kFadeSeconds = 0.6f;
+    static constexpr int kCoinCounterEntry = 67;
 
     // A new home scene; null when it cannot be built. fromType is left as it is.
     static SceneHome* createScene();
@@ -86,6 +87,8 @@ public:
 
     // The node of a string-table entry among the map's widget and icon slots (null for others).
     engine::Node* layoutNode(int entry) const;
+    // The node that holds the coin counter: coin and reward flights on the map aim at it.
+    engine::Node* coinHolder() const { return layoutNode(kCoinCounterEntry); }
     engine::Node* rootNode() const { return _rootNode; }
     engine::ActionTimeline* rootTimeline() const { return _rootTimeline.get(); }
     engine::ActionTimeline* playTimeline() const { return _playTimeline.get(); }
