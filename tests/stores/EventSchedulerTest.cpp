@@ -26,12 +26,6 @@ using Actives = std::vector<EActivitiesType>;
 
 class EventSchedulerTest : public stores_test::StoresTest {
 protected:
-    void SetUp() override
-    {
-        StoresTest::SetUp();
-        stores_test::resetEventStatics();
-    }
-
     // The home map is built at second `second` of the minute.
     static void buildHomeMapAt(int second)
     {

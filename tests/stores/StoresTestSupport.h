@@ -69,6 +69,7 @@ protected:
     void SetUp() override
     {
         common_test::CommonTest::SetUp();
+        resetEventStatics();
         fixClockAt(2026, 6, 10, 12, 0, 0);
         LevelData::setCurrentLevel(40);
     }
