@@ -23,7 +23,6 @@ constexpr int kHighlightEntry = 1014;
 constexpr int kAgeEntry = 60;
 constexpr int kGiftCaptionEntry = 2635;
 constexpr int kNoteCaptionEntry = 2636;
-constexpr int kStateIconEntry = 2637;
 constexpr int kClaimedMarkEntry = 2638;
 constexpr int kGiftText = 539;
 constexpr int kNoteText = 543;

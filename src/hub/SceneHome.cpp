@@ -71,7 +71,6 @@ constexpr int kPlayGroupEntry = 150;
 constexpr int kPlayButtonEntry = 151;
 constexpr int kPlayTimelineEntry = 152;
 constexpr int kTouchShieldEntry = 153;
-constexpr int kStarNameEntry = 157;
 constexpr int kWatchOfferEntry = 167;
 constexpr int kLevelStartEntry = 187;
 constexpr int kVillaEntry = 188;
