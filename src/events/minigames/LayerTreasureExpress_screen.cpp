@@ -23,6 +23,7 @@
 #include "events/minigames/LayerEventPopup.h"
 #include "events/minigames/LayerTreasureExpressHelp.h"
 #include "events/minigames/TreasureExpressRules.h"
+#include "hub/LayerGuide.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
@@ -73,6 +74,7 @@ constexpr const char* kTicketLabelName = "TicketLabel";
 constexpr int kCloseFrom = 73;
 constexpr int kCloseTo = 100;
 constexpr float kCloseRemoval = 0.45f;
+constexpr float kGuideDelay = 1.0f / 3.0f;
 constexpr float kPulseSeconds = 0.5f;
 constexpr float kNoticeSeconds = 0.33f;
 constexpr float kNoticeShown = 1.5f;
@@ -98,6 +100,13 @@ bool LayerTreasureExpress::init()
     _layout = addScreenLayout(this, kLayoutEntry, kTallScreenPopupLift, kOpenTo, _timeline);
     bindNodes();
     refreshView();
+    // The first visit's guide points at the spin button once the screen has opened.
+    callLater(this, engine::CallFunc::create([this] {
+                  if (LayerGuide::instance != nullptr) {
+                      LayerGuide::instance->tryRelaxTreasureExpressSpinAuditorium(button(kSpinTag));
+                  }
+              }),
+              kGuideDelay);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/platform/UserDefault.h"
 #include "events/minigames/TreasureExpressRules.h"
+#include "hub/LayerGuide.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
 #include "stores/SaturatingMath.h"
@@ -93,6 +94,9 @@ void LayerTreasureExpress::land()
     auto finish = [this] {
         setButtons({kSpinTag, kCloseTag}, true);
         refreshView();
+        if (LayerGuide::instance != nullptr) {
+            LayerGuide::instance->SpaceShowTreasureExpressJumperGuide(_train);
+        }
     };
     engine::Node* slot = trackSlot(_current);
     engine::Node* holder = _holders[_landingHolder];
