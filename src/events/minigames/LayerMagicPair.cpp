@@ -136,7 +136,6 @@ bool LayerMagicPair::init()
     setup.titleText = kTitleText;
     setup.playText = kPlayText;
     setup.costText = kCostText;
-    setup.nameEntry = kNameEntry;
     return initPath(setup);
 }
 

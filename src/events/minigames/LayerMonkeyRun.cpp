@@ -144,7 +144,6 @@ bool LayerMonkeyRun::init()
     setup.titleText = kTitleText;
     setup.playText = kPlayText;
     setup.costText = kCostText;
-    setup.nameEntry = kNameEntry;
     if (!initPath(setup)) {
         return false;
     }

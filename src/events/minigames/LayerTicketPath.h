@@ -51,8 +51,6 @@ protected:
         int titleText = 0;
         int playText = 0;
         int costText = 0;
-        // The entry the popup is added under, which the sub-popups find it by.
-        int nameEntry = 0;
     };
 
     LayerTicketPath() = default;
