@@ -700,7 +700,8 @@ NodeBubble* makeFieldKind(int typeId, int subType, int dataValue, int randomGrou
         if (vine != nullptr) {
             // Only a vine near the bottom of the field starts alive.
             constexpr int kLiveRows = 7;
-            vine->setLive(LevelData::cy - 1 - row <= kLiveRows);
+            // In 64 bits: the height is the file's, whatever its size.
+            vine->setLive(static_cast<long long>(LevelData::cy) - 1 - row <= kLiveRows);
         }
         return vine;
     }
