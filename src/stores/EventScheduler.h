@@ -16,12 +16,13 @@ public:
     EventScheduler() = delete;
 
     static constexpr int kMaxActive = 4;
-    // An event may run this many times more than the least-run of the first eight types.
+    // An event may run this many times more than the least-run of the first eight types that the
+    // player's level can start.
     static constexpr int kMaxRunsAhead = 2;
 
     // The events running now, without duplicates; filled afresh by init.
     static std::vector<EActivitiesType> actives;
-    // The smallest run count among the first eight types.
+    // The smallest run count among the first eight types that the player's level can start.
     static int min;
 
     static void init();

@@ -6,6 +6,8 @@
 class LayerTournament : public engine::Layer {
 public:
     static constexpr int kWindowSeconds = 172800;
+    // No tournament runs below this level.
+    static constexpr int kFirstLevel = 31;
     static constexpr int kOpponents = 30;
 
     // End of the current tournament; -1 until first read from "tournament_endtime".
