@@ -411,6 +411,9 @@ void SettingsDatabase::put(const char* key, const Entry& entry)
         return;
     }
     const bool persisted = writeRow(_lookupKey, entry);
+    if (_batchOpen) {
+        _batchKeys.push_back(_lookupKey);
+    }
     if (it == _cache.end()) {
         _cache.emplace(_lookupKey, CachedEntry{entry, persisted});
     } else {
@@ -448,6 +451,40 @@ void SettingsDatabase::clear()
     if (rc != SQLITE_DONE) {
         log("Settings: cannot clear \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
     }
+}
+
+void SettingsDatabase::beginBatch()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_batchDepth++ > 0 || _db == nullptr) {
+        return;
+    }
+    _batchOpen = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!_batchOpen) {
+        log("Settings: cannot start a batch in \"%s\": %s; its changes are written one by one", _path.c_str(),
+            sqlite3_errmsg(_db));
+    }
+}
+
+void SettingsDatabase::endBatch()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_batchDepth == 0 || --_batchDepth > 0 || !_batchOpen) {
+        return;
+    }
+    _batchOpen = false;
+    if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log("Settings: cannot save a batch in \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // The cache keeps the values for this run; the next identical set writes them again.
+        for (const std::string& key : _batchKeys) {
+            const auto it = _cache.find(key);
+            if (it != _cache.end()) {
+                it->second.persisted = false;
+            }
+        }
+    }
+    _batchKeys.clear();
 }
 
 std::size_t SettingsDatabase::size() const

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,6 +40,11 @@ public:
     void clear();
     std::size_t size() const;
 
+    // Every change between the two lands on disk together or not at all (a process killed in
+    // between loses them all): a reward and the mark that it was paid are one write. Nests.
+    void beginBatch();
+    void endBatch();
+
     const std::string& path() const { return _path; }
     // False when the file could not be opened at all: the store then lives in memory for this run.
     bool isPersistent() const;
@@ -71,6 +77,9 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
+    int _batchDepth = 0;
+    bool _batchOpen = false;
+    std::vector<std::string> _batchKeys;
 };
 
 } // namespace engine

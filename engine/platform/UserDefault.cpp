@@ -110,6 +110,22 @@ void UserDefault::destroyInstance()
     instanceSlot().reset();
 }
 
+bool UserDefault::isOpen()
+{
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    return instanceSlot() != nullptr;
+}
+
+UserDefault::Batch::Batch() : _database(getInstance()->_database.get())
+{
+    _database->beginBatch();
+}
+
+UserDefault::Batch::~Batch()
+{
+    _database->endBatch();
+}
+
 void UserDefault::openAt(const std::string& databasePath)
 {
     std::lock_guard<std::mutex> lock(instanceMutex());

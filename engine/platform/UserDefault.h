@@ -48,6 +48,23 @@ public:
     // Drops every key (tests start from an empty saved game).
     void clear();
 
+    // While one lives, every change to the store lands on disk together with the others, or none
+    // does: a reward and the mark that it was paid stand in one batch. Batches nest.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsDatabase* _database;
+    };
+
+    // False after destroyInstance and before the first getInstance: code that runs while the game
+    // shuts down asks first rather than open the store again.
+    static bool isOpen();
+
     // Reopens the store at another file; tests point it into a temporary folder.
     static void openAt(const std::string& databasePath);
     const std::string& databasePath() const;

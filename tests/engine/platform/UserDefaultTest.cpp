@@ -259,6 +259,40 @@ TEST_F(UserDefaultTest, NothingSetBeforeTheLastReportedWriteIsLostWhenTheProcess
     EXPECT_GE(std::stoi(config), last);
 }
 
+TEST_F(UserDefaultTest, ABatchLandsWholeOrNotAtAll)
+{
+    store().setIntegerForKey("goldCount", 100);
+    UserDefault::destroyInstance();
+    // A process killed inside a batch: nothing of it is in the file.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UserDefault::openAt(dbPath());
+        UserDefault::Batch batch;
+        UserDefault::getInstance()->setIntegerForKey("goldCount", 5100);
+        UserDefault::getInstance()->setStringForKey("pending_rewards", "");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("goldCount"), 100);
+    EXPECT_FALSE(store().hasKey("pending_rewards"));
+
+    {
+        UserDefault::Batch outer;
+        store().setIntegerForKey("goldCount", 5100);
+        {
+            UserDefault::Batch inner;
+            store().setStringForKey("pending_rewards", "");
+        }
+        EXPECT_EQ(store().getIntegerForKey("goldCount"), 5100) << "reads see the batch at once";
+    }
+    reopen();
+    EXPECT_EQ(store().getIntegerForKey("goldCount"), 5100);
+    EXPECT_TRUE(store().hasKey("pending_rewards"));
+}
+
 struct CorruptStoreCase {
     const char* what;
     std::function<void(const std::string& path)> make;
