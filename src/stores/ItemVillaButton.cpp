@@ -148,20 +148,18 @@ void ItemVillaButton::refreshProgress(bool animate)
                 setSavedInt(stageKey(_villa).c_str(), std::max(stage, 0) + 1);
                 setSavedInt(rewardOwedKey(_villa).c_str(), 1);
             }
-            // The label's pending step holds the widget: the label belongs to the layout.
-            engine::RefPtr<ItemVillaButton> self(this);
-            auto afterCompletion = engine::CallFunc::create([self, built] {
+            // The label belongs to the layout, which may outlive the widget.
+            auto afterCompletion = engine::CallFunc::create(holding(this, [built](ItemVillaButton* self) {
                 self->refreshProgress(false);
                 float delay = kRewardDelay;
                 if (self->_villa <= kLastVillaWithGift && built >= furniturePieces(self->_villa)) {
                     showVillaGift = true;
                     delay = kRewardDelayWithGift;
                 }
-                // The timer is the widget's child and goes with it.
-                ItemVillaButton* button = self.get();
-                const int villa = button->_villa;
-                callLater(button, engine::CallFunc::create([button, villa] { button->openReward(villa); }), delay);
-            });
+                // The timer is the widget's child and goes with it; the reward stays owed.
+                const int villa = self->_villa;
+                callLater(self, engine::CallFunc::create([self, villa] { self->openReward(villa); }), delay);
+            }));
             engine::Node* runner = _progressLabel != nullptr ? static_cast<engine::Node*>(_progressLabel) : this;
             runner->runAction(engine::Sequence::create(engine::DelayTime::create(kCompletionRefreshDelay),
                                                        afterCompletion, nullptr));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NodeUtilities.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -15,11 +16,12 @@ bool applyPressTint(engine::Ref* sender, engine::ui::Widget::TouchEventType type
 // widget. Returns the widget or null.
 engine::ui::Widget* bindTouch(engine::Node* node, const engine::ui::Widget::ccWidgetTouchCallback& callback);
 
-// Binds a child's touch events to `widget->onButtonTouch`.
+// Binds a layout child's touch events to `widget->onButtonTouch`. The layout is the screen's, not
+// the widget's: the handler holds the widget.
 template <typename Handler>
 engine::ui::Widget* bindButtonTouch(engine::Node* node, Handler* widget)
 {
-    return bindTouch(node, [widget](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
-        widget->onButtonTouch(sender, type);
-    });
+    return bindTouch(node, holding(widget, [](Handler* self, engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        self->onButtonTouch(sender, type);
+    }));
 }

@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        stores_test::resetStoreStatics();
         loadLanguageTable();
-        LayerAsiaJourney::configs.clear();
         engine::NotificationCenter::getInstance()->addObserver(
             this, "gold_count_change", [this](engine::Ref*) { balances.push_back(ItemCoins::coins()); });
     }
