@@ -40,10 +40,13 @@ public:
     void clear();
     std::size_t size() const;
 
-    // Every change between the two lands on disk together or not at all (a process killed in
-    // between loses them all): a reward and the mark that it was paid are one write. Nests.
+    // Changes made between beginBatch and its endBatch reach the file as one transaction: after a
+    // crash in between the file holds all of them or none. Batches nest (the outermost one
+    // commits); the thread that began a batch must end it, and other threads wait meanwhile.
     void beginBatch();
     void endBatch();
+    // True on the thread of an open batch (other threads wait for it to end, then see false).
+    bool inBatch() const;
 
     const std::string& path() const { return _path; }
     // False when the file could not be opened at all: the store then lives in memory for this run.
@@ -69,7 +72,12 @@ private:
 
     std::string _path;
     std::string _movedAsidePath;
-    mutable std::mutex _mutex;
+    // Recursive: a batch holds it from its beginning to its end, and the batch's own thread
+    // keeps reading and writing inside.
+    mutable std::recursive_mutex _mutex;
+    int _batchDepth = 0;
+    bool _batchOpen = false; // the transaction of the outermost batch began
+    std::vector<std::string> _batchKeys;
     // Reused for look-ups so that a read by C-string key does not allocate.
     mutable std::string _lookupKey;
     std::unordered_map<std::string, CachedEntry> _cache;
@@ -77,9 +85,6 @@ private:
     sqlite3_stmt* _upsert = nullptr;
     sqlite3_stmt* _delete = nullptr;
     sqlite3_stmt* _deleteAll = nullptr;
-    int _batchDepth = 0;
-    bool _batchOpen = false;
-    std::vector<std::string> _batchKeys;
 };
 
 } // namespace engine

@@ -87,6 +87,16 @@ Entry realEntry(Type type, double value)
 
 } // namespace
 
+UserDefault::Batch::Batch() : _database(UserDefault::getInstance()->_database.get())
+{
+    _database->beginBatch();
+}
+
+UserDefault::Batch::~Batch()
+{
+    _database->endBatch();
+}
+
 UserDefault::UserDefault(const std::string& databasePath)
     : _database(std::make_unique<SettingsDatabase>(databasePath))
 {
@@ -116,16 +126,6 @@ bool UserDefault::isOpen()
     return instanceSlot() != nullptr;
 }
 
-UserDefault::Batch::Batch() : _database(getInstance()->_database.get())
-{
-    _database->beginBatch();
-}
-
-UserDefault::Batch::~Batch()
-{
-    _database->endBatch();
-}
-
 void UserDefault::openAt(const std::string& databasePath)
 {
     std::lock_guard<std::mutex> lock(instanceMutex());
@@ -133,6 +133,11 @@ void UserDefault::openAt(const std::string& databasePath)
     // The old store closes first: two connections to one file would each keep their own cache.
     instance.reset();
     instance.reset(new UserDefault(databasePath));
+}
+
+bool UserDefault::isInBatch() const
+{
+    return _database->inBatch();
 }
 
 const std::string& UserDefault::databasePath() const
