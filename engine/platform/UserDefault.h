@@ -21,9 +21,9 @@ class SettingsDatabase;
 // default for it. A float getter rounds to the nearest float. getStringForKey gives the default
 // for every value that was not set as a string.
 //
-// Keys are any text; values are bound to SQL as parameters, never spliced into it. A store file
-// that cannot be read is moved aside as "settings.db.corrupt-<date>-<time>" and the game starts
-// on defaults. Safe to call from any thread; openAt and destroyInstance are for start-up, shutdown
+// Keys are any text; values are bound to SQL as parameters, never spliced into it. A damaged store
+// file is moved aside as "settings.db.corrupt-<date>-<time>" and every row still readable in it is
+// carried into the new store; see SettingsDatabase for what each kind of damage keeps. Safe to call from any thread; openAt and destroyInstance are for start-up, shutdown
 // and tests.
 class UserDefault {
 public:
