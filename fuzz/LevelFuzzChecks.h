@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Log.h"
+#include "FuzzSupport.h"
 #include "level_data/LevelData.h"
 
 // What every level reader promises whatever its input, now that it keeps sizes and cells as the
@@ -18,12 +18,7 @@ namespace level_fuzz {
 
 enum class FieldList { Keyword, Line, Config, None };
 
-inline void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+using fuzz_support::require;
 
 // The line writer's text of the cells just read, read again, gives the same cells.
 inline void checkLineRoundTrip()
@@ -71,20 +66,8 @@ inline void startFromAValidLevel()
     LevelData::parseLineFormat(1, std::string());
 }
 
-// Level readers write one log line of level text; a fuzzer would print millions.
-inline void quietLog()
-{
-    static const bool quiet = [] {
-        engine::setLogSink([](const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
-}
-
-inline std::string_view textOf(const std::uint8_t* data, std::size_t size)
-{
-    return std::string_view(reinterpret_cast<const char*>(data), size);
-}
+using fuzz_support::quietLog;
+using fuzz_support::textOf;
 
 // The level number comes from the input too, so that the level-dependent rules are reached.
 inline int levelOf(const std::uint8_t* data, std::size_t size)
