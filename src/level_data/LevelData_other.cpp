@@ -215,6 +215,7 @@ void LevelData::parseBubbleListJson(int level, std::string_view text)
 
     const cJSON* list = member(root, "bubbles");
     if (isArray(list)) {
+        bubbleDatas.reserve(static_cast<std::size_t>(cJSON_GetArraySize(list)));
         const cJSON* object = nullptr;
         cJSON_ArrayForEach(object, list)
         {

@@ -237,6 +237,19 @@ void EventScheduler::rotate()
     }
 }
 
+void EventScheduler::forgetRunState()
+{
+    for (const EventEntry& entry : kEvents) {
+        *entry.endTime = -1;
+    }
+    LayerTournament::endTime = -1;
+    LayerAsiaJourney::configs.clear();
+    LayerJigsawEvent::configs.clear();
+    LayerTreasureExpress::configs.clear();
+    actives.clear();
+    min = 0;
+}
+
 bool EventScheduler::hasFreeSlot()
 {
     return actives.size() < kMaxActive;

@@ -33,4 +33,9 @@ public:
     static void rotate();
     static bool hasFreeSlot();
     static void markActive(int type);
+
+    // Forgets what this run knows of the events (their copies of their end times, the saved
+    // configurations read, the running list), as a run that starts on another saved game must:
+    // tests and benchmarks that begin a new saved game call it.
+    static void forgetRunState();
 };

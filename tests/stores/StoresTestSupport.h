@@ -7,22 +7,7 @@
 #include "common/GameClock.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
-#include "events/dice/LayerAsiaJourney.h"
-#include "events/dice/LayerDreamDash.h"
-#include "events/dice/LayerJigsawEvent.h"
-#include "events/dice/LayerMonopoly.h"
-#include "events/minigames/LayerMagicPair.h"
-#include "events/minigames/LayerMonkeyRun.h"
-#include "events/minigames/LayerShellFloors.h"
-#include "events/minigames/LayerTreasureExpress.h"
-#include "events/wheels/GameJackpot.h"
-#include "events/wheels/LayerTournament.h"
-#include "events/wheels/LayerWishWheel.h"
 #include "level_data/LevelData.h"
-#include "store/LayerFlowerSale.h"
-#include "store/LayerMagicalSale.h"
-#include "store/LayerTreasureWheel.h"
-#include "store/LayerWonderDeals.h"
 #include "stores/EventScheduler.h"
 #include "stores/ItemLevelChest.h"
 #include "stores/ItemLevelQuest.h"
@@ -45,19 +30,7 @@ inline void resetStoreStatics()
     ItemVillaButton::showVillaGift = false;
     StarProgressBar::score = 0;
     StarProgressBar::starsCount = 0;
-    EventScheduler::actives.clear();
-    EventScheduler::min = 0;
-    LayerAsiaJourney::configs.clear();
-    LayerJigsawEvent::configs.clear();
-    LayerTreasureExpress::configs.clear();
-    // The events' static copies of their end times; a new run reads them from the saved game.
-    for (int* endTime : {&LayerMonkeyRun::endTime, &LayerMagicPair::endTime, &LayerShellFloors::endTime,
-                         &LayerMonopoly::endTime, &GameJackpot::endTime, &LayerDreamDash::endTime,
-                         &LayerTreasureWheel::endTime, &LayerWishWheel::endTime, &LayerTreasureExpress::endTime,
-                         &LayerMagicalSale::endTime, &LayerFlowerSale::endTime, &LayerJigsawEvent::endTime,
-                         &LayerAsiaJourney::endTime, &LayerWonderDeals::endTime, &LayerTournament::endTime}) {
-        *endTime = -1;
-    }
+    EventScheduler::forgetRunState();
 }
 
 // The notices the stores post, in the order they came.
