@@ -19,6 +19,9 @@ constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
 // Enough for a store moved aside many times within one second.
 constexpr int kMaxMovedAsideNames = 1000;
+// Log pages after which the checkpointer copies the log back into the file: about 2 MB, far less
+// than a session writes, far more than one write.
+constexpr int kCheckpointPages = 500;
 
 // One transaction, so that a store is never left with its table but without its version.
 constexpr const char* kCreateSchema =
@@ -209,7 +212,72 @@ void SettingsDatabase::open()
         _readOnly = true;
         _writesLand = false;
         log("Settings: \"%s\" can only be read; this run keeps its changes in memory", _path.c_str());
+        return;
     }
+    startCheckpointer();
+}
+
+void SettingsDatabase::startCheckpointer()
+{
+    std::vector<std::string> mode;
+    if (queryTexts(_db, "PRAGMA journal_mode", mode) != SQLITE_OK || mode.empty() || mode.front() != "wal") {
+        return; // a rollback journal has no log to copy back
+    }
+    // Durability stays as it is: a commit still reaches the log before it returns; only the copy
+    // into the file (and its sync) moves off the writing thread.
+    sqlite3_exec(_db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+    sqlite3_wal_hook(_db, &SettingsDatabase::onLogCommit, this);
+    _checkpointer = std::thread([this] {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            _vfs.empty() ? nullptr : _vfs.c_str()) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            return;
+        }
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        std::unique_lock<std::mutex> lock(_checkpointMutex);
+        while (true) {
+            _checkpointWake.wait(lock, [this] { return _checkpointDue || _checkpointStop; });
+            if (_checkpointStop) {
+                break;
+            }
+            _checkpointDue = false;
+            lock.unlock();
+            // Passive: it copies what no reader still needs and never holds up a writer.
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close_v2(db);
+    });
+}
+
+int SettingsDatabase::onLogCommit(void* self, sqlite3*, const char*, int pages)
+{
+    if (pages >= kCheckpointPages) {
+        auto* database = static_cast<SettingsDatabase*>(self);
+        {
+            std::lock_guard<std::mutex> lock(database->_checkpointMutex);
+            database->_checkpointDue = true;
+        }
+        database->_checkpointWake.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void SettingsDatabase::stopCheckpointer()
+{
+    if (!_checkpointer.joinable()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(_checkpointMutex);
+        _checkpointStop = true;
+    }
+    _checkpointWake.notify_one();
+    _checkpointer.join();
+    _checkpointStop = false;
+    _checkpointDue = false;
 }
 
 SettingsDatabase::OpenResult SettingsDatabase::classify(int resultCode, std::string& reason) const
@@ -457,6 +525,8 @@ bool SettingsDatabase::moveAside()
 
 void SettingsDatabase::closeDatabase()
 {
+    // Its connection closes first: the store's own, closing last, copies the whole log back.
+    stopCheckpointer();
     for (sqlite3_stmt** statement : {&_upsert, &_delete, &_deleteAll}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;

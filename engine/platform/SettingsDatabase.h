@@ -1,9 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -14,7 +16,8 @@ namespace engine {
 
 // The file behind the settings store: one SQLite row a key, holding the value with its type, and
 // a cache of every row so that reads never touch the disk. Every change is written through at
-// once. Safe to use from several threads.
+// once to the write-ahead log, and a thread of the store copies the log back into the file when it
+// has grown, so that no change waits for that copy. Safe to use from several threads.
 //
 // What a damaged store keeps: a file that is not a readable store (a damaged page, a cut tail,
 // garbage) is moved aside under a dated name, never deleted, and every row that can still be read
@@ -91,6 +94,12 @@ private:
     void noteWrite(bool landed, const std::string& key);
     void writeUnsaved();
     bool deleteRow(const std::string& key);
+    // The write-ahead log is copied back into the file by a thread of its own, on a connection of
+    // its own, so that no change waits for it: SQLite would do it inside a commit, on the thread
+    // that sets the value.
+    void startCheckpointer();
+    void stopCheckpointer();
+    static int onLogCommit(void* self, sqlite3* db, const char* name, int pages);
     OpenResult checkSchema(bool& isNew, std::string& reason);
     OpenResult loadRows(std::string& reason);
     bool moveAside();
@@ -107,6 +116,11 @@ private:
     std::set<std::string> _unsaved;
     std::set<std::string> _unsavedDeletes;
     std::vector<std::string> _batchDeletes;
+    std::thread _checkpointer;
+    std::mutex _checkpointMutex;
+    std::condition_variable _checkpointWake;
+    bool _checkpointDue = false;
+    bool _checkpointStop = false;
     // Recursive: a batch holds it from its beginning to its end, and the batch's own thread
     // keeps reading and writing inside.
     mutable std::recursive_mutex _mutex;
