@@ -43,6 +43,10 @@ public:
     // A repeated section may ask for any number of copies; no level comes near this many cells, and
     // a corrupt count must not ask for more memory than the phone has.
     static constexpr std::size_t kMaxRepeatedCells = 1000000;
+    // No genuine level comes near these either; the readers keep what a file says, and the code
+    // that lays a field out takes them as its bounds.
+    static constexpr int kMaxFieldColumns = 64;
+    static constexpr int kMaxFieldRows = 1000;
 
     static constexpr int kRandomGroupCount = 13;
 

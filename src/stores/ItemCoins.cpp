@@ -54,7 +54,7 @@ void ItemCoins::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
     }
     playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     holder->addChild(this, 0);
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _countLabel = textLabelOf(_button);
     refresh();
 

@@ -111,7 +111,7 @@ void ItemLevelQuest::attachToLayout(engine::Node* layoutNode, engine::Node* hold
     if (holder != nullptr) {
         holder->addChild(this, 0, stringTableEntry(kWidgetNameEntry));
     }
-    engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    engine::ui::Widget* button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _buttonBubble = childByEntries(button, {kBubbleGroupEntry, kBubbleImageEntry});
     _buttonBubble2 = childByEntries(button, {kBubbleGroupEntry, kBubbleImage2Entry});
     _timeLabel = textLabelOf(childByEntry(button, kTimerGroupEntry));

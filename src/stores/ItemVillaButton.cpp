@@ -103,7 +103,7 @@ void ItemVillaButton::attachToLayout(engine::Node* layoutNode, int villa, engine
     _holder = holder;
     addToHolder(holder, this);
     _villa = clampVilla(villa);
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _progressLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kProgressLabelEntry));
     _progressBar = dynamic_cast<engine::ui::LoadingBar*>(childByEntry(_button, kProgressBarEntry));
     setLabelText(textLabelOf(_button), getStringById(kVillaNameTextId) + std::to_string(_villa + 2));

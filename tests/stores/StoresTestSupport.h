@@ -19,6 +19,12 @@ namespace stores_test {
 
 using common_test::fixClockAt;
 
+// The events' copies of their end times and configurations, as a new save has them.
+inline void resetEventStatics()
+{
+    EventScheduler::forgetRunState();
+}
+
 // The statics the stores keep for the current run, as a fresh run has them: every fixture of the
 // stores' tests starts from here, so that no test depends on what an earlier one left set.
 inline void resetStoreStatics()
@@ -30,7 +36,7 @@ inline void resetStoreStatics()
     ItemVillaButton::showVillaGift = false;
     StarProgressBar::score = 0;
     StarProgressBar::starsCount = 0;
-    EventScheduler::forgetRunState();
+    resetEventStatics();
 }
 
 // The notices the stores post, in the order they came.
