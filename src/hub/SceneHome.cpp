@@ -20,7 +20,7 @@ SceneHome::~SceneHome()
 
 bool SceneHome::init()
 {
-    if (!engine::Scene::init()) {
+    if (!SceneBase::init()) {
         return false;
     }
     instance = this;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Scene.h"
 #include "hub/ELayers.h"
+#include "store/SceneBase.h"
 
 // The home map scene: what the event screens ask of it.
-class SceneHome : public engine::Scene {
+class SceneHome : public SceneBase {
 public:
     ENGINE_CREATE_FUNC(SceneHome)
 

@@ -57,7 +57,7 @@ NAMES = {
     "ProgressBar": 53, "CountLabel": 77, "Item": 88, "Holder": 111, "ButtonOk": 212,
     "AmountBitmapLabel": 216, "FullMarker": 346, "HeadMarker": 350, "Shine": 419, "Image": 582,
     "TimerLabel": 594, "StreakBar": 618, "RewardHolder": 622, "TipText": 639, "VillaProgress": 700,
-    "BuildableBadge": 702, "Look": 1108, "Picture": 1172,
+    "BuildableBadge": 702, "Look": 1108, "Picture": 1172, "Row": 103, "ButtonBuy": 893,
 }
 
 # --- the asia journey board -------------------------------------------------------------------
@@ -86,7 +86,7 @@ def cell_kind(place):
 
 
 section("Asia journey board screen", [
-    (1068, "layouts/asia/journey.csb"), (103, "Slot_"), (78, "CoinMark"), (183, "LayerAsiaJourney"),
+    (1068, "layouts/asia/journey.csb"), (78, "CoinMark"), (183, "LayerAsiaJourney"),
     (1080, "layouts/asia/cell_plain.csb"),
 ] + [(1081 + b, "layouts/asia/cell_building.csb") for b in range(7)] + [
     (1103, "ExtraCoins"), (1104, "SuperDice"), (1137, "TaskHolder"), (1148, "LayerAsiaJourneyBuilding"),
@@ -144,7 +144,7 @@ def asia_board():
                 2: node("Picture", "Sprite", frame="searching/browser/advanced/than_chest.png"),
                 10: node("Look", "Sprite", frame="searching/browser/interacts/than_imagine.png")}.get(
                     kind, node("Look", "Sprite", opacity=120))
-        cell = node("Slot_%d" % (place - 1), position=place_position(place), children=[look])
+        cell = node("Row%d" % (place - 1), position=place_position(place), children=[look])
         if kind:
             cell["userData"] = str(kind)
         cells.append(cell)
