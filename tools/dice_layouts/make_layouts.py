@@ -246,7 +246,7 @@ section("Dream dash screen", [
 section("Dream dash sale, ticket panel, help and icon", [
     (337, "layouts/dream/ticket_panel.csb"), (340, "WinTitle"), (342, "WinCounter"), (344, "WinBar"),
     (349, "WinMarkerTrack"), (351, "layouts/dream/icon.csb"), (354, "IconCountdown"),
-    (356, "layouts/dream/help.csb"), (363, "HelpLine_1"), (364, "HelpLine_2"), (365, "HelpLine_3"),
+    (356, "layouts/dream/help.csb"),
     (366, "layouts/dream/sale.csb"), (376, "ButtonBuy"), (383, "layouts/dream/sale_complete.csb"),
 ])
 
@@ -387,6 +387,219 @@ def write_dream():
             out.write("\n")
 
 
+# --- the asia journey's popups and screens of the second part -----------------------------------
+COMPLETE_SUPER_FILE = "asia_complete_super.csb"
+section("Countdown badge that popups share", [
+    (903, "NodeCountdown"), (1064, "CountdownPanel"), (1065, "CountdownDecorations"), (1066, "DecorationFast"),
+    (1067, "DecorationSlow"),
+])
+section("Asia journey task screen, building screen and level-win panel", [
+    (1155, "layouts/asia/task.csb"), (1159, "Content"), (116, "Body"), (1166, "BodyDeco"), (1143, "ProgressHolder"),
+    (1114, "DicePicture"), (1162, "BonusA"), (1163, "BonusText"), (1165, "OrdinalGroup"), (1171, "ContentDeco"),
+    (1173, "BonusIcon"), (1174, "BonusDeco"), (1100, "BonusLabel"), (1178, "ButtonClaim"),
+    (1252, "layouts/asia/building.csb"), (113, "LowerGroup"), (115, "SideGroup"), (1105, "DiePanel"),
+    (1106, "layouts/asia/building_die_panel.csb"), (1112, "layouts/asia/building_die.csb"), (1109, "DieBacking"),
+    (1110, "ButtonRoll"), (1111, "DieNode"), (1116, "DiceCount"), (1117, "DieTip"), (1119, "StarPanelB"),
+    (1120, "layouts/asia/building_star_panel.csb"), (1121, "StarGroup"), (1123, "ButtonPlay"), (1124, "StarDeco"),
+    (1125, "StarBarB"), (1038, "StarInfo"), (1284, "AsiaJourneyChestCountdown"), (433, "TintNode"),
+    (1287, "BuildingPictureB"), (1288, "BuildingName"), (1289, "CoinsGroup"), (1145, "PieceTarget"),
+    (1146, "PieceFlash"), (1408, "layouts/asia/win_panel.csb"),
+])
+section("Asia journey shops, boost buttons, task button and popups", [
+    (1225, "layouts/asia/shop_super_dice.csb"), (1210, "layouts/asia/shop_extra_coins.csb"), (1218, "ShopNote"),
+    (1221, "PackFrame"), (1222, "PackDeco"), (1223, "PackLabel"),
+    # Entry 1343 names both the super-dice complete popup's layout and the second reward cell of
+    # either complete popup: the file sits at the top of the assets under a name that serves as both.
+    (1343, COMPLETE_SUPER_FILE),
+    (1333, "layouts/asia/complete_extra_coins.csb"), (1340, "PanelDeco")] +
+    [(1342 + i, "Cell_%d" % i) for i in range(7) if i != 1] + [
+    (1353, "layouts/asia/bonus_dice.csb"), (1362, "PanelDecoB"), (1200, "layouts/asia/boost_super_dice.csb"),
+    (1190, "layouts/asia/boost_extra_coins.csb"), (1391, "layouts/asia/task_button.csb"),
+    (1322, "layouts/asia/task_expired.csb"), (1330, "ExpiredText"), (1331, "ExpiredInfo"),
+    (1240, "layouts/asia/chest.csb"), (1245, "ChestGroup"), (1246, "ChestLid"), (1247, "ChestBase"),
+    (1250, "ButtonChest"), (1301, "layouts/asia/chest_countdown.csb"), (1309, "RewardTip"),
+    (1310, "RewardTipLabel"), (1364, "layouts/asia/complete.csb"), (438, "ButtonLabel"), (1375, "PotBitmapLabel"),
+    (1378, "ShineDeco"), (1380, "ShineDecoB"), (1381, "layouts/asia/restart.csb"), (1422, "layouts/asia/home_icon.csb"),
+    (1180, "layouts/asia/help.csb"), (1312, "layouts/asia/build_help.csb"), (363, "HelpLine_1"), (364, "HelpLine_2"),
+    (365, "HelpLine_3"),
+])
+
+
+def cell_name(i):
+    return COMPLETE_SUPER_FILE if i == 1 else "Cell_%d" % i
+
+
+def content_root(children, size=(560, 700)):
+    return [node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+            node("Root", position=[360, 640], children=[
+                node("Content", children=[node("Background", "ImageView", size=list(size))] + children),
+                button("ButtonClose", [80, 80], position=[250, 320])])]
+
+
+def panel_root(children, size=(560, 640), close=True):
+    extra = [button("ButtonClose", [80, 80], position=[250, 290])] if close else []
+    return [node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+            node("Root", position=[360, 640], children=[node("Panel", children=[
+                node("Background", "ImageView", size=list(size))] + children)] + extra)]
+
+
+def popup_timeline(duration, open_to, close_from):
+    return {"duration": duration, "tracks": {"Root": {"scale": [[0, 0.3], [open_to, 1.0], [close_from, 1.0],
+                                                                  [duration, 0.3]]}}}
+
+
+def countdown_panel(position):
+    return node("NodeCountdown", position=position, children=[node("CountdownPanel", children=[
+        text("Text"), node("CountdownDecorations", children=[node("DecorationFast", "Sprite"),
+                                                               node("DecorationSlow", "Sprite")])])])
+
+
+def ok_button(label="Text"):
+    return button("ButtonOk", [220, 80], position=[0, -220], children=[text(label)])
+
+
+def chest_countdown(position):
+    return node("AsiaJourneyChestCountdown", position=position, children=[
+        node("Holder", children=[node("ChestGroup", children=[node("ChestLid", "Sprite"), node("ChestBase", "Sprite")])]),
+        button("Button", [120, 120]),
+        node("CountdownCaption", position=[0, -70], children=[text("TimerLabel")]),
+        node("RewardTip", position=[-160, 0], scale=0, children=[text("RewardTipLabel", position=[0, 60])] +
+             [node("Row%d" % i, position=[-80 + 80 * i, 0]) for i in range(3)]),
+    ])
+
+
+def write_asia_second():
+    task = node("AsiaJourneyTask", children=content_root([
+        text("TitleText", position=[0, 300]),
+        node("Body", children=[
+            text("BodyText", position=[0, 120], customProperty="480*80"), node("BodyDeco", "Sprite"),
+            node("ProgressHolder", position=[0, 20], children=[
+                node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress")]),
+            node("DicePicture", "Sprite", position=[0, -100])]),
+        node("BonusA", position=[0, -180], children=[text("BonusText")]),
+        node("OrdinalGroup", position=[-200, 240], children=[text("Text")]),
+        node("ContentDeco", "Sprite"),
+        node("Picture", position=[160, -100], children=[node("BonusIcon", "Sprite"), node("BonusDeco", "Sprite"),
+                                                        text("BonusLabel", position=[0, -50])]),
+        countdown_panel([0, 200]),
+    ]), timeline=popup_timeline(100, 20, 80))
+    task["children"][1]["children"].append(button("ButtonClaim", [220, 80], position=[0, -280], children=[
+        node("Item", "Sprite"), text("Text")]))
+    write_layout("layouts/asia/task.csb", task)
+    write_layout("searching/runtime/impr_ms.csb", {"name": "CountdownTimeline", "timeline": {"duration": 20, "tracks": {
+        "CountdownPanel": {"scale": [[0, 1], [10, 1.05], [20, 1]]}}}})
+
+    building = node("AsiaJourneyBuilding", children=[
+        node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+        node("Root", children=[
+            node("Holder", position=[360, 760], children=[
+                node("TintNode", "Sprite"), node("BuildingPictureB", "Sprite"), text("BuildingName", position=[0, 240]),
+                node("CoinsGroup", position=[0, -200], children=[
+                    node("AmountBitmapLabel", "TextBMFont"), node("CoinMark", "Sprite")]),
+                node("ProgressHolder", position=[0, -140], children=[
+                    node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress"),
+                    node("PieceTarget", position=[180, 0], children=[node("PieceFlash", "Sprite", visible=False)])]),
+            ]),
+            node("LowerGroup", children=[
+                button("ButtonClose", [80, 80], position=[660, 1220]),
+                node("DiePanel", position=[360, 160], children=[node("StreakBar", children=[
+                    node("DieBacking", "Sprite"),
+                    button("ButtonRoll", [180, 180], children=[node("DieNode", children=[node("Holder", children=[
+                        node("DicePicture", "Sprite")])])]),
+                    node("BuildableBadge", position=[80, -70], children=[text("DiceCount")]),
+                    node("DieTip", position=[0, 140], scale=0, children=[text("BodyText")]),
+                    node("Look", "Sprite"),
+                ])]),
+                node("StarPanelB", position=[360, 160], children=[node("StarGroup", children=[
+                    node("StarBarB", "LoadingBar", size=[300, 30], position=[0, 30]),
+                    text("VillaProgress", position=[0, 30]), text("StarInfo", position=[0, 90], customProperty="600*90"),
+                    button("ButtonPlay", [220, 80], position=[0, -40], children=[text("Text")]),
+                    node("StarDeco", "Sprite")])]),
+            ]),
+            node("SideGroup", children=[
+                button("ButtonHelp", [80, 80], position=[60, 1220], children=[node("Item", "Sprite")]),
+                task_button([630, 1040]), chest_countdown([630, 880]),
+            ]),
+        ]),
+    ], timeline={"duration": 620, "tracks": {"Root": {"opacity": [[0, 0], [20, 255], [600, 255], [620, 0]]},
+                                            "BuildingPictureB": {"scale": [[420, 1], [500, 1.2], [570, 1]]}}})
+    write_layout("layouts/asia/building.csb", building)
+    write_layout("layouts/asia/building_die_panel.csb", timeline_only("DiePanel", 21, {
+        "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 160]]}}))
+    write_layout("layouts/asia/building_die.csb", timeline_only("Die", 78, {
+        "DicePicture": {"rotation": [[20, 0], [38, 360], [60, 0], [78, 720]]}}))
+    write_layout("layouts/asia/building_star_panel.csb", timeline_only("StarPanel", 70, {
+        "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 160], [50, 360, 160], [70, 360, -200]]}}))
+
+    win = node("AsiaJourneyWin", children=[node("Panel", children=[
+        node("Background", "ImageView", size=[600, 120]), text("WinTitle", position=[-180, 30]),
+        node("WinBar", "LoadingBar", size=[222, 20], position=[0, -10]), text("WinCounter", position=[0, -10]),
+        node("FullMarker", "Sprite", position=[200, 20], children=[text("CountLabel")]),
+        node("WinMarkerTrack", position=[-111, -10], children=[node("HeadMarker", "Sprite")])])],
+        timeline={"duration": 275, "tracks": {"Panel": {"opacity": [[0, 0], [35, 255]]}}})
+    write_layout("layouts/asia/win_panel.csb", win)
+
+    for file in ("shop_super_dice", "shop_extra_coins"):
+        packs = [node("Row%d" % i, position=[-180 + 180 * i, -40], children=[
+            button("ButtonBuy", [150, 70], position=[0, -120], children=[text("Text")]),
+            node("PackFrame", children=[text("PackLabel"), node("PackDeco", "Sprite")])]) for i in range(3)]
+        write_layout("layouts/asia/%s.csb" % file, node("AsiaJourneyShop", children=content_root([
+            node("Title", "Sprite", position=[0, 300]), text("TitleText", position=[0, 300]),
+            text("BonusText", position=[0, 220], customProperty="480*80"), text("ShopNote", position=[0, 160])] + packs,
+            (640, 720)), timeline=popup_timeline(100, 20, 80)))
+    for file in (COMPLETE_SUPER_FILE, "layouts/asia/complete_extra_coins.csb"):
+        write_layout(file, node("AsiaJourneyShopComplete", children=panel_root([
+            text("TitleText", position=[0, 260]), ok_button(), node("PanelDeco", "Sprite"),
+            text("BodyText", position=[0, 170], customProperty="480*80")] +
+            [node(cell_name(i), position=[-160 + 160 * i, 0] if i < 3 else [-240 + 160 * (i - 3), 0])
+             for i in range(7)], close=False), timeline=popup_timeline(100, 20, 80)))
+    write_layout("layouts/asia/bonus_dice.csb", node("AsiaJourneyBonusDice", children=panel_root([
+        text("TitleText", position=[0, 260]), ok_button(), node("DicePicture", "Sprite", position=[0, 40]),
+        text("BodyText", position=[0, 170]), node("PanelDecoB", "Sprite"),
+        button("ButtonClose", [80, 80], position=[250, 290])], close=False), timeline=popup_timeline(100, 20, 80)))
+    write_layout("layouts/asia/boost_super_dice.csb", timeline_only("BoostSuperDice", 20, {
+        "Button": {"scale": [[0, 1], [10, 1.05], [20, 1]]}}))
+    write_layout("layouts/asia/boost_extra_coins.csb", timeline_only("BoostExtraCoins", 20, {
+        "Button": {"scale": [[0, 1], [10, 1.05], [20, 1]]}}))
+    write_layout("layouts/asia/task_button.csb", timeline_only("TaskButton", 100, {
+        "Holder": {"rotation": [[0, 0], [25, 8], [50, 0], [75, -8], [100, 0]]}}))
+    write_layout("layouts/asia/task_expired.csb", node("AsiaJourneyTaskExpired", children=panel_root([
+        text("TitleText", position=[0, 260]), node("Title", "Sprite", position=[0, 260]), ok_button(),
+        text("ExpiredText", position=[0, 120]), text("ExpiredInfo", position=[0, 40], customProperty="480*80")]),
+        timeline=popup_timeline(140, 20, 120)))
+    write_layout("layouts/asia/chest.csb", node("AsiaJourneyChest", children=[
+        node("Dim", "Panel", size=[720, 1280], touchEnabled=True), node("Root", position=[360, 640]),
+        node("Holder", position=[360, 640], children=[node("ChestGroup", children=[
+            node("ChestLid", "Sprite"), node("ChestBase", "Sprite"), node("RewardHolder", position=[0, 60])])]),
+        button("ButtonChest", [300, 300], position=[360, 640], opacity=0),
+    ], timeline={"duration": 150, "tracks": {"ChestLid": {"position": [[0, 0, 0], [60, 0, 80], [150, 0, 80]]}}}))
+    write_layout("layouts/asia/chest_countdown.csb", timeline_only("ChestCountdown", 220, {
+        "ChestGroup": {"rotation": [[0, 0], [55, 6], [110, 0], [165, -6], [220, 0]]}}))
+    write_layout("layouts/asia/complete.csb", node("AsiaJourneyComplete", children=panel_root([
+        node("Title", "Sprite", position=[0, 260]), text("TitleText", position=[0, 260]),
+        button("ButtonOk", [220, 80], position=[0, -220], children=[text("ButtonLabel")]),
+        text("BodyText", position=[0, 170]), text("AmountBitmapLabel", position=[0, 40]),
+        node("PotBitmapLabel", "TextBMFont", position=[0, -60]), node("Item", "Sprite"),
+        node("Shine", children=[node("ShineDeco", children=[node("TintNode", "Sprite")]), node("ShineDecoB", "Sprite")]),
+    ], close=False), timeline=popup_timeline(290, 20, 255)))
+    write_layout("layouts/asia/restart.csb", node("AsiaJourneyRestart", children=panel_root([
+        text("TitleText", position=[0, 260]), ok_button(), text("BodyText", position=[0, 120], customProperty="480*80")]),
+        timeline=popup_timeline(100, 20, 80)))
+    write_layout("layouts/asia/home_icon.csb", node("AsiaJourneyHomeIcon", children=[
+        button("Button", [120, 120], children=[node("TimerGroup", position=[60, -10], children=[text("Text")]),
+                                               node("FullMarker", "Sprite", position=[110, 110], children=[text("Text")]),
+                                               node("Item", "Sprite")])],
+        timeline={"duration": 180, "tracks": {"Button": {"scale": [[0, 1], [90, 1.06], [180, 1]]}}}))
+    for file in ("help", "build_help"):
+        write_layout("layouts/asia/%s.csb" % file, node("AsiaJourneyHelp", children=[
+            node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+            node("Root", position=[360, 640], children=[
+                node("Background", "ImageView", size=[560, 700]), button("ButtonClose", [80, 80], position=[250, 320]),
+                node("Title", "Sprite", position=[0, 290]), text("TitleText", position=[0, 290])] +
+                [text("HelpLine_%d" % (i + 1), position=[0, 150 - 150 * i], customProperty="480*120") for i in range(3)])],
+            timeline=popup_timeline(140, 108, 120)))
+
+
 def write_strings():
     for name, number in NAMES.items():
         ENTRIES.setdefault(number, name)
@@ -403,4 +616,5 @@ def write_strings():
 if __name__ == "__main__":
     write_asia()
     write_dream()
+    write_asia_second()
     write_strings()

@@ -23,6 +23,13 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/dice/AsiaJourneyExtraCoins.h"
+#include "events/dice/AsiaJourneySuperDice.h"
+#include "events/dice/AsiaJourneyTaskIcon.h"
+#include "events/dice/LayerAsiaJourneyBuilding.h"
+#include "events/dice/LayerAsiaJourneyHelp.h"
+#include "events/dice/LayerAsiaJourneyShopExtraCoins.h"
+#include "events/dice/LayerAsiaJourneyShopSuperDice.h"
 #include "hub/LayerGuide.h"
 #include "hub/SceneHome.h"
 #include "stores/LayoutLookup.h"
@@ -40,6 +47,9 @@ constexpr int kCoinMarkEntry = 78;
 constexpr int kPlainCellTimelineEntry = 1080;
 constexpr int kFirstBuildingTimelineEntry = 1081;
 constexpr int kBuildingScreenEntry = 1148;
+constexpr int kExtraCoinsEntry = 1103;
+constexpr int kSuperDiceEntry = 1104;
+constexpr int kTaskHolderEntry = 1137;
 constexpr int kButtonCloseEntry = 4;
 constexpr int kButtonHelpEntry = 894;
 constexpr int kBoardEntry = 3761;
@@ -328,7 +338,48 @@ void LayerAsiaJourney::setTexts()
     setLabelText(textLabelOf(_landmarkTip), TextTable::getString(kTexts, 28));
 }
 
-void LayerAsiaJourney::attachWidgets() {}
+void LayerAsiaJourney::attachWidgets()
+{
+    _extraCoins = AsiaJourneyExtraCoins::create();
+    _extraCoins->attachToLayout(childByEntry(_layout, kExtraCoinsEntry), this);
+    _superDice = AsiaJourneySuperDice::create();
+    _superDice->attachToLayout(childByEntry(_layout, kSuperDiceEntry), this);
+    AsiaJourneyTaskIcon::create()->attachToLayout(childByEntry(_layout, kTaskHolderEntry), this);
+}
+
+void LayerAsiaJourney::openShop(engine::Node* parent) const
+{
+    if (parent == nullptr) {
+        return;
+    }
+    const bool extraCoins = _extraCoins != nullptr && _extraCoins->layoutNode() != nullptr &&
+                            _extraCoins->layoutNode()->isVisible();
+    const std::string name =
+        extraCoins ? LayerAsiaJourneyShopExtraCoins::nodeName() : LayerAsiaJourneyShopSuperDice::nodeName();
+    // One shop at a time: a shop already open stays the one shown.
+    if (parent->getChildByName(name) != nullptr) {
+        return;
+    }
+    if (extraCoins) {
+        parent->addChild(LayerAsiaJourneyShopExtraCoins::create(), 0, name);
+    } else {
+        parent->addChild(LayerAsiaJourneyShopSuperDice::create(), 0, name);
+    }
+}
+
+void LayerAsiaJourney::openBuildingScreen()
+{
+    engine::Node* parent = getParent();
+    const int kind = _path.kindAt(boardPosition());
+    if (parent == nullptr || !AsiaJourneyPath::isBuilding(kind)) {
+        return;
+    }
+    LayerAsiaJourneyBuilding::buildingIndex = kind - AsiaJourneyPath::kFirstBuilding;
+    const std::string name = stringTableEntry(kBuildingScreenEntry);
+    if (parent->getChildByName(name) == nullptr) {
+        parent->addChild(LayerAsiaJourneyBuilding::create(), 0, name);
+    }
+}
 
 void LayerAsiaJourney::setPlayEnabled(bool enabled) const
 {
@@ -376,9 +427,13 @@ void LayerAsiaJourney::onButtonTouch(engine::Ref* sender, engine::ui::Widget::To
         break;
     case kTagBuilding:
         playSound("tf_win_pet");
+        openBuildingScreen();
         break;
     case kTagHelp:
         playSound("tf_win_pet");
+        if (getParent() != nullptr && getParent()->getChildByName("LayerAsiaJourneyHelp") == nullptr) {
+            getParent()->addChild(LayerAsiaJourneyHelp::create(), 0, "LayerAsiaJourneyHelp");
+        }
         break;
     case kTagGuide:
         if (LayerGuide::instance == nullptr || _guideButton == nullptr) {
@@ -562,6 +617,11 @@ void LayerAsiaJourney::addToCoinPot(int amount)
 {
     // The coins are the player's as soon as the chest gives them; the counter follows.
     setCoinPot(saturatingAdd(coinPot(), amount));
+    playPotGrowth();
+}
+
+void LayerAsiaJourney::playPotGrowth()
+{
     if (_potButton == nullptr) {
         refreshPotLabels();
         return;

@@ -20,6 +20,7 @@ class Text;
 } // namespace engine
 
 class AsiaJourneyExtraCoins;
+class AsiaJourneySuperDice;
 
 // What a task of the journey asks for.
 enum EAsiaJourneyTaskType : int {
@@ -134,6 +135,8 @@ public:
     void refreshDicePanel();
     // The pot grows by `amount` (saved at once) with its counter animation.
     void addToCoinPot(int amount);
+    // The pot's counter animation alone, for coins already in the pot.
+    void playPotGrowth();
     // The coin markers of the plain cells light up one after another.
     void showCoinCells();
     void onDiceChanged(engine::Ref* sender);
@@ -154,8 +157,10 @@ public:
     // The chest's balloon: flies from `from` (world) to the token and carries it forward.
     void balloonJump(const engine::Vec2& from);
     int balloonSteps() const;
-    // A coin pop-up over `node` that pays `amount`.
+    // A coin pop-up over `node` that pays `amount` and counts it for the task.
     static void popCoins(engine::Node* node, int amount);
+    // The pop-up alone, for coins already paid.
+    static void showCoinPop(engine::Node* node, int amount);
 
     // The token's place as the board uses it: the saved place kept within 0..375.
     static int boardPosition();
@@ -193,6 +198,7 @@ private:
     void arrive();
     void land();
     void landingDone(float delay);
+    void openBuildingScreen();
     void finishLandmarkPiece(int before);
     void completeJourney();
     void setPlayEnabled(bool enabled) const;
@@ -234,6 +240,7 @@ private:
     engine::ActionTimeline* _starPanelTimeline = nullptr;
     engine::ActionTimeline* _buildingPanelTimeline = nullptr;
     AsiaJourneyExtraCoins* _extraCoins = nullptr;
+    AsiaJourneySuperDice* _superDice = nullptr;
 
     int _hopsLeft = 0;
     int _slidesLeft = 0;

@@ -13,6 +13,7 @@
 #include "common/StringTable.h"
 #include "common/TextTable.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
@@ -21,6 +22,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/dice/LayerAsiaJourneyBuilding.h"
+#include "events/dice/LayerAsiaJourneyChestOpen.h"
+#include "events/dice/LayerAsiaJourneyComplete.h"
 #include "hub/LayerGuide.h"
 #include "stores/GameItem.h"
 #include "stores/ItemCoins.h"
@@ -30,6 +34,7 @@
 namespace {
 
 constexpr int kLandingEntry = 1150;
+constexpr int kCompletePopupEntry = 1149;
 constexpr int kCoinPopEntry = 1152;
 constexpr int kLandingEndFrame = 95;
 constexpr int kCoinPopEndFrame = 75;
@@ -102,8 +107,11 @@ void LayerAsiaJourney::rollDice()
     isRunning = true;
     playSound("tf_col_binary");
     setPlayEnabled(false);
-    addDice(-1);
-    addTaskProgress(kAsiaTaskRolls, 1);
+    {
+        engine::UserDefault::Batch batch;
+        addDice(-1);
+        addTaskProgress(kAsiaTaskRolls, 1);
+    }
 
     if (_tip != nullptr && _tip->getScale() > 0.0f) {
         _tip->stopAllActions();
@@ -130,15 +138,18 @@ void LayerAsiaJourney::rollDice()
     }
     auto result = engine::CallFunc::create([this] {
         const int face = std::rand() % kFaces;
-        setLastFace(face);
-        updateLabels();
         const int steps = faceSteps(face);
+        {
+            engine::UserDefault::Batch batch;
+            setLastFace(face);
+            addTaskProgress(kAsiaTaskSteps, steps);
+        }
+        updateLabels();
         if (position() >= AsiaJourneyPath::kLastCell) {
             feedLandmark(steps);
         } else {
             moveForward(steps);
         }
-        addTaskProgress(kAsiaTaskSteps, steps);
     });
     engine::Node* die = _die != nullptr ? static_cast<engine::Node*>(_die) : this;
     die->runAction(engine::Sequence::create(
@@ -177,8 +188,11 @@ void LayerAsiaJourney::stepOnce()
 {
     // The place is saved with every cell, and counted for the task with it, so a move cut short
     // by the end of the process leaves the token, and the task, where they were last seen.
-    setPosition(std::min(boardPosition() + 1, AsiaJourneyPath::kLastCell));
-    addTaskProgress(kAsiaTaskCells, 1);
+    {
+        engine::UserDefault::Batch batch;
+        setPosition(std::min(boardPosition() + 1, AsiaJourneyPath::kLastCell));
+        addTaskProgress(kAsiaTaskCells, 1);
+    }
     if (_hopsLeft > 0) {
         --_hopsLeft;
         playSound("tf_cal_winner");
@@ -221,10 +235,15 @@ void LayerAsiaJourney::land()
         }
     } else if (kind == AsiaJourneyPath::kCoins) {
         popCoins(_token, coinDraw());
+    } else if (kind == AsiaJourneyPath::kChest) {
+        if (getParent() != nullptr && getParent()->getChildByName("LayerAsiaJourneyChestOpen") == nullptr) {
+            getParent()->addChild(LayerAsiaJourneyChestOpen::create(), 0, "LayerAsiaJourneyChestOpen");
+        }
     } else if (AsiaJourneyPath::isBuilding(kind)) {
         const int building = kind - AsiaJourneyPath::kFirstBuilding;
         updateLabels();
         startBuildingTimer(building);
+        LayerAsiaJourneyBuilding::buildingIndex = building;
         if (guideStep() == 3) {
             guideShown = true;
             engine::Node* buildingButton = _buildingButton;
@@ -235,6 +254,8 @@ void LayerAsiaJourney::land()
                           }
                       }),
                       kBuildingGuideDelay);
+        } else {
+            openBuildingScreen();
         }
     } else if (kind == AsiaJourneyPath::kLandmark) {
         playSound("tf_spe_thick");
@@ -329,6 +350,11 @@ void LayerAsiaJourney::completeJourney()
     callLater(this, engine::CallFunc::create([this] {
                   isRunning = false;
                   setPlayEnabled(true);
+                  engine::Node* parent = getParent();
+                  const std::string name = stringTableEntry(kCompletePopupEntry);
+                  if (parent != nullptr && parent->getChildByName(name) == nullptr) {
+                      parent->addChild(LayerAsiaJourneyComplete::create(), 0, name);
+                  }
               }),
               kCompletionPopupAfter);
 }
@@ -386,8 +412,16 @@ void LayerAsiaJourney::popCoins(engine::Node* node, int amount)
 {
     // The coins and their count toward the task are the player's the moment they are shown; the
     // flight after them only shows where they went.
-    ItemCoins::addCoins(amount);
-    addTaskProgress(kAsiaTaskCoins, amount);
+    {
+        engine::UserDefault::Batch batch;
+        ItemCoins::addCoins(amount);
+        addTaskProgress(kAsiaTaskCoins, amount);
+    }
+    showCoinPop(node, amount);
+}
+
+void LayerAsiaJourney::showCoinPop(engine::Node* node, int amount)
+{
     playSound("tf_scr_into");
     if (node == nullptr || node->getParent() == nullptr) {
         return;
@@ -408,4 +442,3 @@ void LayerAsiaJourney::popCoins(engine::Node* node, int amount)
                                             engine::RemoveSelf::create(), nullptr));
 }
 
-void LayerAsiaJourney::openShop(engine::Node*) const {}

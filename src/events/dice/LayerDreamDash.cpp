@@ -154,6 +154,7 @@ bool LayerDreamDash::init()
     _layout->runAction(_timeline.get());
     convertTickets();
     bindNodes();
+    refreshTexts();
     engine::NotificationCenter::getInstance()->addObserver(this, "add_dice_num",
                                                            [this](engine::Ref*) { refreshDiceCount(); });
     engine::NotificationCenter::getInstance()->addObserver(this, "dream_dash_first_gift",

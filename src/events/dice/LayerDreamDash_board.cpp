@@ -207,11 +207,14 @@ void LayerDreamDash::stepMove()
     if (_place >= DreamDashBoard::kPlaces) {
         _place = 0;
     }
-    setSavedInt("m_arrowIndex", _place);
     // The step's money is the bar's from the moment the token takes the step, saved with its
     // place; the label that flies to the bar only shows it.
     _stepMoney = std::rand() % kStepMoneySpread + kStepMoneyLow;
-    setSavedInt("collect_money", getSavedInt("collect_money", 0) + _stepMoney);
+    {
+        engine::UserDefault::Batch batch;
+        setSavedInt("m_arrowIndex", _place);
+        setSavedInt("collect_money", getSavedInt("collect_money", 0) + _stepMoney);
+    }
     if (_token == nullptr) {
         showStepCoin();
         stepMove();
@@ -307,8 +310,11 @@ void LayerDreamDash::landOn(const Tool& tool)
     case DreamDashBoard::kTimedGift:
         _timedGiftOnBoard = false;
         setVisibleIf(_timedGiftNode, false);
-        setSavedBool("getGiftTime", true);
-        openTimedGift();
+        {
+            engine::UserDefault::Batch batch;
+            setSavedBool("getGiftTime", true);
+            openTimedGift();
+        }
         return;
     default:
         break;
@@ -392,6 +398,8 @@ void LayerDreamDash::checkThresholds()
 {
     const int collected = getSavedInt("collect_money", 0);
     if (collected >= DreamDashBoard::moneyStep(_level) * (_rewarded + 1)) {
+        // The threshold and what it pays reach the saved game together.
+        engine::UserDefault::Batch batch;
         ++_rewarded;
         setSavedInt("show_reward_times", _rewarded);
         if (_rewarded < kThresholds) {

@@ -13,6 +13,7 @@
 #include "common/Sound.h"
 #include "common/StringTable.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
@@ -257,9 +258,12 @@ void LayerDreamDash::showBoardComplete()
     _total = DreamDashBoard::boardCoins(_level);
     _potAdded = _pot == 0;
     const int pot = _pot;
-    ItemCoins::addCoins(_total + pot);
     _completePot = pot;
-    advanceLevel();
+    {
+        engine::UserDefault::Batch batch;
+        ItemCoins::addCoins(_total + pot);
+        advanceLevel();
+    }
 
     playSound("tf_bit_api");
     engine::Node* layout = nullptr;

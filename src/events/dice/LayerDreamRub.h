@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "events/dice/SetBarAnimation.h"
 
 // The dream dash panel of the level-won screen: it adds the tickets won in the level and shows
 // the ticket bar running on to the new share of a set, with the dice they make.
@@ -21,5 +22,5 @@ protected:
 private:
     void refreshCounts();
 
-    engine::Node* _layout = nullptr;
+    SetBarPanel _panel;
 };

@@ -12,6 +12,7 @@
 #include "common/Sound.h"
 #include "common/StringTable.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -94,6 +95,7 @@ void LayerDreamSaleComplete::onClosed()
     if (since <= kGiftPause) {
         return;
     }
+    engine::UserDefault::Batch batch;
     setSavedInt("intervalFirstBuyTime", gameClockSeconds());
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     const bool screenOpen =

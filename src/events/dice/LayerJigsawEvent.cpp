@@ -1,5 +1,6 @@
 #include "events/dice/LayerJigsawEvent.h"
 
+#include "engine/input/NotificationCenter.h"
 #include "stores/EventClock.h"
 #include "stores/SavedIntList.h"
 
@@ -21,11 +22,38 @@ int LayerJigsawEvent::secondsLeft()
     return eventSecondsLeft(endTime, kEndTimeKey, kRunSeconds);
 }
 
-void LayerJigsawEvent::reset()
+namespace {
+
+void ensureLoaded(std::vector<int>& configs)
 {
-    if (configs.empty()) {
+    if (configs.size() < kSlots) {
         configs = loadSavedIntList(kConfigKey, kSlots);
     }
+}
+
+} // namespace
+
+int LayerJigsawEvent::guideStep()
+{
+    ensureLoaded(configs);
+    return configs[kGuideSlot];
+}
+
+void LayerJigsawEvent::setGuideStep(int step)
+{
+    ensureLoaded(configs);
+    configs[kGuideSlot] = step;
+    saveSavedIntList(kConfigKey, configs);
+}
+
+void LayerJigsawEvent::show3dDie()
+{
+    engine::NotificationCenter::getInstance()->postNotification("show_3d_dice");
+}
+
+void LayerJigsawEvent::reset()
+{
+    ensureLoaded(configs);
     // The guide step belongs to the home guides and outlives the event.
     const int guideStep = configs[kGuideSlot];
     configs.assign(kSlots, 0);

@@ -19,6 +19,14 @@ public:
     static int secondsLeft();
     // A fresh event: everything 0 but the guide step, and two dice.
     static void reset();
+    // The event's guide step (the last slot), kept across runs.
+    static int guideStep();
+    static void setGuideStep(int step);
+    // Posts "show_3d_dice": the event's die view shows again.
+    static void show3dDie();
+
+    // Refreshes the screen's counters.
+    void updateLabels() {}
 
 protected:
     LayerJigsawEvent() = default;

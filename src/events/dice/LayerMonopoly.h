@@ -18,6 +18,10 @@ public:
     static int diceCount();
     // Never below 0.
     static void addDice(int n);
+    // Whether the home map's popup chain opens the event now: early in a run whatever the
+    // tickets, later only on a full set of 12, and never within 720 s of the last time.
+    static bool shouldShow();
+    static void markShown();
 
 protected:
     LayerMonopoly() = default;

@@ -1,13 +1,29 @@
 #include "events/dice/SetBarAnimation.h"
 
+#include <string>
+
+#include "common/LabelText.h"
+#include "common/PopupSupport.h"
+#include "common/StringTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionProgress.h"
 #include "engine/scene/Node.h"
+#include "engine/layout/CSLoader.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "stores/LayoutLookup.h"
 
 namespace {
 
+constexpr int kPanelEntry = 3;
+constexpr int kTitleEntry = 340;
+constexpr int kCounterEntry = 342;
+constexpr int kBarEntry = 344;
+constexpr int kBadgeEntry = 346;
+constexpr int kBadgeCountEntry = 77;
+constexpr int kMarkerTrackEntry = 349;
+constexpr int kMarkerEntry = 350;
 constexpr float kRunSeconds = 1.0f;
 constexpr float kFull = 100.0f;
 
@@ -17,6 +33,39 @@ engine::Vec2 markerAt(const engine::Node* marker, float travel, float percent)
 }
 
 } // namespace
+
+SetBarPanel SetBarPanel::load(engine::Node* owner, int layoutEntry, int openingEnd)
+{
+    SetBarPanel panel;
+    panel.layout = engine::CSLoader::createNode(stringTableEntry(layoutEntry));
+    owner->addChild(panel.layout);
+    playLayoutTimeline(panel.layout, layoutEntry, 0, openingEnd, false);
+    engine::Node* content = childByEntry(panel.layout, kPanelEntry);
+    panel.title = childByEntry<engine::ui::Text*>(content, kTitleEntry);
+    panel.counter = childByEntry<engine::ui::Text*>(content, kCounterEntry);
+    panel.bar = childByEntry<engine::ui::LoadingBar*>(content, kBarEntry);
+    panel.badge = childByEntry(content, kBadgeEntry);
+    panel.badgeCount = childByEntry<engine::ui::Text*>(panel.badge, kBadgeCountEntry);
+    panel.marker = childByEntries(content, {kMarkerTrackEntry, kMarkerEntry});
+    return panel;
+}
+
+void SetBarPanel::place(float percent) const
+{
+    if (bar != nullptr) {
+        bar->setPercent(percent);
+    }
+    if (marker != nullptr) {
+        marker->setPositionX(percent / kFull * kMarkerTravel);
+    }
+}
+
+void SetBarPanel::showCounts(int dice, int inSet, int perSet) const
+{
+    setVisibleIf(badge, dice > 0);
+    setLabelText(badgeCount, std::to_string(dice));
+    setLabelText(counter, std::to_string(inSet) + "/" + std::to_string(perSet));
+}
 
 float setBarWrapShare(float from, float to)
 {

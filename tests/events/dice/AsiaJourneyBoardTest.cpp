@@ -196,6 +196,7 @@ TEST_F(AsiaJourneyBoardTest, AMoveStopsOnABuildingAndCountsWhatItWent)
     advance(1);
     EXPECT_EQ(LayerAsiaJourney::buildingTimerSecondsLeft(0), 3599);
     EXPECT_TRUE(buildingPanelIn());
+    EXPECT_NE(scene->getChildByName(stringTableEntry(1148)), nullptr);
 }
 
 TEST_F(AsiaJourneyBoardTest, ARollSpendsADieAndCountsItsSteps)
