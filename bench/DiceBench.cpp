@@ -44,8 +44,8 @@ void BM_AsiaJourneyScreenOpen(benchmark::State& state)
 }
 BENCHMARK(BM_AsiaJourneyScreenOpen)->Unit(benchmark::kMillisecond);
 
-// What one roll decides and saves before anything moves: the die spent, the roll and its steps
-// counted for the task, the face saved and the move planned.
+// What one roll decides and saves before anything moves, as the screen saves it: the die spent
+// with the roll counted, then the face with its steps counted, and the move planned.
 void BM_AsiaJourneyRollPlanAndSave(benchmark::State& state)
 {
     bench::useShippedResources();
@@ -54,13 +54,19 @@ void BM_AsiaJourneyRollPlanAndSave(benchmark::State& state)
     path.setKind(45, 3);
     path.setKind(AsiaJourneyPath::kLastCell, AsiaJourneyPath::kLandmark);
     for (auto _ : state) {
-        LayerAsiaJourney::addDice(-1);
-        LayerAsiaJourney::addTaskProgress(kAsiaTaskRolls, 1);
+        {
+            engine::UserDefault::Batch batch;
+            LayerAsiaJourney::addDice(-1);
+            LayerAsiaJourney::addTaskProgress(kAsiaTaskRolls, 1);
+        }
         const int face = std::rand() % LayerAsiaJourney::kFaces;
-        LayerAsiaJourney::setLastFace(face);
         const int steps = LayerAsiaJourney::faceSteps(face);
+        {
+            engine::UserDefault::Batch batch;
+            LayerAsiaJourney::setLastFace(face);
+            LayerAsiaJourney::addTaskProgress(kAsiaTaskSteps, steps);
+        }
         benchmark::DoNotOptimize(path.plan(LayerAsiaJourney::position(), steps));
-        LayerAsiaJourney::addTaskProgress(kAsiaTaskSteps, steps);
     }
 }
 BENCHMARK(BM_AsiaJourneyRollPlanAndSave)->Unit(benchmark::kMicrosecond);

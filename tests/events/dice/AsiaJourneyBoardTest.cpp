@@ -350,11 +350,11 @@ TEST_F(AsiaJourneyBoardTest, TheScreenClosesOnlyWhileNoRollRuns)
     LayerAsiaJourney::isRunning = true;
     tapNode(close);
     step(60);
-    EXPECT_NE(screen->getParent(), nullptr);
+    EXPECT_TRUE(inScene(screen));
     LayerAsiaJourney::isRunning = false;
     tapNode(close);
     step(33);
-    EXPECT_NE(screen->getParent(), nullptr);
+    EXPECT_TRUE(inScene(screen));
     step(3);
     EXPECT_EQ(scene->getChildByName(stringTableEntry(183)), nullptr);
 }

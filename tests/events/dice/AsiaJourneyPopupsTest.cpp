@@ -120,7 +120,7 @@ TEST_F(AsiaJourneyPopupsTest, ShopsAskTheHostForTheirPacksAndStayOpen)
             tapNode(frame->getChildByName(stringTableEntry(893)));
         }
         EXPECT_EQ(labelIn(shop, 1223)->getString(), row(45));
-        EXPECT_NE(shop->getParent(), nullptr);
+        EXPECT_TRUE(inScene(shop));
         shop->setVisible(false);
     }
     EXPECT_EQ(host->messages(), (std::vector<int>{93, 94, 95, 90, 91, 92}));
@@ -445,8 +445,8 @@ TEST_F(AsiaJourneyPopupsTest, TheHelpPopupsShowTheirRules)
     step(110);
     tapNode(help->layoutNode()->findChildByName(stringTableEntry(4)));
     step(25);
-    EXPECT_EQ(help->getParent(), nullptr);
-    EXPECT_NE(buildHelp->getParent(), nullptr);
+    EXPECT_FALSE(inScene(help));
+    EXPECT_TRUE(inScene(buildHelp));
 }
 
 } // namespace

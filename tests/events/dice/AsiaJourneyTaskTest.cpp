@@ -72,7 +72,7 @@ TEST_F(AsiaJourneyTaskTest, AnIncompleteClaimOnlyCloses)
     const int dice = LayerAsiaJourney::dice();
     tapClaim();
     step(25);
-    EXPECT_EQ(screen->getParent(), nullptr);
+    EXPECT_FALSE(inScene(screen));
     EXPECT_EQ(LayerAsiaJourney::dice(), dice);
     EXPECT_EQ(LayerAsiaJourney::tasksFinished(), 0);
 }
@@ -99,7 +99,7 @@ TEST_F(AsiaJourneyTaskTest, AClaimIsSettledAtTheTapAndCannotBeRepeated)
         EXPECT_FALSE(screen->claimButton()->isEnabled());
         tapNode(node(4));
         step(25);
-        EXPECT_EQ(screen->getParent(), nullptr);
+        EXPECT_FALSE(inScene(screen));
         step(90);
         restartProcess();
         EXPECT_EQ(LayerAsiaJourney::dice(), 5);

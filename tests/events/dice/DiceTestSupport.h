@@ -4,6 +4,7 @@
 // saved game, the shipped layouts and texts, a fixed clock) with every static of the events and
 // of the screens they call reset, and helpers to play through their timed animations.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ protected:
                                                             static_cast<double>(gameClockSeconds() + 86400));
         LayerAsiaJourney::configs.clear();
         LayerAsiaJourney::endTime = -1;
+    }
+
+    // Whether `node` is still a child of the test's scene; a node that went may be freed, so it
+    // is only compared, never asked.
+    bool inScene(const engine::Node* node) const
+    {
+        const auto& children = scene->getChildren();
+        return std::find(children.begin(), children.end(), node) != children.end();
     }
 
     static int now() { return gameClockSeconds(); }

@@ -47,10 +47,10 @@ TEST_F(DreamDashPopupsTest, TheSaleAsksTheHostForEachPackAndStaysOpen)
     }
     EXPECT_EQ(static_cast<engine::ui::Text*>(layout->findChildByName("bubble_3")->getChildByName("Count_1"))->getString(),
               "X20");
-    EXPECT_NE(sale->getParent(), nullptr);
+    EXPECT_TRUE(inScene(sale));
     tapNode(layout->findChildByName(stringTableEntry(228)));
     step(25);
-    EXPECT_EQ(sale->getParent(), nullptr);
+    EXPECT_FALSE(inScene(sale));
 }
 
 TEST_F(DreamDashPopupsTest, TheCompletePopupShowsItsPackAndTheDailyGift)
@@ -88,7 +88,7 @@ TEST_F(DreamDashPopupsTest, TheCompletePopupShowsItsPackAndTheDailyGift)
         step(40);
         tapNode(popup->layoutNode()->findChildByName(stringTableEntry(276)));
         step(25);
-        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_FALSE(inScene(popup));
     }
     EXPECT_EQ(LayerDreamDash::getDiceCount(), 8);
     EXPECT_EQ(getSavedInt("intervalFirstBuyTime", 0), now());
@@ -155,7 +155,7 @@ TEST_F(DreamDashPopupsTest, TheHelpShowsThreeLinesAndCloses)
     EXPECT_EQ(label(help, 363)->getString(), splitTextIntoLines(getStringById(558), 3));
     tapNode(help->findChildByName(stringTableEntry(4)));
     step(25);
-    EXPECT_EQ(help->getParent(), nullptr);
+    EXPECT_FALSE(inScene(help));
     EXPECT_EQ(soundCount("tf_win_pet"), 1);
 }
 

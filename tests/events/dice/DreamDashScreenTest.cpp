@@ -335,7 +335,7 @@ TEST_F(DreamDashScreenTest, ButtonsWaitForTheRollAndCloseHandsOverToTheMap)
     tapNode(node(228));
     EXPECT_EQ(SceneHome::layerToShow, kLayerDreamDashMap);
     step(60);
-    EXPECT_NE(screen->getParent(), nullptr);
+    EXPECT_TRUE(inScene(screen));
 }
 
 } // namespace

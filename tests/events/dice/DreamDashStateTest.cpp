@@ -116,7 +116,7 @@ TEST_F(DreamDashStateTest, TheMapIconOpensTheMapUntilItsGuideWasShown)
     EXPECT_EQ(SceneHome::layerToShow, kLayerDreamDash);
 }
 
-TEST(DreamDashBoardData, FreshBoardsHoldTheFixedKindsAndDrawnPoolKinds)
+TEST_F(DreamDashStateTest, FreshBoardsHoldTheFixedKindsAndDrawnPoolKinds)
 {
     for (int level = 0; level < DreamDashBoard::kLevels; ++level) {
         const std::vector<int> kinds = DreamDashBoard::drawToolKinds(level, false);
@@ -129,7 +129,7 @@ TEST(DreamDashBoardData, FreshBoardsHoldTheFixedKindsAndDrawnPoolKinds)
     EXPECT_EQ(DreamDashBoard::drawToolKinds(4, true).size(), 12u);
 }
 
-TEST(DreamDashBoardData, DamagedIndicesReadTheNearestEntry)
+TEST_F(DreamDashStateTest, DamagedIndicesReadTheNearestEntry)
 {
     EXPECT_EQ(DreamDashBoard::moneyStep(-3), 800);
     EXPECT_EQ(DreamDashBoard::boardCoins(9), 25000);
@@ -139,7 +139,7 @@ TEST(DreamDashBoardData, DamagedIndicesReadTheNearestEntry)
     EXPECT_EQ(DreamDashBoard::tokenPosition(0, -4), DreamDashBoard::tokenPosition(0, 0));
 }
 
-TEST(DreamDashBoardData, PotTextsAndTheCountUp)
+TEST_F(DreamDashStateTest, PotTextsAndTheCountUp)
 {
     for (const auto& [pot, text] : {std::pair{1500, "+1,5k"}, {3000, "+3,0k"}, {0, "+0,0k"}, {12345, "+12,3k"}}) {
         EXPECT_EQ(DreamDashBoard::potText(pot), text);
