@@ -1,7 +1,7 @@
 #pragma once
 
-// The feature screens the home map opens by number on "show_layer"; the values are shared by
-// every feature that asks for one. Values above 17 open nothing.
+// The feature screens the home map opens by number on "show_layer" (SceneHome::requestLayer). The
+// numbers travel between features and must not be renumbered; numbers above the last open nothing.
 enum ELayers : int {
     kLayerFarmPass = 0,
     kLayerDreamDash = 1,
@@ -22,3 +22,5 @@ enum ELayers : int {
     kLayerAsiaJourney = 16,
     kLayerWonderDeals = 17,
 };
+
+constexpr int kLayerCount = 18;

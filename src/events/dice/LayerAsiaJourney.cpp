@@ -660,3 +660,42 @@ void LayerAsiaJourney::onDiceChanged(engine::Ref*)
     }
     refreshDicePanel();
 }
+
+int LayerAsiaJourney::guideStep()
+{
+    loadConfigs();
+    return configs[kGuideStepSlot];
+}
+
+void LayerAsiaJourney::setGuideStep(int step)
+{
+    loadConfigs();
+    configs[kGuideStepSlot] = step;
+    saveConfigs();
+}
+
+int LayerAsiaJourney::taskGuideIndex()
+{
+    loadConfigs();
+    return configs[kTaskGuideSlot];
+}
+
+void LayerAsiaJourney::setTaskGuideIndex(int index)
+{
+    loadConfigs();
+    configs[kTaskGuideSlot] = index;
+    saveConfigs();
+}
+
+int LayerAsiaJourney::buildingGuideIndex()
+{
+    loadConfigs();
+    return configs[kBuildingGuideSlot];
+}
+
+void LayerAsiaJourney::setBuildingGuideIndex(int index)
+{
+    loadConfigs();
+    configs[kBuildingGuideSlot] = index;
+    saveConfigs();
+}

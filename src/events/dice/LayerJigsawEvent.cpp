@@ -24,24 +24,35 @@ int LayerJigsawEvent::secondsLeft()
 
 namespace {
 
-void ensureLoaded(std::vector<int>& configs)
+void loadConfigsOnce()
 {
-    if (configs.size() < kSlots) {
-        configs = loadSavedIntList(kConfigKey, kSlots);
+    if (LayerJigsawEvent::configs.empty()) {
+        LayerJigsawEvent::configs = loadSavedIntList(kConfigKey, kSlots);
     }
 }
 
 } // namespace
 
+void LayerJigsawEvent::reset()
+{
+    loadConfigsOnce();
+    // The guide step belongs to the home guides and outlives the event.
+    const int guideStep = configs[kGuideSlot];
+    configs.assign(kSlots, 0);
+    configs[kGuideSlot] = guideStep;
+    configs[kDiceSlot] = kStartDice;
+    saveSavedIntList(kConfigKey, configs);
+}
+
 int LayerJigsawEvent::guideStep()
 {
-    ensureLoaded(configs);
+    loadConfigsOnce();
     return configs[kGuideSlot];
 }
 
 void LayerJigsawEvent::setGuideStep(int step)
 {
-    ensureLoaded(configs);
+    loadConfigsOnce();
     configs[kGuideSlot] = step;
     saveSavedIntList(kConfigKey, configs);
 }
@@ -49,15 +60,4 @@ void LayerJigsawEvent::setGuideStep(int step)
 void LayerJigsawEvent::show3dDie()
 {
     engine::NotificationCenter::getInstance()->postNotification("show_3d_dice");
-}
-
-void LayerJigsawEvent::reset()
-{
-    ensureLoaded(configs);
-    // The guide step belongs to the home guides and outlives the event.
-    const int guideStep = configs[kGuideSlot];
-    configs.assign(kSlots, 0);
-    configs[kGuideSlot] = guideStep;
-    configs[kDiceSlot] = kStartDice;
-    saveSavedIntList(kConfigKey, configs);
 }

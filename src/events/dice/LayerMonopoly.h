@@ -5,6 +5,8 @@
 // The monopoly dice-board event: what the item inventory and the event scheduler ask of it.
 class LayerMonopoly : public engine::Layer {
 public:
+    ENGINE_CREATE_FUNC(LayerMonopoly)
+
     static constexpr int kRunSeconds = 432000;
     static constexpr const char* kEndTimeKey = "monopoly_endTime";
 

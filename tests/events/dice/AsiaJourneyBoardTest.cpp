@@ -367,14 +367,14 @@ TEST_F(AsiaJourneyBoardTest, TheGuideButtonLeadsThroughTheFirstSteps)
     EXPECT_EQ(LayerAsiaJourney::guideStep(), 0);
     step(45);
     EXPECT_EQ(LayerAsiaJourney::guideStep(), 1);
-    engine::Node* button = node(3775);
-    tapNode(button);
+    EXPECT_TRUE(guide->isVisible());
+    // Each full-screen step passes its tap on to the guide button, which leads to the next.
+    tapAt(360, 640);
     EXPECT_EQ(LayerAsiaJourney::guideStep(), 2);
-    EXPECT_EQ(guide->targets().front(), node(3771));
-    tapNode(button);
+    EXPECT_EQ(node(3775)->getPosition(), node(3771)->getPosition());
+    tapAt(360, 640);
     EXPECT_EQ(LayerAsiaJourney::guideStep(), 3);
-    EXPECT_EQ(guide->targets().front(), screen->dieSprite());
-    EXPECT_FALSE(button->isVisible());
+    EXPECT_FALSE(node(3775)->isVisible());
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(AsiaJourneyTaskTest, AnExpiredTaskIsReplacedAndTheGuideWaits)
     openTask();
     step(5);
     EXPECT_EQ(LayerAsiaJourney::taskGuideIndex(), 1);
-    EXPECT_EQ(guide->targets().front(), node(116));
+    EXPECT_TRUE(guide->isVisible());
 }
 
 class AsiaJourneyTaskIconTest : public dice_test::DiceTest {

@@ -39,7 +39,7 @@ inline void resetDiceStatics()
     LayerAsiaJourney::configs.clear();
     LayerAsiaJourney::endTime = -1;
     LayerAsiaJourney::isRunning = false;
-    SceneHome::layerToShow = -1;
+    SceneHome::layerToShow = static_cast<ELayers>(-1);
 }
 
 class DiceTest : public stores_test::WidgetTest {

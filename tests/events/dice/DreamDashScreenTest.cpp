@@ -330,7 +330,7 @@ TEST_F(DreamDashScreenTest, ButtonsWaitForTheRollAndCloseHandsOverToTheMap)
     open();
     screen->startMove(1, 1);
     tapNode(node(228));
-    EXPECT_EQ(SceneHome::layerToShow, -1);
+    EXPECT_EQ(static_cast<int>(SceneHome::layerToShow), -1);
     stepUntil([this] { return !screen->isBusy(); }, 3000);
     tapNode(node(228));
     EXPECT_EQ(SceneHome::layerToShow, kLayerDreamDashMap);
