@@ -57,7 +57,8 @@ NAMES = {
     "ProgressBar": 53, "CountLabel": 77, "Item": 88, "Holder": 111, "ButtonOk": 212,
     "AmountBitmapLabel": 216, "FullMarker": 346, "HeadMarker": 350, "Shine": 419, "Image": 582,
     "TimerLabel": 594, "StreakBar": 618, "RewardHolder": 622, "TipText": 639, "VillaProgress": 700,
-    "BuildableBadge": 702, "Look": 1108, "Picture": 1172, "Row": 103, "ButtonBuy": 893,
+    "BuildableBadge": 702, "Look": 1108, "Picture": 1172, "Row": 103, "ButtonBuy": 893, "MailText": 1038, "RightGroup": 113, "LeftGroup": 115,
+    "PriceLabel": 1223, "OfferText": 202, "Label": 60, "LayerDreamDash": 169, "LayerAsiaJourney": 183,
 }
 
 # --- the asia journey board -------------------------------------------------------------------
@@ -86,7 +87,7 @@ def cell_kind(place):
 
 
 section("Asia journey board screen", [
-    (1068, "layouts/asia/journey.csb"), (78, "CoinMark"), (183, "LayerAsiaJourney"),
+    (1068, "layouts/asia/journey.csb"), (78, "CoinMark"),
     (1080, "layouts/asia/cell_plain.csb"),
 ] + [(1081 + b, "layouts/asia/cell_building.csb") for b in range(7)] + [
     (1103, "ExtraCoins"), (1104, "SuperDice"), (1137, "TaskHolder"), (1148, "LayerAsiaJourneyBuilding"),
@@ -101,7 +102,7 @@ section("Asia journey board screen", [
     (3785, "layouts/asia/star_panel.csb"), (3786, "StarBar"), (3787, "StarLabel"), (3788, "PlayButton"),
     (3789, "InfoLabel"), (3790, "BuildingPanel"), (3791, "layouts/asia/building_panel.csb"),
     (3792, "BuildingPicture"), (3793, "BuildingImage"), (3794, "BuildingButton"),
-    (3795, "layouts/asia/landmark.csb"), (3796, "LandmarkPotLabel"), (3797, "TokenLook"),
+    (3795, "layouts/asia/landmark.csb"), (3796, "LandmarkPotLabel"), (3797, "TokenLook"), (3798, "GuideTarget"),
 ])
 section("Asia journey boost buttons and task button, as the board screen holds them", [
     (1193, "BuyCaption"), (1195, "CountdownGroup"), (1196, "CountdownCaption"), (1198, "BoostTip"),
@@ -176,7 +177,7 @@ def asia_board():
     ])
     building_panel = node("BuildingPanel", position=[360, -260], children=[
         button("BuildingPicture", [180, 180], position=[-150, 0], children=[node("BuildingImage", "Sprite")]),
-        button("BuildingButton", [220, 80], position=[120, 0], children=[text("Text")]),
+        button("BuildingButton", [220, 80], position=[120, 0], children=[text("Text"), node("GuideTarget", position=[110, 40])]),
     ])
     top_panel = node("TopPanel", position=[360, 1200], children=[
         text("TitleLabel"),
@@ -190,7 +191,7 @@ def asia_board():
         building_panel, star_panel, roll_panel, top_panel,
         boost_button("ExtraCoins", [90, 1040]), boost_button("SuperDice", [90, 940]),
         task_button([630, 1040]),
-        button("GuideButton", [100, 100], position=[360, 640], opacity=0),
+        button("GuideButton", [100, 100], position=[360, 640], opacity=0, children=[node("GuideTarget", position=[50, 50])]),
     ], timeline={"duration": 136, "tracks": {"": {"opacity": [[0, 0], [35, 255], [102, 255], [136, 0]]}}})
 
 
@@ -229,7 +230,7 @@ def write_asia():
 
 # --- the dream dash -----------------------------------------------------------------------------
 section("Dream dash screen", [
-    (217, "layouts/dream/dream_dash.csb"), (169, "LayerDreamDash"), (218, "DashBoard"), (219, "DashToken"),
+    (217, "layouts/dream/dream_dash.csb"), (218, "DashBoard"), (219, "DashToken"),
     (220, "MoneyBar"), (221, "MoneyGroup"), (222, "OpenMark_1"), (223, "OpenMark_2"), (224, "OpenMark_3"),
     (225, "DashPotLabel"), (226, "BoardCoinsLabel"), (227, "DashCountdown"), (228, "DashClose"), (229, "DashSale"),
     (230, "TicketBar"), (231, "DashRoll"), (232, "TicketLabel"), (233, "DashDiceLabel"), (234, "NoDicePanel"),
@@ -240,7 +241,7 @@ section("Dream dash screen", [
     (276, "ButtonCollect"), (277, "RewardSlot_"), (283, "layouts/dream/board_complete.csb"), (284, "TotalLabel"),
     (303, "layouts/dream/glow.csb"), (305, "EffectHolder"), (306, "layouts/dream/enter_effect.csb"),
     (308, "layouts/dream/dice_gift.csb"), (309, "GiftText"), (311, "GiftCount"), (319, "layouts/dream/gift_box.csb"),
-    (320, "GiftHolder"), (60, "TitleText"), (202, "BodyText"), (1633, "layouts/dream/positions.csb"),
+    (320, "GiftHolder"), (1633, "layouts/dream/positions.csb"),
 ] + [(323 + i, "option/pla_gift_box_%d.plist" % (i + 1)) for i in range(5)]
   + [(329 + i, "option/pla_gift_burst_%d.plist" % (i + 1)) for i in range(6)])
 section("Dream dash sale, ticket panel, help and icon", [
@@ -323,18 +324,18 @@ def write_dream():
     write_layout("layouts/dream/dream_dash.csb", screen)
     panel_buttons = [button("ButtonCollect", [220, 80], position=[0, -220], children=[text("Text")])]
     reward = node("RewardPanel", children=popup_root([
-        node("Title", "Sprite", position=[0, 260]), text("TitleText", position=[0, 260]),
-        text("BodyText", position=[0, 170], customProperty="480*80")] +
+        node("Title", "Sprite", position=[0, 260]), text("Label", position=[0, 260]),
+        text("OfferText", position=[0, 170], customProperty="480*80")] +
         [node("RewardSlot_%d" % (i + 1), position=[-160 + 160 * i, 0]) for i in range(3)] + panel_buttons),
         timeline=opening(365, 36))
     write_layout("layouts/dream/reward_panel.csb", reward)
     complete = node("BoardComplete", children=popup_root([
-        text("TitleText", position=[0, 260]), text("BodyText", position=[0, 170]),
+        text("Label", position=[0, 260]), text("OfferText", position=[0, 170]),
         text("DashPotLabel", position=[0, 60]), text("TotalLabel", position=[0, -40])] + panel_buttons),
         timeline=opening(284, 43))
     write_layout("layouts/dream/board_complete.csb", complete)
     gift = node("DiceGift", children=popup_root([
-        node("Title", "Sprite", position=[0, 260]), text("TitleText", position=[0, 260]),
+        node("Title", "Sprite", position=[0, 260]), text("Label", position=[0, 260]),
         text("GiftText", position=[0, 120], customProperty="480*80"), text("GiftCount", position=[0, 0])] + panel_buttons),
         timeline=opening(357, 36))
     write_layout("layouts/dream/dice_gift.csb", gift)
@@ -359,7 +360,7 @@ def write_dream():
         timeline={"duration": 60, "tracks": {"Button": {"scale": [[0, 1], [30, 1.05], [60, 1]]}}}))
     help_popup = node("DreamHelp", children=popup_root([
         button("ButtonClose", [80, 80], position=[250, 290]), node("Title", "Sprite", position=[0, 260]),
-        text("TitleText", position=[0, 260])] + [text("HelpLine_%d" % (i + 1), position=[0, 120 - 120 * i],
+        text("Label", position=[0, 260])] + [text("HelpLine_%d" % (i + 1), position=[0, 120 - 120 * i],
                                                       customProperty="480*100") for i in range(3)]),
         timeline=opening(140, 108))
     write_layout("layouts/dream/help.csb", help_popup)
@@ -373,7 +374,7 @@ def write_dream():
                 timeline=opening(100, 20))
     write_layout("layouts/dream/sale.csb", sale)
     complete_sale = node("DreamSaleComplete", children=popup_root([
-        text("TitleText", position=[0, 260]),
+        text("Label", position=[0, 260]),
         button("ButtonCollect", [220, 80], position=[0, -220], children=[text("Text")])] +
         [node("node_tool_%d" % (i + 1), "Sprite", position=[0, 20], children=[text("Text", position=[0, -60])])
          for i in range(6)]), timeline=opening(365, 35))
@@ -397,17 +398,17 @@ section("Asia journey task screen, building screen and level-win panel", [
     (1155, "layouts/asia/task.csb"), (1159, "Content"), (116, "Body"), (1166, "BodyDeco"), (1143, "ProgressHolder"),
     (1114, "DicePicture"), (1162, "BonusA"), (1163, "BonusText"), (1165, "OrdinalGroup"), (1171, "ContentDeco"),
     (1173, "BonusIcon"), (1174, "BonusDeco"), (1100, "BonusLabel"), (1178, "ButtonClaim"),
-    (1252, "layouts/asia/building.csb"), (113, "LowerGroup"), (115, "SideGroup"), (1105, "DiePanel"),
+    (1252, "layouts/asia/building.csb"), (1105, "DiePanel"),
     (1106, "layouts/asia/building_die_panel.csb"), (1112, "layouts/asia/building_die.csb"), (1109, "DieBacking"),
     (1110, "ButtonRoll"), (1111, "DieNode"), (1116, "DiceCount"), (1117, "DieTip"), (1119, "StarPanelB"),
     (1120, "layouts/asia/building_star_panel.csb"), (1121, "StarGroup"), (1123, "ButtonPlay"), (1124, "StarDeco"),
-    (1125, "StarBarB"), (1038, "StarInfo"), (1284, "AsiaJourneyChestCountdown"), (433, "TintNode"),
+    (1125, "StarBarB"), (1284, "AsiaJourneyChestCountdown"), (433, "TintNode"),
     (1287, "BuildingPictureB"), (1288, "BuildingName"), (1289, "CoinsGroup"), (1145, "PieceTarget"),
     (1146, "PieceFlash"), (1408, "layouts/asia/win_panel.csb"),
 ])
 section("Asia journey shops, boost buttons, task button and popups", [
     (1225, "layouts/asia/shop_super_dice.csb"), (1210, "layouts/asia/shop_extra_coins.csb"), (1218, "ShopNote"),
-    (1221, "PackFrame"), (1222, "PackDeco"), (1223, "PackLabel"),
+    (1221, "PackFrame"), (1222, "PackDeco"),
     # Entry 1343 names both the super-dice complete popup's layout and the second reward cell of
     # either complete popup: the file sits at the top of the assets under a name that serves as both.
     (1343, COMPLETE_SUPER_FILE),
@@ -470,9 +471,9 @@ def chest_countdown(position):
 
 def write_asia_second():
     task = node("AsiaJourneyTask", children=content_root([
-        text("TitleText", position=[0, 300]),
+        text("Label", position=[0, 300]),
         node("Body", children=[
-            text("BodyText", position=[0, 120], customProperty="480*80"), node("BodyDeco", "Sprite"),
+            text("OfferText", position=[0, 120], customProperty="480*80"), node("BodyDeco", "Sprite"),
             node("ProgressHolder", position=[0, 20], children=[
                 node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress")]),
             node("DicePicture", "Sprite", position=[0, -100])]),
@@ -500,23 +501,23 @@ def write_asia_second():
                     node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress"),
                     node("PieceTarget", position=[180, 0], children=[node("PieceFlash", "Sprite", visible=False)])]),
             ]),
-            node("LowerGroup", children=[
+            node("RightGroup", children=[
                 button("ButtonClose", [80, 80], position=[660, 1220]),
                 node("DiePanel", position=[360, 160], children=[node("StreakBar", children=[
                     node("DieBacking", "Sprite"),
                     button("ButtonRoll", [180, 180], children=[node("DieNode", children=[node("Holder", children=[
                         node("DicePicture", "Sprite")])])]),
                     node("BuildableBadge", position=[80, -70], children=[text("DiceCount")]),
-                    node("DieTip", position=[0, 140], scale=0, children=[text("BodyText")]),
+                    node("DieTip", position=[0, 140], scale=0, children=[text("OfferText")]),
                     node("Look", "Sprite"),
                 ])]),
                 node("StarPanelB", position=[360, 160], children=[node("StarGroup", children=[
                     node("StarBarB", "LoadingBar", size=[300, 30], position=[0, 30]),
-                    text("VillaProgress", position=[0, 30]), text("StarInfo", position=[0, 90], customProperty="600*90"),
+                    text("VillaProgress", position=[0, 30]), text("MailText", position=[0, 90], customProperty="600*90"),
                     button("ButtonPlay", [220, 80], position=[0, -40], children=[text("Text")]),
                     node("StarDeco", "Sprite")])]),
             ]),
-            node("SideGroup", children=[
+            node("LeftGroup", children=[
                 button("ButtonHelp", [80, 80], position=[60, 1220], children=[node("Item", "Sprite")]),
                 task_button([630, 1040]), chest_countdown([630, 880]),
             ]),
@@ -542,20 +543,20 @@ def write_asia_second():
     for file in ("shop_super_dice", "shop_extra_coins"):
         packs = [node("Row%d" % i, position=[-180 + 180 * i, -40], children=[
             button("ButtonBuy", [150, 70], position=[0, -120], children=[text("Text")]),
-            node("PackFrame", children=[text("PackLabel"), node("PackDeco", "Sprite")])]) for i in range(3)]
+            node("PackFrame", children=[text("PriceLabel"), node("PackDeco", "Sprite")])]) for i in range(3)]
         write_layout("layouts/asia/%s.csb" % file, node("AsiaJourneyShop", children=content_root([
-            node("Title", "Sprite", position=[0, 300]), text("TitleText", position=[0, 300]),
+            node("Title", "Sprite", position=[0, 300]), text("Label", position=[0, 300]),
             text("BonusText", position=[0, 220], customProperty="480*80"), text("ShopNote", position=[0, 160])] + packs,
             (640, 720)), timeline=popup_timeline(100, 20, 80)))
     for file in (COMPLETE_SUPER_FILE, "layouts/asia/complete_extra_coins.csb"):
         write_layout(file, node("AsiaJourneyShopComplete", children=panel_root([
-            text("TitleText", position=[0, 260]), ok_button(), node("PanelDeco", "Sprite"),
-            text("BodyText", position=[0, 170], customProperty="480*80")] +
+            text("Label", position=[0, 260]), ok_button(), node("PanelDeco", "Sprite"),
+            text("OfferText", position=[0, 170], customProperty="480*80")] +
             [node(cell_name(i), position=[-160 + 160 * i, 0] if i < 3 else [-240 + 160 * (i - 3), 0])
              for i in range(7)], close=False), timeline=popup_timeline(100, 20, 80)))
     write_layout("layouts/asia/bonus_dice.csb", node("AsiaJourneyBonusDice", children=panel_root([
-        text("TitleText", position=[0, 260]), ok_button(), node("DicePicture", "Sprite", position=[0, 40]),
-        text("BodyText", position=[0, 170]), node("PanelDecoB", "Sprite"),
+        text("Label", position=[0, 260]), ok_button(), node("DicePicture", "Sprite", position=[0, 40]),
+        text("OfferText", position=[0, 170]), node("PanelDecoB", "Sprite"),
         button("ButtonClose", [80, 80], position=[250, 290])], close=False), timeline=popup_timeline(100, 20, 80)))
     write_layout("layouts/asia/boost_super_dice.csb", timeline_only("BoostSuperDice", 20, {
         "Button": {"scale": [[0, 1], [10, 1.05], [20, 1]]}}))
@@ -564,7 +565,7 @@ def write_asia_second():
     write_layout("layouts/asia/task_button.csb", timeline_only("TaskButton", 100, {
         "Holder": {"rotation": [[0, 0], [25, 8], [50, 0], [75, -8], [100, 0]]}}))
     write_layout("layouts/asia/task_expired.csb", node("AsiaJourneyTaskExpired", children=panel_root([
-        text("TitleText", position=[0, 260]), node("Title", "Sprite", position=[0, 260]), ok_button(),
+        text("Label", position=[0, 260]), node("Title", "Sprite", position=[0, 260]), ok_button(),
         text("ExpiredText", position=[0, 120]), text("ExpiredInfo", position=[0, 40], customProperty="480*80")]),
         timeline=popup_timeline(140, 20, 120)))
     write_layout("layouts/asia/chest.csb", node("AsiaJourneyChest", children=[
@@ -576,14 +577,14 @@ def write_asia_second():
     write_layout("layouts/asia/chest_countdown.csb", timeline_only("ChestCountdown", 220, {
         "ChestGroup": {"rotation": [[0, 0], [55, 6], [110, 0], [165, -6], [220, 0]]}}))
     write_layout("layouts/asia/complete.csb", node("AsiaJourneyComplete", children=panel_root([
-        node("Title", "Sprite", position=[0, 260]), text("TitleText", position=[0, 260]),
+        node("Title", "Sprite", position=[0, 260]), text("Label", position=[0, 260]),
         button("ButtonOk", [220, 80], position=[0, -220], children=[text("ButtonLabel")]),
-        text("BodyText", position=[0, 170]), text("AmountBitmapLabel", position=[0, 40]),
+        text("OfferText", position=[0, 170]), text("AmountBitmapLabel", position=[0, 40]),
         node("PotBitmapLabel", "TextBMFont", position=[0, -60]), node("Item", "Sprite"),
         node("Shine", children=[node("ShineDeco", children=[node("TintNode", "Sprite")]), node("ShineDecoB", "Sprite")]),
     ], close=False), timeline=popup_timeline(290, 20, 255)))
     write_layout("layouts/asia/restart.csb", node("AsiaJourneyRestart", children=panel_root([
-        text("TitleText", position=[0, 260]), ok_button(), text("BodyText", position=[0, 120], customProperty="480*80")]),
+        text("Label", position=[0, 260]), ok_button(), text("OfferText", position=[0, 120], customProperty="480*80")]),
         timeline=popup_timeline(100, 20, 80)))
     write_layout("layouts/asia/home_icon.csb", node("AsiaJourneyHomeIcon", children=[
         button("Button", [120, 120], children=[node("TimerGroup", position=[60, -10], children=[text("Text")]),
@@ -595,7 +596,7 @@ def write_asia_second():
             node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
             node("Root", position=[360, 640], children=[
                 node("Background", "ImageView", size=[560, 700]), button("ButtonClose", [80, 80], position=[250, 320]),
-                node("Title", "Sprite", position=[0, 290]), text("TitleText", position=[0, 290])] +
+                node("Title", "Sprite", position=[0, 290]), text("Label", position=[0, 290])] +
                 [text("HelpLine_%d" % (i + 1), position=[0, 150 - 150 * i], customProperty="480*120") for i in range(3)])],
             timeline=popup_timeline(140, 108, 120)))
 

@@ -88,6 +88,7 @@ constexpr int kBuildingImageEntry = 3793;
 constexpr int kBuildingButtonEntry = 3794;
 constexpr int kLandmarkTimelineEntry = 3795;
 constexpr int kLandmarkPotLabelEntry = 3796;
+constexpr int kGuideTargetEntry = 3798;
 
 // Button tags.
 enum Tag : int { kTagClose = 0, kTagRoll = 1, kTagPlay = 2, kTagBuilding = 3, kTagHelp = 4, kTagGuide = 5 };
@@ -211,7 +212,7 @@ bool LayerAsiaJourney::init()
         _tip->runAction(engine::Sequence::create(engine::DelayTime::create(kTipDelay), engine::CallFunc::create([this] {
                                                      if (LayerGuide::instance != nullptr) {
                                                          LayerGuide::instance->tryShowPatientJoinCompetition(
-                                                             _guideButton);
+                                                             guideTarget(_guideButton));
                                                      }
                                                  }),
                                                  engine::ScaleTo::create(kTipPopSeconds, 1.0f), nullptr));
@@ -394,6 +395,14 @@ engine::Node* LayerAsiaJourney::cellNode(int place) const
         return nullptr;
     }
     return _cells[static_cast<std::size_t>(place)];
+}
+
+engine::Node* LayerAsiaJourney::guideTarget(engine::Node* button)
+{
+    // A guide passes its tap on at its target's origin: the button's centre mark puts that in
+    // the middle of the button instead of on its edge.
+    engine::Node* centre = childByEntry(button, kGuideTargetEntry);
+    return centre != nullptr ? centre : button;
 }
 
 engine::Node* LayerAsiaJourney::diceCounterNode() const
@@ -659,43 +668,4 @@ void LayerAsiaJourney::onDiceChanged(engine::Ref*)
         return;
     }
     refreshDicePanel();
-}
-
-int LayerAsiaJourney::guideStep()
-{
-    loadConfigs();
-    return configs[kGuideStepSlot];
-}
-
-void LayerAsiaJourney::setGuideStep(int step)
-{
-    loadConfigs();
-    configs[kGuideStepSlot] = step;
-    saveConfigs();
-}
-
-int LayerAsiaJourney::taskGuideIndex()
-{
-    loadConfigs();
-    return configs[kTaskGuideSlot];
-}
-
-void LayerAsiaJourney::setTaskGuideIndex(int index)
-{
-    loadConfigs();
-    configs[kTaskGuideSlot] = index;
-    saveConfigs();
-}
-
-int LayerAsiaJourney::buildingGuideIndex()
-{
-    loadConfigs();
-    return configs[kBuildingGuideSlot];
-}
-
-void LayerAsiaJourney::setBuildingGuideIndex(int index)
-{
-    loadConfigs();
-    configs[kBuildingGuideSlot] = index;
-    saveConfigs();
 }

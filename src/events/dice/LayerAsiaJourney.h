@@ -176,15 +176,6 @@ public:
     // `parent` above the screens.
     void openShop(engine::Node* parent) const;
 
-    // The event's tutorial guides: the board's guide step (0..6), the task screen's and the
-    // building screen's guide indices. A new journey keeps them.
-    static int guideStep();
-    static void setGuideStep(int step);
-    static int taskGuideIndex();
-    static void setTaskGuideIndex(int index);
-    static int buildingGuideIndex();
-    static void setBuildingGuideIndex(int index);
-
 protected:
     LayerAsiaJourney() = default;
     ~LayerAsiaJourney() override;
@@ -211,6 +202,7 @@ private:
     void finishLandmarkPiece(int before);
     void completeJourney();
     void setPlayEnabled(bool enabled) const;
+    static engine::Node* guideTarget(engine::Node* button);
 
     AsiaJourneyPath _path;
     std::array<engine::Node*, AsiaJourneyPath::kPlaces> _cells{};

@@ -246,7 +246,7 @@ void LayerAsiaJourney::land()
         LayerAsiaJourneyBuilding::buildingIndex = building;
         if (guideStep() == 3) {
             guideShown = true;
-            engine::Node* buildingButton = _buildingButton;
+            engine::Node* buildingButton = guideTarget(_buildingButton);
             engine::Node* cell = cellNode(place);
             callLater(this, engine::CallFunc::create([buildingButton, cell] {
                           if (LayerGuide::instance != nullptr) {

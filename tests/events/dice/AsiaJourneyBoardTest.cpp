@@ -372,9 +372,26 @@ TEST_F(AsiaJourneyBoardTest, TheGuideButtonLeadsThroughTheFirstSteps)
     tapAt(360, 640);
     EXPECT_EQ(LayerAsiaJourney::guideStep(), 2);
     EXPECT_EQ(node(3775)->getPosition(), node(3771)->getPosition());
+    // The second step passes its tap on at the top panel, where the guide button now stands.
     tapAt(360, 640);
     EXPECT_EQ(LayerAsiaJourney::guideStep(), 3);
     EXPECT_FALSE(node(3775)->isVisible());
+}
+
+TEST_F(AsiaJourneyBoardTest, AtItsGuideTheFirstBuildingOpensThroughTheGuidesTap)
+{
+    LayerGuide* guide = LayerGuide::create();
+    scene->addChild(guide, 10);
+    open({{1, 3}, {3, 3}, {4, kFirstBuildingPlace - 1}});
+    moveAndWait(1);
+    // The guide takes the landing's place: no building screen yet.
+    step(40);
+    EXPECT_EQ(scene->getChildByName(stringTableEntry(1148)), nullptr);
+    EXPECT_EQ(LayerAsiaJourney::guideStep(), 4);
+    ASSERT_TRUE(guide->isVisible());
+    const engine::Vec2 at = guide->tapButton()->getParent()->convertToWorldSpace(guide->tapButton()->getPosition());
+    tapAt(at.x, at.y);
+    EXPECT_NE(scene->getChildByName(stringTableEntry(1148)), nullptr);
 }
 
 } // namespace
