@@ -58,7 +58,10 @@ NAMES = {
     "AmountBitmapLabel": 216, "FullMarker": 346, "HeadMarker": 350, "Shine": 419, "Image": 582,
     "TimerLabel": 594, "StreakBar": 618, "RewardHolder": 622, "TipText": 639, "VillaProgress": 700,
     "BuildableBadge": 702, "Look": 1108, "Picture": 1172, "Row": 103, "ButtonBuy": 893, "MailText": 1038, "RightGroup": 113, "LeftGroup": 115,
-    "PriceLabel": 1223, "OfferText": 202, "Label": 60, "LayerDreamDash": 169, "LayerAsiaJourney": 183,
+    "PriceLabel": 1223, "OfferText": 202, "Label": 60, "LayerDreamDash": 169, "LayerAsiaJourney": 183, "Background": 1159, "ShellContent": 219,
+    "TrackSlot": 277, "PanelTitle": 340, "ProgressLabel": 342, "LoadingBar": 344, "MarkerTrack": 349,
+    "CountdownText": 354, "Ray": 433, "CollectLabel": 438, "ButtonHelp": 894, "HelpText1": 363, "HelpText2": 364,
+    "HelpText3": 365,
 }
 
 # --- the asia journey board -------------------------------------------------------------------
@@ -92,7 +95,7 @@ section("Asia journey board screen", [
 ] + [(1081 + b, "layouts/asia/cell_building.csb") for b in range(7)] + [
     (1103, "ExtraCoins"), (1104, "SuperDice"), (1137, "TaskHolder"), (1148, "LayerAsiaJourneyBuilding"),
     (1149, "LayerAsiaJourneyComplete"), (1150, "layouts/asia/landing.csb"), (1152, "layouts/asia/coin_pop.csb"),
-    (3451, "LayerAsiaJourneyShopExtraCoins"), (894, "ButtonHelp"),
+    (3451, "LayerAsiaJourneyShopExtraCoins"),
     (3761, "Board"), (3762, "StartMarker"), (3763, "Token"), (3764, "layouts/asia/token.csb"),
     (3765, "Landmark"), (3766, "LandmarkPicture"), (3767, "Flash"), (3768, "LandmarkBar"),
     (3769, "LandmarkLabel"), (3770, "LandmarkTip"), (3771, "TopPanel"), (3772, "TitleLabel"),
@@ -230,7 +233,7 @@ def write_asia():
 
 # --- the dream dash -----------------------------------------------------------------------------
 section("Dream dash screen", [
-    (217, "layouts/dream/dream_dash.csb"), (218, "DashBoard"), (219, "DashToken"),
+    (217, "layouts/dream/dream_dash.csb"), (218, "DashBoard"),
     (220, "MoneyBar"), (221, "MoneyGroup"), (222, "OpenMark_1"), (223, "OpenMark_2"), (224, "OpenMark_3"),
     (225, "DashPotLabel"), (226, "BoardCoinsLabel"), (227, "DashCountdown"), (228, "DashClose"), (229, "DashSale"),
     (230, "TicketBar"), (231, "DashRoll"), (232, "TicketLabel"), (233, "DashDiceLabel"), (234, "NoDicePanel"),
@@ -238,15 +241,15 @@ section("Dream dash screen", [
     (240, "DiceHolder"), (241, "BannerHolder"), (243, "DashHelp"),
 ] + [(245 + i, "InfoText_%d" % (i + 1)) for i in range(8)] + [
     (260, "HintHand"), (270, "layouts/dream/banner.csb"), (272, "layouts/dream/reward_panel.csb"),
-    (276, "ButtonCollect"), (277, "RewardSlot_"), (283, "layouts/dream/board_complete.csb"), (284, "TotalLabel"),
+    (276, "ButtonCollect"), (283, "layouts/dream/board_complete.csb"), (284, "TotalLabel"),
     (303, "layouts/dream/glow.csb"), (305, "EffectHolder"), (306, "layouts/dream/enter_effect.csb"),
     (308, "layouts/dream/dice_gift.csb"), (309, "GiftText"), (311, "GiftCount"), (319, "layouts/dream/gift_box.csb"),
     (320, "GiftHolder"), (1633, "layouts/dream/positions.csb"),
-] + [(323 + i, "option/pla_gift_box_%d.plist" % (i + 1)) for i in range(5)]
+] + [(324 + i, "option/pla_gift_box_%d.plist" % (i + 2)) for i in range(4)]
   + [(329 + i, "option/pla_gift_burst_%d.plist" % (i + 1)) for i in range(6)])
 section("Dream dash sale, ticket panel, help and icon", [
-    (337, "layouts/dream/ticket_panel.csb"), (340, "WinTitle"), (342, "WinCounter"), (344, "WinBar"),
-    (349, "WinMarkerTrack"), (351, "layouts/dream/icon.csb"), (354, "IconCountdown"),
+    (337, "layouts/dream/ticket_panel.csb"),
+    (351, "layouts/dream/icon.csb"),
     (356, "layouts/dream/help.csb"),
     (366, "layouts/dream/sale.csb"), (376, "ButtonBuy"), (383, "layouts/dream/sale_complete.csb"),
 ])
@@ -296,7 +299,7 @@ def write_dream():
                  [node("node_bg_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
                  [node("map_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
                  [node("tree_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
-                 [node("DashToken", "Sprite", z=5)])
+                 [node("ShellContent", "Sprite", z=5)])
     money = node("MoneyGroup", position=[360, 1060], children=[
         node("MoneyBar", "LoadingBar", size=[420, 30])] +
         [text("gold_item_%d" % t, position=[-210 + 140 * t, 40]) for t in (1, 2, 3)] +
@@ -326,7 +329,7 @@ def write_dream():
     reward = node("RewardPanel", children=popup_root([
         node("Title", "Sprite", position=[0, 260]), text("Label", position=[0, 260]),
         text("OfferText", position=[0, 170], customProperty="480*80")] +
-        [node("RewardSlot_%d" % (i + 1), position=[-160 + 160 * i, 0]) for i in range(3)] + panel_buttons),
+        [node("TrackSlot%d" % (i + 1), position=[-160 + 160 * i, 0]) for i in range(3)] + panel_buttons),
         timeline=opening(365, 36))
     write_layout("layouts/dream/reward_panel.csb", reward)
     complete = node("BoardComplete", children=popup_root([
@@ -348,19 +351,19 @@ def write_dream():
     write_layout("layouts/dream/gift_box.csb", node("GiftBox", children=[node("Box", "Sprite"), node("GiftHolder", position=[0, 80])],
                                                    timeline={"duration": 290, "tracks": {"Box": {"scale": [[0, 0.3], [30, 1], [290, 1]]}}}))
     ticket = node("DreamRub", children=[node("Panel", children=[
-        node("Background", "ImageView", size=[600, 120]), text("WinTitle", position=[-180, 30]),
-        node("WinBar", "LoadingBar", size=[222, 20], position=[0, -10]), text("WinCounter", position=[0, -10]),
+        node("Background", "ImageView", size=[600, 120]), text("PanelTitle", position=[-180, 30]),
+        node("LoadingBar", "LoadingBar", size=[222, 20], position=[0, -10]), text("ProgressLabel", position=[0, -10]),
         node("FullMarker", "Sprite", position=[200, 20], children=[text("CountLabel")]),
-        node("WinMarkerTrack", position=[-111, -10], children=[node("HeadMarker", "Sprite")])])],
+        node("MarkerTrack", position=[-111, -10], children=[node("HeadMarker", "Sprite")])])],
         timeline={"duration": 275, "tracks": {"Panel": {"opacity": [[0, 0], [35, 255]]}}})
     write_layout("layouts/dream/ticket_panel.csb", ticket)
     write_layout("layouts/dream/icon.csb", node("DreamIcon", children=[
-        button("Button", [120, 120]), node("TimerGroup", position=[0, -70], children=[text("IconCountdown")]),
+        button("Button", [120, 120]), node("TimerGroup", position=[0, -70], children=[text("CountdownText")]),
         node("FullMarker", "Sprite", position=[50, 50], children=[text("Text")])],
         timeline={"duration": 60, "tracks": {"Button": {"scale": [[0, 1], [30, 1.05], [60, 1]]}}}))
     help_popup = node("DreamHelp", children=popup_root([
         button("ButtonClose", [80, 80], position=[250, 290]), node("Title", "Sprite", position=[0, 260]),
-        text("Label", position=[0, 260])] + [text("HelpLine_%d" % (i + 1), position=[0, 120 - 120 * i],
+        text("Label", position=[0, 260])] + [text("HelpText%d" % (i + 1), position=[0, 120 - 120 * i],
                                                       customProperty="480*100") for i in range(3)]),
         timeline=opening(140, 108))
     write_layout("layouts/dream/help.csb", help_popup)
@@ -395,14 +398,14 @@ section("Countdown badge that popups share", [
     (1067, "DecorationSlow"),
 ])
 section("Asia journey task screen, building screen and level-win panel", [
-    (1155, "layouts/asia/task.csb"), (1159, "Content"), (116, "Body"), (1166, "BodyDeco"), (1143, "ProgressHolder"),
+    (1155, "layouts/asia/task.csb"), (116, "Body"), (1166, "BodyDeco"), (1143, "ProgressHolder"),
     (1114, "DicePicture"), (1162, "BonusA"), (1163, "BonusText"), (1165, "OrdinalGroup"), (1171, "ContentDeco"),
     (1173, "BonusIcon"), (1174, "BonusDeco"), (1100, "BonusLabel"), (1178, "ButtonClaim"),
     (1252, "layouts/asia/building.csb"), (1105, "DiePanel"),
     (1106, "layouts/asia/building_die_panel.csb"), (1112, "layouts/asia/building_die.csb"), (1109, "DieBacking"),
     (1110, "ButtonRoll"), (1111, "DieNode"), (1116, "DiceCount"), (1117, "DieTip"), (1119, "StarPanelB"),
     (1120, "layouts/asia/building_star_panel.csb"), (1121, "StarGroup"), (1123, "ButtonPlay"), (1124, "StarDeco"),
-    (1125, "StarBarB"), (1284, "AsiaJourneyChestCountdown"), (433, "TintNode"),
+    (1125, "StarBarB"), (1284, "AsiaJourneyChestCountdown"),
     (1287, "BuildingPictureB"), (1288, "BuildingName"), (1289, "CoinsGroup"), (1145, "PieceTarget"),
     (1146, "PieceFlash"), (1408, "layouts/asia/win_panel.csb"),
 ])
@@ -419,11 +422,10 @@ section("Asia journey shops, boost buttons, task button and popups", [
     (1322, "layouts/asia/task_expired.csb"), (1330, "ExpiredText"), (1331, "ExpiredInfo"),
     (1240, "layouts/asia/chest.csb"), (1245, "ChestGroup"), (1246, "ChestLid"), (1247, "ChestBase"),
     (1250, "ButtonChest"), (1301, "layouts/asia/chest_countdown.csb"), (1309, "RewardTip"),
-    (1310, "RewardTipLabel"), (1364, "layouts/asia/complete.csb"), (438, "ButtonLabel"), (1375, "PotBitmapLabel"),
+    (1310, "RewardTipLabel"), (1364, "layouts/asia/complete.csb"), (1375, "PotBitmapLabel"),
     (1378, "ShineDeco"), (1380, "ShineDecoB"), (1381, "layouts/asia/restart.csb"), (1422, "layouts/asia/home_icon.csb"),
-    (1180, "layouts/asia/help.csb"), (1312, "layouts/asia/build_help.csb"), (363, "HelpLine_1"), (364, "HelpLine_2"),
-    (365, "HelpLine_3"),
-])
+    (1180, "layouts/asia/help.csb"), (1312, "layouts/asia/build_help.csb"),
+    ])
 
 
 def cell_name(i):
@@ -433,7 +435,7 @@ def cell_name(i):
 def content_root(children, size=(560, 700)):
     return [node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
             node("Root", position=[360, 640], children=[
-                node("Content", children=[node("Background", "ImageView", size=list(size))] + children),
+                node("Background", children=[node("Backdrop", "ImageView", size=list(size))] + children),
                 button("ButtonClose", [80, 80], position=[250, 320])])]
 
 
@@ -494,7 +496,7 @@ def write_asia_second():
         node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
         node("Root", children=[
             node("Holder", position=[360, 760], children=[
-                node("TintNode", "Sprite"), node("BuildingPictureB", "Sprite"), text("BuildingName", position=[0, 240]),
+                node("Ray", "Sprite"), node("BuildingPictureB", "Sprite"), text("BuildingName", position=[0, 240]),
                 node("CoinsGroup", position=[0, -200], children=[
                     node("AmountBitmapLabel", "TextBMFont"), node("CoinMark", "Sprite")]),
                 node("ProgressHolder", position=[0, -140], children=[
@@ -533,10 +535,10 @@ def write_asia_second():
         "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 160], [50, 360, 160], [70, 360, -200]]}}))
 
     win = node("AsiaJourneyWin", children=[node("Panel", children=[
-        node("Background", "ImageView", size=[600, 120]), text("WinTitle", position=[-180, 30]),
-        node("WinBar", "LoadingBar", size=[222, 20], position=[0, -10]), text("WinCounter", position=[0, -10]),
+        node("Background", "ImageView", size=[600, 120]), text("PanelTitle", position=[-180, 30]),
+        node("LoadingBar", "LoadingBar", size=[222, 20], position=[0, -10]), text("ProgressLabel", position=[0, -10]),
         node("FullMarker", "Sprite", position=[200, 20], children=[text("CountLabel")]),
-        node("WinMarkerTrack", position=[-111, -10], children=[node("HeadMarker", "Sprite")])])],
+        node("MarkerTrack", position=[-111, -10], children=[node("HeadMarker", "Sprite")])])],
         timeline={"duration": 275, "tracks": {"Panel": {"opacity": [[0, 0], [35, 255]]}}})
     write_layout("layouts/asia/win_panel.csb", win)
 
@@ -578,10 +580,10 @@ def write_asia_second():
         "ChestGroup": {"rotation": [[0, 0], [55, 6], [110, 0], [165, -6], [220, 0]]}}))
     write_layout("layouts/asia/complete.csb", node("AsiaJourneyComplete", children=panel_root([
         node("Title", "Sprite", position=[0, 260]), text("Label", position=[0, 260]),
-        button("ButtonOk", [220, 80], position=[0, -220], children=[text("ButtonLabel")]),
+        button("ButtonOk", [220, 80], position=[0, -220], children=[text("CollectLabel")]),
         text("OfferText", position=[0, 170]), text("AmountBitmapLabel", position=[0, 40]),
         node("PotBitmapLabel", "TextBMFont", position=[0, -60]), node("Item", "Sprite"),
-        node("Shine", children=[node("ShineDeco", children=[node("TintNode", "Sprite")]), node("ShineDecoB", "Sprite")]),
+        node("Shine", children=[node("ShineDeco", children=[node("Ray", "Sprite")]), node("ShineDecoB", "Sprite")]),
     ], close=False), timeline=popup_timeline(290, 20, 255)))
     write_layout("layouts/asia/restart.csb", node("AsiaJourneyRestart", children=panel_root([
         text("Label", position=[0, 260]), ok_button(), text("OfferText", position=[0, 120], customProperty="480*80")]),
@@ -597,7 +599,7 @@ def write_asia_second():
             node("Root", position=[360, 640], children=[
                 node("Background", "ImageView", size=[560, 700]), button("ButtonClose", [80, 80], position=[250, 320]),
                 node("Title", "Sprite", position=[0, 290]), text("Label", position=[0, 290])] +
-                [text("HelpLine_%d" % (i + 1), position=[0, 150 - 150 * i], customProperty="480*120") for i in range(3)])],
+                [text("HelpText%d" % (i + 1), position=[0, 150 - 150 * i], customProperty="480*120") for i in range(3)])],
             timeline=popup_timeline(140, 108, 120)))
 
 
