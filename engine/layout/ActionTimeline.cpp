@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Timing.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -36,6 +37,11 @@ void valueAt(const std::vector<ActionTimelineData::Keyframe>& keys, int frame, f
     float t = static_cast<float>(frame - from.frame) / static_cast<float>(next->frame - from.frame);
     out[0] = from.value[0] + (next->value[0] - from.value[0]) * t;
     out[1] = from.value[1] + (next->value[1] - from.value[1]) * t;
+}
+
+unsigned int currentFrameNumber()
+{
+    return Director::getInstance()->getTotalFrames();
 }
 
 } // namespace
@@ -177,6 +183,7 @@ void ActionTimeline::gotoFrameAndPlay(int startIndex, int endIndex, int currentF
     _playing = true;
     _hasFrame = true;
     _pendingFrames = 0.0;
+    _startedOnFrame = currentFrameNumber();
     ++_generation;
     applyFrame(_currentFrame);
 }
@@ -215,8 +222,9 @@ void ActionTimeline::pause()
 
 void ActionTimeline::resume()
 {
-    if (_hasFrame) {
+    if (_hasFrame && !_playing) {
         _playing = true;
+        _startedOnFrame = currentFrameNumber();
     }
 }
 
@@ -239,7 +247,9 @@ void ActionTimeline::removeFrameEndCallFuncs(int frameIndex)
 
 void ActionTimeline::step(float dt)
 {
-    if (!_playing) {
+    // Started (or restarted) during this frame, before its turn in the action order: like any
+    // other action it first moves in the next frame.
+    if (!_playing || _startedOnFrame == currentFrameNumber()) {
         return;
     }
     _pendingFrames += static_cast<double>(dt) * kFramesPerSecond * _speed;

@@ -42,7 +42,9 @@ struct ActionTimelineData {
 // speed) and puts the keyframes of every named node on its target's tree.
 //
 // Counting: gotoFrameAndPlay(start, end, loop) shows `start` at once; every 1/60 s of running
-// after that shows the next frame, so playing 0..20 shows frame 20 after 20 frames. On the frame
+// after that shows the next frame, so playing 0..20 shows frame 20 after 20 frames. Like every
+// action, a timeline started (or resumed) during a frame first moves in the next one, wherever in
+// the frame the call came from. On the frame
 // that shows `end` the last-frame callback runs; a timeline played once then stops there
 // (isPlaying false, the end frame held), a looping one shows `start` on the following frame, so
 // one round of a loop lasts end - start + 1 frames. gotoFrameAndPlay(f, f, false) puts the node
@@ -119,6 +121,8 @@ private:
     bool _loop = false;
     bool _hasFrame = false;
     double _pendingFrames = 0.0;
+    // The director's frame in which play last started; that frame's step shows nothing new.
+    unsigned int _startedOnFrame = 0;
     unsigned int _generation = 0;
     FrameCallback _lastFrameCallback;
     std::map<int, std::map<std::string, FrameCallback>> _frameCallbacks;
