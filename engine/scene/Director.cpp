@@ -224,6 +224,8 @@ void Director::mainLoop(float dt)
     if (_nextScene != nullptr) {
         setNextScene();
     }
+    // Before the drain, which may free an owner that left the scene during the frame.
+    _eventDispatcher->cancelLapsedTouches();
     AutoreleasePool::getInstance().clear();
 }
 

@@ -60,7 +60,6 @@ public:
     //   1. functions queued from other threads (Scheduler::performFunctionInMainThread), in
     //      queue order;
     //   2. touches and keys queued from other threads (EventDispatcher::queue*), in queue order;
-    //      then touches whose owner can no longer take them are cancelled for it;
     //   --- the frame's clock starts here ---
     //   3. actions, in the order they were started;
     //   4. per-frame updates: negative priorities first, then 0, then positive; ties in
@@ -68,8 +67,10 @@ public:
     //   5. interval timers in the order they fall due inside the frame; equal times in
     //      scheduling order;
     //   6. the scene switch asked for during the frame (replace, push, pop, a transition's end);
-    //   7. the autorelease pool drain.
-    // Counting: what steps 3 to 7 start or restart (an action, a timer, a per-frame update, a
+    //   7. touches whose owner can no longer take them (hidden, paused, out of the scene) are
+    //      cancelled for it;
+    //   8. the autorelease pool drain (removed nodes nothing else holds go here).
+    // Counting: what steps 3 to 8 start or restart (an action, a timer, a per-frame update, a
     // layout timeline, a skeleton animation) is first advanced in the next frame. Steps 1 and 2
     // come before the clock, like input a test injects between two frames: what they start is
     // first advanced in this frame. Either way a 1 s thing ends 60 frames after the frame that

@@ -560,7 +560,9 @@ void Node::detachChild(Node* child, bool cleanup)
         }
         unindexChildName(child, child->_name);
         child->_parent = nullptr;
-        child->release();
+        // The parent's reference goes with the frame's drain: whatever removed the child (its own
+        // closure, a child's, a touch handler) may go on using it until the frame ends.
+        child->autorelease();
     }
     child->release();
 }
@@ -590,7 +592,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
         child->_parent = nullptr;
     }
     for (Node* child : children) {
-        child->release();
+        child->autorelease();
     }
 }
 
@@ -722,6 +724,21 @@ bool Node::isScheduled(const std::string& key) const
 void Node::unscheduleAllCallbacks()
 {
     _scheduler->unscheduleAllForTarget(this);
+}
+
+bool Node::releaseIfUnreachable()
+{
+    if (_running) {
+        return false;
+    }
+    const unsigned int held = (_actionManager->getNumberOfRunningActionsInTarget(this) > 0 ? 1u : 0u) +
+                              (_scheduler->holdsTarget(this) ? 1u : 0u);
+    if (held == 0 || getReferenceCount() > held) {
+        return false;
+    }
+    stopAllActions();
+    unscheduleAllCallbacks();
+    return true;
 }
 
 void Node::pause()

@@ -37,9 +37,12 @@ class Scheduler;
 // children ordered by local z then arrival, and the hooks for actions, schedules and touches.
 //
 // Lifetime: a parent retains its children; running actions and schedules retain their node.
-// Actions and schedules of a node outside the running scene are held paused: onEnter resumes
-// them, onExit pauses them again. Removing a node with cleanup stops its actions and schedules
-// (recursively), so no closure aimed at it runs afterwards.
+// A removed child keeps the parent's reference until the frame's drain, so a closure or handler
+// that removes its own node (or its popup) may go on using it for the rest of the call. Actions
+// and schedules of a node outside the running scene are held paused: onEnter resumes them,
+// onExit pauses them again; once nothing else holds such a node they are dropped and the node is
+// freed. Removing a node with cleanup stops its actions and schedules (recursively), so no
+// closure aimed at it runs afterwards.
 class Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
@@ -228,6 +231,15 @@ public:
     virtual void pause();
     virtual void resume();
     bool isPaused() const { return _paused; }
+
+    // For the action manager and the scheduler, which hold their targets: a node outside the
+    // running scene that nothing but its own actions and schedules holds can never be added
+    // again, so they go, and the node with them at the frame's drain. True when that happened.
+    bool releaseIfUnreachable();
+
+    // False while the node's own rules turn touches away (a widget under a paused parent): its
+    // touch listeners then get nothing, and the touches they hold are cancelled.
+    virtual bool acceptsTouches() const { return true; }
 
     Scheduler* getScheduler() const { return _scheduler; }
     ActionManager* getActionManager() const { return _actionManager; }

@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Timing.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -24,6 +25,14 @@ Scheduler::~Scheduler()
     unscheduleAll();
 }
 
+void Scheduler::releaseIfUnreachable(const TargetRecord* record)
+{
+    // Two references at most: the scheduler's and the action manager's.
+    if (record->node != nullptr && record->target->getReferenceCount() <= 2) {
+        record->node->releaseIfUnreachable();
+    }
+}
+
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry)
 {
     auto at = std::upper_bound(_updates.begin(), _updates.end(), entry, [](const auto& a, const auto& b) {
@@ -38,6 +47,7 @@ Scheduler::TargetRecord& Scheduler::recordFor(Ref* target, bool paused)
     if (found == _records.end()) {
         found = _records.emplace(target, TargetRecord{}).first;
         found->second.target = target;
+        found->second.node = dynamic_cast<Node*>(target);
         found->second.paused = paused;
         target->retain();
     }
@@ -277,7 +287,11 @@ void Scheduler::runUpdates(float dt)
     const std::size_t count = _updates.size();
     for (std::size_t i = 0; i < count; ++i) {
         UpdateEntry* entry = _updates[i].get();
-        if (entry->dead || entry->owner->paused || entry->frameAdded == _frame) {
+        if (entry->dead || entry->frameAdded == _frame) {
+            continue;
+        }
+        if (entry->owner->paused) {
+            releaseIfUnreachable(entry->owner);
             continue;
         }
         // The entry (and its callback) outlives an unschedule from inside the call: dead
@@ -311,7 +325,11 @@ void Scheduler::runTimers(float dt)
     const std::size_t count = _timers.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer* timer = _timers[i].get();
-        if (timer->dead || timer->owner->paused || timer->frameAdded == _frame) {
+        if (timer->dead || timer->frameAdded == _frame) {
+            continue;
+        }
+        if (timer->owner->paused) {
+            releaseIfUnreachable(timer->owner);
             continue;
         }
         timer->frameAdvanced = _frame;

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Node;
 class Ref;
 
 // Per-frame updates and interval timers. Every target is retained while it has anything
@@ -64,6 +65,8 @@ public:
     void pauseTarget(Ref* target);
     void resumeTarget(Ref* target);
     bool isTargetPaused(const Ref* target) const;
+    // True while anything is scheduled for `target` (and the scheduler retains it).
+    bool holdsTarget(const Ref* target) const { return _records.count(target) != 0; }
 
     // Thread-safe: queues `function` for the main thread, which runs the queue at the start of
     // the next frame in the order it was filled.
@@ -105,6 +108,8 @@ private:
     };
     struct TargetRecord {
         Ref* target = nullptr;
+        // The same object when it is a node: paused nodes nothing else holds are let go.
+        Node* node = nullptr;
         bool paused = false;
         UpdateEntry* update = nullptr;
         std::vector<Timer*> timers;
@@ -119,6 +124,9 @@ private:
     void dropRecordIfEmpty(TargetRecord* record);
     void detachUpdate(TargetRecord& record);
     void killTimer(Timer* timer);
+    // A paused node outside the scene that only the engine holds goes (Node::releaseIfUnreachable);
+    // the record and its entries may be gone afterwards.
+    static void releaseIfUnreachable(const TargetRecord* record);
     static Timer* findTimer(const TargetRecord& record, const std::string& key);
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
     void runUpdates(float dt);

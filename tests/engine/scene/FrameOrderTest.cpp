@@ -9,6 +9,7 @@
 #include "engine/EngineTestFixture.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/layout/ActionTimeline.h"
@@ -220,7 +221,9 @@ TEST_F(FrameOrder, OneFrameRunsItsStepsInTheDocumentedOrder)
         log.push_back("touch");
         return true;
     };
+    listener->onTouchCancelled = [&](Touch*, Event*) { log.push_back("cancel"); };
     dispatcher->addEventListenerWithSceneGraphPriority(listener, addNode());
+    RefPtr<Scene> outgoing(scene);  // kept, so that its touch is cancelled rather than freed
 
     Node* second = addNode();
     Node* first = addNode();
@@ -250,5 +253,5 @@ TEST_F(FrameOrder, OneFrameRunsItsStepsInTheDocumentedOrder)
     step(1);
     EXPECT_EQ(log, (std::vector<std::string>{"function", "touch", "action 1", "action 2", "update -1", "update 0",
                                              "update 1", "timer early", "timer early, scheduled later", "timer late",
-                                             "switch", "drain"}));
+                                             "switch", "cancel", "drain"}));
 }

@@ -5,6 +5,7 @@
 #include "engine/EngineTestFixture.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scheduler.h"
 
 using namespace engine;
@@ -194,18 +195,18 @@ TEST_F(SchedulerOrder, PausedTargetsGetNoUpdatesTimersOrActions)
 
 TEST_F(SchedulerOrder, SchedulesOfANodeOutsideTheSceneWaitForIt)
 {
-    Node* node = Node::create();
+    RefPtr<Node> node(Node::create());
     int calls = 0;
     node->schedule([&](float) { ++calls; }, "each frame");
     step(3);
     EXPECT_EQ(calls, 0);
-    scene->addChild(node);
+    scene->addChild(node.get());
     step(3);
     EXPECT_EQ(calls, 3);
     node->removeFromParentAndCleanup(false);
     step(3);
     EXPECT_EQ(calls, 3);
-    scene->addChild(node);
+    scene->addChild(node.get());
     step(1);
     EXPECT_EQ(calls, 4) << "taken out without cleanup, the schedule comes back with the node";
 }
