@@ -378,7 +378,7 @@ bool SettingsDatabase::find(const char* key, Entry& out) const
     if (key == nullptr) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     _lookupKey.assign(key);
     const auto it = _cache.find(_lookupKey);
     if (it == _cache.end()) {
@@ -393,7 +393,7 @@ bool SettingsDatabase::contains(const char* key) const
     if (key == nullptr) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     _lookupKey.assign(key);
     return _cache.find(_lookupKey) != _cache.end();
 }
@@ -403,7 +403,7 @@ void SettingsDatabase::put(const char* key, const Entry& entry)
     if (key == nullptr) {
         return;
     }
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     _lookupKey.assign(key);
     auto it = _cache.find(_lookupKey);
     // Screens save the same value many times a second; a row already on disk needs no new write.
@@ -411,6 +411,9 @@ void SettingsDatabase::put(const char* key, const Entry& entry)
         return;
     }
     const bool persisted = writeRow(_lookupKey, entry);
+    if (_batchOpen) {
+        _batchKeys.push_back(_lookupKey);
+    }
     if (it == _cache.end()) {
         _cache.emplace(_lookupKey, CachedEntry{entry, persisted});
     } else {
@@ -423,7 +426,7 @@ void SettingsDatabase::erase(const char* key)
     if (key == nullptr) {
         return;
     }
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     _lookupKey.assign(key);
     _cache.erase(_lookupKey);
     // Deleted on disk even when not cached: a row ignored at opening must not come back later.
@@ -439,7 +442,7 @@ void SettingsDatabase::erase(const char* key)
 
 void SettingsDatabase::clear()
 {
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     _cache.clear();
     if (_db == nullptr) {
         return;
@@ -450,15 +453,58 @@ void SettingsDatabase::clear()
     }
 }
 
+void SettingsDatabase::beginBatch()
+{
+    _mutex.lock();
+    if (_batchDepth++ > 0 || _db == nullptr) {
+        return;
+    }
+    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        _batchOpen = true;
+    } else {
+        // The changes are still written, each on its own, as outside a batch.
+        log("Settings: cannot begin a batch in \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
+    }
+}
+
+void SettingsDatabase::endBatch()
+{
+    if (_batchDepth == 0) {
+        return;
+    }
+    if (--_batchDepth == 0 && _batchOpen) {
+        _batchOpen = false;
+        if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            log("Settings: cannot save a batch in \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
+            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            // The cache keeps the values; the next identical set writes them again.
+            for (const std::string& key : _batchKeys) {
+                const auto it = _cache.find(key);
+                if (it != _cache.end()) {
+                    it->second.persisted = false;
+                }
+            }
+        }
+        _batchKeys.clear();
+    }
+    _mutex.unlock();
+}
+
+bool SettingsDatabase::inBatch() const
+{
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
+    return _batchDepth > 0;
+}
+
 std::size_t SettingsDatabase::size() const
 {
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     return _cache.size();
 }
 
 bool SettingsDatabase::isPersistent() const
 {
-    std::lock_guard<std::mutex> lock(_mutex);
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
     return _db != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -39,6 +40,14 @@ public:
     void clear();
     std::size_t size() const;
 
+    // Changes made between beginBatch and its endBatch reach the file as one transaction: after a
+    // crash in between the file holds all of them or none. Batches nest (the outermost one
+    // commits); the thread that began a batch must end it, and other threads wait meanwhile.
+    void beginBatch();
+    void endBatch();
+    // True on the thread of an open batch (other threads wait for it to end, then see false).
+    bool inBatch() const;
+
     const std::string& path() const { return _path; }
     // False when the file could not be opened at all: the store then lives in memory for this run.
     bool isPersistent() const;
@@ -63,7 +72,12 @@ private:
 
     std::string _path;
     std::string _movedAsidePath;
-    mutable std::mutex _mutex;
+    // Recursive: a batch holds it from its beginning to its end, and the batch's own thread
+    // keeps reading and writing inside.
+    mutable std::recursive_mutex _mutex;
+    int _batchDepth = 0;
+    bool _batchOpen = false; // the transaction of the outermost batch began
+    std::vector<std::string> _batchKeys;
     // Reused for look-ups so that a read by C-string key does not allocate.
     mutable std::string _lookupKey;
     std::unordered_map<std::string, CachedEntry> _cache;

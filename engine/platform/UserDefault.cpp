@@ -87,6 +87,16 @@ Entry realEntry(Type type, double value)
 
 } // namespace
 
+UserDefault::Batch::Batch() : _database(UserDefault::getInstance()->_database.get())
+{
+    _database->beginBatch();
+}
+
+UserDefault::Batch::~Batch()
+{
+    _database->endBatch();
+}
+
 UserDefault::UserDefault(const std::string& databasePath)
     : _database(std::make_unique<SettingsDatabase>(databasePath))
 {
@@ -117,6 +127,11 @@ void UserDefault::openAt(const std::string& databasePath)
     // The old store closes first: two connections to one file would each keep their own cache.
     instance.reset();
     instance.reset(new UserDefault(databasePath));
+}
+
+bool UserDefault::isInBatch() const
+{
+    return _database->inBatch();
 }
 
 const std::string& UserDefault::databasePath() const

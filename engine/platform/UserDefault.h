@@ -27,7 +27,24 @@ class SettingsDatabase;
 // and tests.
 class UserDefault {
 public:
+    // Keeps together the changes made while it lives: they reach the file as one write, so a
+    // crash of the process leaves either all of them or none (a purchase consumed and its goods
+    // paid, for example). Batches nest; other threads' calls wait until the outermost one ends.
+    // It holds the store it began on: the store must not be closed while a batch lives.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsDatabase* _database;
+    };
+
     static UserDefault* getInstance();
+    // True while a batch of this thread is open: what is set now is not in the file yet.
+    bool isInBatch() const;
     // Closes the store; the next getInstance() opens it again from the writable path.
     static void destroyInstance();
 

@@ -259,6 +259,95 @@ TEST_F(UserDefaultTest, NothingSetBeforeTheLastReportedWriteIsLostWhenTheProcess
     EXPECT_GE(std::stoi(config), last);
 }
 
+// What another reader of the file sees of a key: its stored value as text, or "" when absent.
+std::string valueOnDisk(const std::string& path, const char* key)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "";
+    }
+    std::string value;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            value = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST_F(UserDefaultTest, ABatchReachesTheFileWholeWhenItsOutermostLevelEnds)
+{
+    {
+        UserDefault::Batch outer;
+        store().setIntegerForKey("coins", 100);
+        {
+            UserDefault::Batch inner;
+            store().setIntegerForKey("ledger", 0);
+        }
+        EXPECT_EQ(store().getIntegerForKey("ledger", -1), 0) << "the batch's own thread reads its changes";
+        EXPECT_EQ(valueOnDisk(dbPath(), "ledger"), "") << "an inner batch must not commit";
+        EXPECT_EQ(valueOnDisk(dbPath(), "coins"), "");
+    }
+    EXPECT_EQ(valueOnDisk(dbPath(), "coins"), "100");
+    EXPECT_EQ(valueOnDisk(dbPath(), "ledger"), "0");
+    store().setIntegerForKey("after", 1);
+    EXPECT_EQ(valueOnDisk(dbPath(), "after"), "1") << "outside a batch every set lands at once";
+}
+
+TEST_F(UserDefaultTest, AProcessKilledInsideABatchLeavesAllOfItOrNone)
+{
+    UserDefault::destroyInstance();
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        UserDefault::openAt(dbPath());
+        UserDefault& s = *UserDefault::getInstance();
+        for (int i = 1; i < 200000; ++i) {
+            {
+                UserDefault::Batch batch;
+                s.setIntegerForKey("consumed", i);
+                s.setStringForKey("paid", std::to_string(i));
+                s.setIntegerForKey(("goods_" + std::to_string(i % 50)).c_str(), i);
+            }
+            if (::write(pipeFds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) {
+                ::_exit(1);
+            }
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    int last = 0;
+    int report = 0;
+    while (last < 2000 && ::read(pipeFds[0], &report, sizeof report) == sizeof report) {
+        last = report;
+    }
+    // A moment later, so that the kill falls anywhere in a batch rather than just after a report.
+    ::usleep(500 + static_cast<useconds_t>(std::rand() % 3000));
+    ::kill(child, SIGKILL);
+    while (::read(pipeFds[0], &report, sizeof report) == sizeof report) {
+        last = report;
+    }
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    reopen();
+    const int consumed = store().getIntegerForKey("consumed", -1);
+    EXPECT_GE(consumed, last);
+    EXPECT_EQ(store().getStringForKey("paid"), std::to_string(consumed)) << "half a batch survived the kill";
+    EXPECT_EQ(store().getIntegerForKey(("goods_" + std::to_string(consumed % 50)).c_str(), -1), consumed);
+}
+
 struct CorruptStoreCase {
     const char* what;
     std::function<void(const std::string& path)> make;

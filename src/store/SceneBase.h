@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Ref;
+}
+
+// The scene the home map, the play scene and the level editor's scene derive from. It adds the
+// rewarded-video bridge, opens the coin store on "show_coins_store", keeps the bubble board's
+// pool of random numbers filled, and once a second delivers what the host app reported as bought
+// (grantPurchases). Derived scenes call SceneBase::init first in their own init.
+class SceneBase : public engine::Scene {
+public:
+    // A bare base scene; no flow of the game runs one.
+    static engine::Scene* createScene();
+
+    // Tops up the random pool: at most one number a frame, in the first two of every four
+    // twentieths of a second, up to kRandomPoolSize numbers.
+    void update(float dt) override;
+    void onTimerTick(float dt);
+    void onTriggerCoinsStore(engine::Ref* object);
+    // The purchase poll: each reported purchase is consumed and paid in one saved step, then its
+    // popup opens. Coin packs, and each group of event packs, deliver one purchase a poll.
+    void grantPurchases();
+
+    static constexpr int kRandomPoolSize = 500;
+    static constexpr float kPollInterval = 1.0f;
+    static constexpr int kCoinsStoreZOrder = 1;
+    static constexpr int kCoinsStoreNameEntry = 3431;
+
+protected:
+    SceneBase() = default;
+    ~SceneBase() override;
+    bool init() override;
+
+private:
+    ENGINE_CREATE_FUNC(SceneBase)
+
+    void deliverCoinPack();
+};
