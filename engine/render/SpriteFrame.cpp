@@ -81,6 +81,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 void SpriteFrameCache::removeSpriteFrames()
 {
     _frames.clear();
+    _sheets.clear();
 }
 
 } // namespace engine
