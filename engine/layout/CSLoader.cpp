@@ -275,6 +275,29 @@ int hexDigit(char c)
     return -1;
 }
 
+// "#RRGGBB" or "#RRGGBBAA".
+bool readHexColor(const char* text, Color4B& out)
+{
+    if (text[0] != '#') {
+        return false;
+    }
+    std::size_t length = std::strlen(text + 1);
+    if (length != 6 && length != 8) {
+        return false;
+    }
+    std::uint8_t channels[4] = {255, 255, 255, 255};
+    for (std::size_t i = 0; i < length / 2; ++i) {
+        int hi = hexDigit(text[1 + 2 * i]);
+        int lo = hexDigit(text[2 + 2 * i]);
+        if (hi < 0 || lo < 0) {
+            return false;
+        }
+        channels[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    out = Color4B(channels[0], channels[1], channels[2], channels[3]);
+    return true;
+}
+
 // [r, g, b], [r, g, b, a] or "#RRGGBB" / "#RRGGBBAA".
 bool readColor(const cJSON* item, Color4B& out)
 {
@@ -294,24 +317,7 @@ bool readColor(const cJSON* item, Color4B& out)
         out = Color4B(channels[0], channels[1], channels[2], channels[3]);
         return true;
     }
-    if (cJSON_IsString(item) && item->valuestring != nullptr && item->valuestring[0] == '#') {
-        std::size_t length = std::strlen(item->valuestring + 1);
-        if (length != 6 && length != 8) {
-            return false;
-        }
-        std::uint8_t channels[4] = {255, 255, 255, 255};
-        for (std::size_t i = 0; i < length / 2; ++i) {
-            int hi = hexDigit(item->valuestring[1 + 2 * i]);
-            int lo = hexDigit(item->valuestring[2 + 2 * i]);
-            if (hi < 0 || lo < 0) {
-                return false;
-            }
-            channels[i] = static_cast<std::uint8_t>(hi * 16 + lo);
-        }
-        out = Color4B(channels[0], channels[1], channels[2], channels[3]);
-        return true;
-    }
-    return false;
+    return cJSON_IsString(item) && item->valuestring != nullptr && readHexColor(item->valuestring, out);
 }
 
 void readColor3(const cJSON* object, const char* key, Optional<Color3B>& out)
@@ -471,7 +477,9 @@ bool propertyOf(const std::string& name, ActionTimelineData::Property& out)
     static const std::pair<const char*, ActionTimelineData::Property> kProperties[] = {
         {"position", ActionTimelineData::Property::POSITION}, {"scale", ActionTimelineData::Property::SCALE},
         {"rotation", ActionTimelineData::Property::ROTATION}, {"opacity", ActionTimelineData::Property::OPACITY},
-        {"visible", ActionTimelineData::Property::VISIBLE},
+        {"visible", ActionTimelineData::Property::VISIBLE},   {"color", ActionTimelineData::Property::COLOR},
+        {"frame", ActionTimelineData::Property::SPRITE_FRAME}, {"z", ActionTimelineData::Property::Z_ORDER},
+        {"event", ActionTimelineData::Property::EVENT},
     };
     for (const auto& entry : kProperties) {
         if (name == entry.first) {
@@ -482,18 +490,16 @@ bool propertyOf(const std::string& name, ActionTimelineData::Property& out)
     return false;
 }
 
-// [frame, value...] with an optional trailing "step" that holds the value until the next key.
-bool readKeyframe(const cJSON* item, ActionTimelineData::Property property, ActionTimelineData::Keyframe& key)
+// The values of a keyframe after its frame number: numbers and booleans, a colour text, a name,
+// and an optional trailing "step" that holds the value until the next key.
+struct KeyValues {
+    std::vector<float> numbers;
+    std::vector<std::string> texts;
+    bool step = false;
+};
+
+bool readKeyValues(const cJSON* item, KeyValues& out)
 {
-    if (!cJSON_IsArray(item) || cJSON_GetArraySize(item) < 2) {
-        return false;
-    }
-    float frame = 0.0f;
-    if (!readNumber(cJSON_GetArrayItem(item, 0), frame) || frame < 0.0f) {
-        return false;
-    }
-    key.frame = clampedInt(frame, 0, INT32_MAX);
-    std::vector<float> values;
     const cJSON* element = nullptr;
     int index = 0;
     cJSON_ArrayForEach(element, item)
@@ -503,27 +509,80 @@ bool readKeyframe(const cJSON* item, ActionTimelineData::Property property, Acti
         }
         float v = 0.0f;
         if (readNumber(element, v)) {
-            values.push_back(v);
+            out.numbers.push_back(v);
         } else if (cJSON_IsBool(element)) {
-            values.push_back(cJSON_IsTrue(element) ? 1.0f : 0.0f);
-        } else if (cJSON_IsString(element) && std::strcmp(element->valuestring, "step") == 0) {
-            key.tween = false;
+            out.numbers.push_back(cJSON_IsTrue(element) ? 1.0f : 0.0f);
+        } else if (cJSON_IsString(element) && std::strcmp(element->valuestring, "step") == 0 && index > 2) {
+            out.step = true;
+        } else if (cJSON_IsString(element)) {
+            out.texts.emplace_back(element->valuestring);
         } else {
             return false;
         }
     }
-    if (values.empty()) {
-        return false;
-    }
-    key.value[0] = values[0];
-    key.value[1] = values.size() > 1 ? values[1] : (property == ActionTimelineData::Property::SCALE ? values[0] : 0.0f);
-    if (property == ActionTimelineData::Property::POSITION && values.size() < 2) {
-        return false;
-    }
-    if (property == ActionTimelineData::Property::VISIBLE) {
-        key.tween = false;
-    }
     return true;
+}
+
+// [frame, value...]; what the values are depends on the property.
+bool readKeyframe(const cJSON* item, ActionTimelineData::Property property, ActionTimelineData::Keyframe& key)
+{
+    using Property = ActionTimelineData::Property;
+    if (!cJSON_IsArray(item) || cJSON_GetArraySize(item) < 2) {
+        return false;
+    }
+    float frame = 0.0f;
+    if (!readNumber(cJSON_GetArrayItem(item, 0), frame) || frame < 0.0f) {
+        return false;
+    }
+    key.frame = clampedInt(frame, 0, INT32_MAX);
+    KeyValues values;
+    if (!readKeyValues(item, values)) {
+        return false;
+    }
+    key.tween = !values.step;
+    const std::vector<float>& n = values.numbers;
+    switch (property) {
+    case Property::POSITION:
+        if (n.size() < 2 || !values.texts.empty()) return false;
+        key.value[0] = n[0];
+        key.value[1] = n[1];
+        return true;
+    case Property::SCALE:
+        if (n.empty() || !values.texts.empty()) return false;
+        key.value[0] = n[0];
+        key.value[1] = n.size() > 1 ? n[1] : n[0];
+        return true;
+    case Property::ROTATION:
+    case Property::OPACITY:
+    case Property::VISIBLE:
+    case Property::Z_ORDER:
+        if (n.empty() || !values.texts.empty()) return false;
+        key.value[0] = n[0];
+        key.tween = key.tween && property != Property::VISIBLE && property != Property::Z_ORDER;
+        return true;
+    case Property::COLOR: {
+        if (values.texts.size() == 1 && n.empty()) {
+            Color4B color;
+            if (!readHexColor(values.texts[0].c_str(), color)) return false;
+            key.value[0] = color.r;
+            key.value[1] = color.g;
+            key.value[2] = color.b;
+            return true;
+        }
+        if (n.size() != 3 || !values.texts.empty()) return false;
+        for (int i = 0; i < 3; ++i) {
+            key.value[i] = static_cast<float>(clampedInt(n[static_cast<std::size_t>(i)], 0, 255));
+        }
+        return true;
+    }
+    case Property::SPRITE_FRAME:
+    case Property::EVENT:
+        if (values.texts.size() != 1 || values.texts[0].empty() || !n.empty()) return false;
+        key.text = values.texts[0];
+        key.tween = false;
+        return true;
+    }
+    return false;
 }
 
 void readTrackProperties(const cJSON* object, const std::string& nodeName, ActionTimelineData& data,
