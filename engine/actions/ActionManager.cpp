@@ -25,6 +25,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         target->retain();
     }
     TargetEntry& entry = found->second;
+    target->_maybeRunsActions = true;
     action->retain();
     action->_managed = true;
     action->_slot = _slots.size();

@@ -1,7 +1,6 @@
 #include "engine/layout/CSLoader.h"
 
 #include <cjson/cJSON.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -166,8 +165,6 @@ struct LayoutFile {
     bool valid = false;
     NodeDescription root;
     std::shared_ptr<const ActionTimelineData> timeline;
-    long long mtime = 0;
-    long long size = 0;
 };
 
 // ---- reading JSON values
@@ -671,9 +668,17 @@ std::shared_ptr<const ActionTimelineData> readTimeline(const cJSON* root, const 
 
 // ---- the file cache
 
-std::unordered_map<std::string, std::shared_ptr<const LayoutFile>>& cache()
+// Parsed files by the name they were asked for, read once: a cached layout builds its tree
+// without a single look at the disk. A change of the search paths starts the cache over, since
+// a name may then stand for another file; a file missing now is looked for again next time.
+struct FileCache {
+    std::unordered_map<std::string, std::shared_ptr<const LayoutFile>> files;
+    unsigned int searchPathsVersion = 0;
+};
+
+FileCache& cache()
 {
-    static std::unordered_map<std::string, std::shared_ptr<const LayoutFile>> files;
+    static FileCache files;
     return files;
 }
 
@@ -681,19 +686,19 @@ std::shared_ptr<const LayoutFile> loadFile(const std::string& filename)
 {
     static const auto invalid = std::make_shared<const LayoutFile>();
     FileUtils* files = FileUtils::getInstance();
-    std::string path = files->fullPathForFilename(filename);
-    struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+    FileCache& cached = cache();
+    if (cached.searchPathsVersion != files->getSearchPathsVersion()) {
+        cached.files.clear();
+        cached.searchPathsVersion = files->getSearchPathsVersion();
+    }
+    auto found = cached.files.find(filename);
+    if (found != cached.files.end()) {
+        return found->second;
+    }
+    if (!files->isFileExist(filename)) {
         log("layout: cannot find \"%s\"; an empty node stands in", filename.c_str());
         return invalid;
     }
-    auto found = cache().find(path);
-    if (found != cache().end() && found->second->mtime == static_cast<long long>(info.st_mtime) &&
-        found->second->size == static_cast<long long>(info.st_size)) {
-        return found->second;
-    }
-    // By the name asked for: a path found through a relative search path would be searched for
-    // again from every search path.
     std::string text = files->getStringFromFile(filename);
     cJSON* json = cJSON_ParseWithLength(text.data(), text.size());
     if (json == nullptr || !cJSON_IsObject(json)) {
@@ -703,12 +708,10 @@ std::shared_ptr<const LayoutFile> loadFile(const std::string& filename)
     }
     auto file = std::make_shared<LayoutFile>();
     file->valid = true;
-    file->mtime = static_cast<long long>(info.st_mtime);
-    file->size = static_cast<long long>(info.st_size);
     readNode(json, file->root, 0, filename);
     file->timeline = readTimeline(json, filename);
     cJSON_Delete(json);
-    cache()[path] = file;
+    cached.files[filename] = file;
     return file;
 }
 
@@ -844,6 +847,35 @@ Node* makeNode(const NodeDescription& desc, int nestedFiles, const std::string& 
     return Node::create();
 }
 
+bool isWidgetType(NodeType type)
+{
+    switch (type) {
+    case NodeType::IMAGE_VIEW:
+    case NodeType::BUTTON:
+    case NodeType::TEXT:
+    case NodeType::TEXT_BMFONT:
+    case NodeType::TEXT_ATLAS:
+    case NodeType::LOADING_BAR:
+    case NodeType::SCROLL_VIEW:
+    case NodeType::PANEL:
+    case NodeType::WIDGET:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The node as a `T` when its type may be one: by its type where the type says it, by a look at
+// the object only for the root of a nested file, which may be anything.
+template <typename T>
+T* as(Node* node, NodeType type, bool typeIsT)
+{
+    if (typeIsT) {
+        return static_cast<T*>(node);
+    }
+    return type == NodeType::PROJECT_NODE ? dynamic_cast<T*>(node) : nullptr;
+}
+
 bool sizeFollowsContent(NodeType type)
 {
     return type == NodeType::TEXT || type == NodeType::TEXT_BMFONT || type == NodeType::TEXT_ATLAS ||
@@ -853,7 +885,7 @@ bool sizeFollowsContent(NodeType type)
 Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string& file)
 {
     Node* node = makeNode(desc, nestedFiles, file);
-    auto* widget = dynamic_cast<ui::Widget*>(node);
+    auto* widget = as<ui::Widget>(node, desc.type, isWidgetType(desc.type));
 
     if (desc.size && !sizeFollowsContent(desc.type)) {
         if (widget != nullptr) {
@@ -876,10 +908,10 @@ Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string&
     if (!desc.name.empty() || desc.type != NodeType::PROJECT_NODE) node->setName(desc.name);
     if (!desc.userData.empty()) node->setUserDataString(desc.userData);
     if (desc.flippedX || desc.flippedY) {
-        if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        if (auto* sprite = as<Sprite>(node, desc.type, desc.type == NodeType::SPRITE)) {
             if (desc.flippedX) sprite->setFlippedX(desc.flippedX.value);
             if (desc.flippedY) sprite->setFlippedY(desc.flippedY.value);
-        } else if (auto* image = dynamic_cast<ui::ImageView*>(node)) {
+        } else if (auto* image = as<ui::ImageView>(node, desc.type, desc.type == NodeType::IMAGE_VIEW)) {
             if (desc.flippedX) image->setFlippedX(desc.flippedX.value);
             if (desc.flippedY) image->setFlippedY(desc.flippedY.value);
         }
@@ -894,7 +926,8 @@ Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string&
     } else if (!desc.customProperty.empty()) {
         log("layout: %s: node \"%s\" is no widget and keeps no custom property", file.c_str(), desc.name.c_str());
     }
-    if (auto* panel = dynamic_cast<ui::Layout*>(node)) {
+    const bool panelType = desc.type == NodeType::PANEL || desc.type == NodeType::SCROLL_VIEW;
+    if (auto* panel = as<ui::Layout>(node, desc.type, panelType)) {
         if (desc.backgroundColor) {
             panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
             const Color4B& c = desc.backgroundColor.value;
@@ -905,7 +938,7 @@ Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string&
         if (!desc.backgroundImage.empty()) panel->setBackGroundImage(desc.backgroundImage, resType(desc));
         if (desc.clipping) panel->setClippingEnabled(desc.clipping.value);
     }
-    if (auto* view = dynamic_cast<ui::ScrollView*>(node)) {
+    if (auto* view = as<ui::ScrollView>(node, desc.type, desc.type == NodeType::SCROLL_VIEW)) {
         if (desc.innerSize) view->setInnerContainerSize(desc.innerSize.value);
     }
 
@@ -940,12 +973,12 @@ ActionTimeline* CSLoader::createTimeline(const std::string& filename)
 
 void CSLoader::purgeCache()
 {
-    cache().clear();
+    cache().files.clear();
 }
 
 std::size_t CSLoader::getCachedFileCount() const
 {
-    return cache().size();
+    return cache().files.size();
 }
 
 } // namespace engine

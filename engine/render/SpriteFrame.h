@@ -67,6 +67,9 @@ public:
 
     // Null when no frame has that name.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    // The frame of that name, or else the placeholder frame that stands for it (made once per
+    // name, and not counted as available).
+    SpriteFrame* getSpriteFrameOrPlaceholder(const std::string& name);
     bool isSpriteFrameAvailable(const std::string& name) const { return getSpriteFrameByName(name) != nullptr; }
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
@@ -75,6 +78,7 @@ public:
 private:
     SpriteFrameCache() = default;
     std::unordered_map<std::string, RefPtr<SpriteFrame>> _frames;
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> _placeholders;
     // What each loaded sheet added, by name.
     std::unordered_map<std::string, std::vector<std::pair<std::string, RefPtr<SpriteFrame>>>> _sheets;
 };

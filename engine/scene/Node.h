@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -142,7 +143,8 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    // The first direct child of that name in child order, or null. Constant time on average.
+    // The first direct child of that name in child order, or null. Constant time on average for
+    // a node with many children.
     // Virtual for containers whose children live in an inner node (a scroll view).
     virtual Node* getChildByName(const std::string& name) const;
     template <typename T>
@@ -302,16 +304,25 @@ private:
     Node* _parent = nullptr;
     mutable std::vector<Node*> _children;
     mutable bool _childrenOrderDirty = false;
-    std::unordered_multimap<std::string, Node*> _childrenByName;
+    // Built on the first name look-up among more than this many children, then kept up.
+    static constexpr std::size_t kChildrenWithoutNameIndex = 8;
+    mutable std::unique_ptr<std::unordered_multimap<std::string, Node*>> _childrenByName;
 
     bool _running = false;
     bool _paused = true;
     bool _transitionFinished = false;
     bool _hasEventListeners = false;
+    // Set by the action manager and the scheduler once the node runs an action or is scheduled
+    // (and kept after they end).
+    bool _maybeRunsActions = false;
+    bool _maybeScheduled = false;
 
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
+
+    friend class ActionManager;
+    friend class Scheduler;
 
 };
 

@@ -52,6 +52,9 @@ Scheduler::TargetRecord& Scheduler::recordFor(Ref* target, bool paused)
         found->second.target = target;
         found->second.node = dynamic_cast<Node*>(target);
         found->second.paused = paused;
+        if (found->second.node != nullptr) {
+            found->second.node->_maybeScheduled = true;
+        }
         target->retain();
     }
     return found->second;
