@@ -1,5 +1,6 @@
 #include "events/minigames/LayerMagicPair.h"
 
+#include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "stores/EventClock.h"
 
@@ -14,4 +15,14 @@ void LayerMagicPair::startEvent()
 {
     setSavedInt("magicpair_level", 1);
     setSavedInt("magicpair_level_finish", 0);
+}
+
+bool LayerMagicPair::shouldShow()
+{
+    return false;
+}
+
+void LayerMagicPair::markShown()
+{
+    setSavedInt("magicpair_run_showtime", gameClockSeconds());
 }

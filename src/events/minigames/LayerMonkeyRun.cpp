@@ -26,3 +26,17 @@ void LayerMonkeyRun::startEvent()
     setSavedInt("monkey_restart_times", 0);
     setSavedInt("monkey_level_finish", 0);
 }
+
+bool LayerMonkeyRun::shouldShow()
+{
+    return false;
+}
+
+bool LayerMonkeyRun::init()
+{
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    isRestart = false;
+    return true;
+}
