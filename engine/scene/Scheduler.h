@@ -26,7 +26,9 @@ class Ref;
 // interval is shorter than the frame fires several times in that frame, each at its own time,
 // at most kMaxFiresPerFrame times (the rest of the backlog is dropped, so a stall does not
 // replay hundreds of ticks). An interval of 0 means once a frame. Callbacks may schedule and
-// unschedule anything, themselves included.
+// unschedule anything, themselves included. A frame costs its timers plus their calls in it:
+// the calls are planned ahead and sorted by a radix sort on their time (a callback that changes
+// a timer's interval or pauses it changes only that timer's later calls).
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;
