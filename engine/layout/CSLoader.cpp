@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
+#include "engine/platform/FileCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
@@ -668,33 +669,21 @@ std::shared_ptr<const ActionTimelineData> readTimeline(const cJSON* root, const 
 
 // ---- the file cache
 
-// Parsed files by the name they were asked for, read once: a cached layout builds its tree
-// without a single look at the disk. A change of the search paths starts the cache over, since
-// a name may then stand for another file; a file missing now is looked for again next time.
-struct FileCache {
-    std::unordered_map<std::string, std::shared_ptr<const LayoutFile>> files;
-    unsigned int searchPathsVersion = 0;
-};
-
-FileCache& cache()
+// Parsed files, read once: a cached layout builds its tree without a single look at the disk. A
+// file missing now is looked for again next time.
+FileCache<LayoutFile>& cache()
 {
-    static FileCache files;
+    static FileCache<LayoutFile> files;
     return files;
 }
 
 std::shared_ptr<const LayoutFile> loadFile(const std::string& filename)
 {
     static const auto invalid = std::make_shared<const LayoutFile>();
+    if (auto cached = cache().find(filename)) {
+        return cached;
+    }
     FileUtils* files = FileUtils::getInstance();
-    FileCache& cached = cache();
-    if (cached.searchPathsVersion != files->getSearchPathsVersion()) {
-        cached.files.clear();
-        cached.searchPathsVersion = files->getSearchPathsVersion();
-    }
-    auto found = cached.files.find(filename);
-    if (found != cached.files.end()) {
-        return found->second;
-    }
     if (!files->isFileExist(filename)) {
         log("layout: cannot find \"%s\"; an empty node stands in", filename.c_str());
         return invalid;
@@ -711,7 +700,7 @@ std::shared_ptr<const LayoutFile> loadFile(const std::string& filename)
     readNode(json, file->root, 0, filename);
     file->timeline = readTimeline(json, filename);
     cJSON_Delete(json);
-    cached.files[filename] = file;
+    cache().keep(filename, file);
     return file;
 }
 
@@ -973,12 +962,12 @@ ActionTimeline* CSLoader::createTimeline(const std::string& filename)
 
 void CSLoader::purgeCache()
 {
-    cache().files.clear();
+    cache().clear();
 }
 
 std::size_t CSLoader::getCachedFileCount() const
 {
-    return cache().files.size();
+    return cache().size();
 }
 
 } // namespace engine

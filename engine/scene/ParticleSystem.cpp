@@ -3,11 +3,10 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Timing.h"
+#include "engine/platform/FileCache.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -24,36 +23,25 @@ float number(const ValueMap& map, const char* key, float fallback)
     return std::isfinite(value) ? value : fallback;
 }
 
-// Property lists by file name, read once (a missing one too): a cached layout's particles build
-// without a look at the disk. A change of the search paths starts over.
-struct FileCache {
-    std::unordered_map<std::string, std::shared_ptr<const ValueMap>> files;
-    unsigned int searchPathsVersion = 0;
-};
-
-FileCache& fileCache()
+// Property lists, read once (a missing one too): a cached layout's particles build without a
+// look at the disk.
+FileCache<ValueMap>& fileCache()
 {
-    static FileCache cache;
+    static FileCache<ValueMap> cache;
     return cache;
 }
 
 std::shared_ptr<const ValueMap> dictionaryOfFile(const std::string& plistFile)
 {
+    if (auto cached = fileCache().find(plistFile)) {
+        return cached;
+    }
     FileUtils* files = FileUtils::getInstance();
-    FileCache& cache = fileCache();
-    if (cache.searchPathsVersion != files->getSearchPathsVersion()) {
-        cache.files.clear();
-        cache.searchPathsVersion = files->getSearchPathsVersion();
-    }
-    auto found = cache.files.find(plistFile);
-    if (found != cache.files.end()) {
-        return found->second;
-    }
     auto dictionary = std::make_shared<ValueMap>();
     if (!plistFile.empty() && files->isFileExist(plistFile)) {
         *dictionary = files->getValueMapFromFile(plistFile);
     }
-    cache.files.emplace(plistFile, dictionary);
+    fileCache().keep(plistFile, dictionary);
     return dictionary;
 }
 
@@ -67,7 +55,7 @@ const ValueMap& ParticleSystem::getProperties() const
 
 void ParticleSystem::purgeFileCache()
 {
-    fileCache().files.clear();
+    fileCache().clear();
 }
 
 bool ParticleSystem::initWithTotalParticles(int count)
