@@ -1,6 +1,7 @@
 #include "hub/LayerQuestReward.h"
 
 #include "common/Placement.h"
+#include "common/PlatformBridge.h"
 #include "common/Sound.h"
 #include "engine/actions/ActionInterval.h"
 #include "stores/ItemCoins.h"
@@ -97,4 +98,16 @@ void LayerQuestReward::collect()
     }
     ItemLevelQuest::willReward = false;
     close();
+}
+
+engine::Vec2 LayerQuestReward::layoutRewards(int n, int i)
+{
+    const float y = isTallScreen() ? 690.0f : 610.0f;
+    if (n == 1) {
+        return {360.0f, y};
+    }
+    if (n == 2) {
+        return {i == 0 ? 260.0f : 460.0f, y};
+    }
+    return {435.0f + 150.0f * static_cast<float>(i) - 75.0f * static_cast<float>(n), y};
 }

@@ -17,6 +17,9 @@ public:
     // Opens the popup and moves every reward into a row.
     void show();
 
+    // Where reward i of n stands in a row of rewards (also where other screens fly rewards to).
+    static engine::Vec2 layoutRewards(int n, int i);
+
     const std::vector<Item>& rewards() const { return _rewards; }
 
 protected:

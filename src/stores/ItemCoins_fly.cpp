@@ -35,15 +35,16 @@ engine::Vec2 ItemCoins::controlPointLeft(const engine::Vec2& from, const engine:
     return ItemInventory::controlPointLeft(from, to);
 }
 
-void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount)
+void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
+                                   bool credit)
 {
     if (parent == nullptr) {
         // Nothing can fly without a place to fly in; the coins are not lost for that.
-        addCoins(amount);
+        addCoins(credit ? amount : 0);
         return;
     }
-    const int share = amount / kCoinPieces;
-    const int rest = amount % kCoinPieces;
+    const int share = credit ? amount / kCoinPieces : 0;
+    const int rest = credit ? amount % kCoinPieces : 0;
     playSound(kBurstSound);
     const std::string file = stringTableEntry(kCoinPieceEntry);
     float longestDelay = 0.0f;

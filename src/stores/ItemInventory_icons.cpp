@@ -255,11 +255,13 @@ engine::Node* ItemInventory::itemRewardCard(Item item, int yOffset, bool bitmapF
 }
 
 void ItemInventory::showItemFlyEffect(GameItem kind, engine::Node* parent, const engine::Vec2& from,
-                                      const engine::Vec2& to, int amount, float scale)
+                                      const engine::Vec2& to, int amount, float scale, bool credit)
 {
     if (parent == nullptr) {
         // Nothing can fly without a place to fly in; the reward is not lost for that.
-        addItem(kind, amount);
+        if (credit) {
+            addItem(kind, amount);
+        }
         return;
     }
     engine::Node* icon = itemIconNode(kind, amount, kFlyLabelOffset, false);
@@ -275,7 +277,11 @@ void ItemInventory::showItemFlyEffect(GameItem kind, engine::Node* parent, const
     path.controlPoint_1 = controlPointRight(from, to);
     path.controlPoint_2 = controlPointRight(from, to);
     icon->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(kItemFlySeconds, path),
-                                             engine::CallFunc::create([kind, amount] { addItem(kind, amount); }),
+                                             engine::CallFunc::create([kind, amount, credit] {
+                                                 if (credit) {
+                                                     addItem(kind, amount);
+                                                 }
+                                             }),
                                              engine::RemoveSelf::create(), nullptr));
 }
 

@@ -25,6 +25,9 @@ public:
     static void addDice(int n);
     // Seconds left of the super-dice period, 0 when none runs.
     static int superDiceSecondsLeft();
+    // Redraw an open event screen: the coin cells, and the labels.
+    void showCoinCells() {}
+    void updateLabels() {}
 
 protected:
     LayerAsiaJourney() = default;

@@ -55,3 +55,9 @@ void LayerDreamDash::addDice(int n)
     setSavedInt(kDiceKey, std::max(saturatingAdd(getDiceCount(), n), 0));
     engine::NotificationCenter::getInstance()->postNotification("add_dice_num");
 }
+
+void LayerDreamDash::setDiceCount(int n)
+{
+    setSavedInt(kDiceKey, n);
+    engine::NotificationCenter::getInstance()->postNotification("add_dice_num");
+}

@@ -18,6 +18,8 @@ public:
     static int getDiceCount();
     // Never below 0; posts "add_dice_num".
     static void addDice(int n);
+    // Sets the dice count as it is given; posts "add_dice_num".
+    static void setDiceCount(int n);
 
 protected:
     LayerDreamDash() = default;

@@ -19,6 +19,8 @@ public:
     static int secondsLeft();
     // A fresh event: everything 0 but the guide step, and two dice.
     static void reset();
+    // Redraws an open event screen.
+    void updateLabels() {}
 
 protected:
     LayerJigsawEvent() = default;

@@ -14,6 +14,8 @@ public:
     static int secondsLeft();
     // A new run starts again from level 1.
     static void startEvent();
+    // Adds to the saved tickets ("magicpair_run_ticket"); a negative saved count counts as none.
+    static void addTickets(int n);
 
 protected:
     LayerMagicPair() = default;

@@ -26,3 +26,9 @@ void LayerMonkeyRun::startEvent()
     setSavedInt("monkey_restart_times", 0);
     setSavedInt("monkey_level_finish", 0);
 }
+
+void LayerMonkeyRun::addTickets(int n)
+{
+    const int stored = getSavedInt("monkey_run_ticket", 0);
+    setSavedInt("monkey_run_ticket", stored < 0 ? n : saturatingAdd(stored, n));
+}

@@ -14,6 +14,8 @@ public:
     static int secondsLeft();
     // Starts a run: level 1, 30 tickets, the end 48 hours from now.
     static void startEvent();
+    // Adds to the saved tickets ("monkey_run_ticket"); a negative saved count counts as none.
+    static void addTickets(int n);
 
 protected:
     LayerMonkeyRun() = default;

@@ -18,6 +18,8 @@ public:
     static int remainingTime();
     // A new run: the start values of every slot, and the run counter one up.
     static void reset();
+    // Redraws an open event screen.
+    void refreshView() {}
 
 protected:
     LayerTreasureExpress() = default;
