@@ -7,6 +7,7 @@
 #include "common/PopupSupport.h"
 #include "common/TextTable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "store/LayerFlowerSale.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
@@ -20,7 +21,7 @@ bool LayerFlowerSaleComplete::init()
     engine::Node* panel = childByEntries(layoutNode(), {2, 3});
     setLabelTextById(textLabelOf(bindButton(childByEntry(panel, 212), 0)), 48);
     setLabelText(childByEntry<engine::ui::Text*>(panel, 60), TextTable::getString("europe_flower_sale.csv", 4));
-    if (auto* coins = dynamic_cast<engine::ui::Text*>(childByEntry(panel, 943))) {
+    if (auto* coins = childByEntry<engine::ui::TextBMFont*>(panel, 943)) {
         coins->setString(TextTable::formatThousands(LayerFlowerSale::rewardCoins[bundle]));
     }
     const int firstHolder = bundle == 2 ? 2 : 0;

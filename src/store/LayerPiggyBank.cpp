@@ -123,9 +123,9 @@ void LayerPiggyBank::markBought()
 
 bool LayerPiggyBank::shouldShow()
 {
-    const int stage = getSavedInt(kShownKey, 0);
+    // The period first: a new one starts the stages over.
     const int left = secondsLeft();
-    return stageDue(stage, left, isBought(), getSavedInt(kCoinsKey, 0));
+    return stageDue(getSavedInt(kShownKey, 0), left, isBought(), getSavedInt(kCoinsKey, 0));
 }
 
 void LayerPiggyBank::markShown()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/LayerBubbleBoard.h"
+#include "common/GameClock.h"
 #include "common/PopupSupport.h"
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "store/PurchaseLedger.h"
 #include "store/SceneBase.h"
 #include "stores/WidgetTestSupport.h"
@@ -76,9 +78,16 @@ protected:
 
     static std::string labelText(const engine::Node* node)
     {
-        auto* label = dynamic_cast<const engine::ui::Text*>(node);
-        return label != nullptr ? label->getString() : std::string("<no label>");
+        if (auto* label = dynamic_cast<const engine::ui::Text*>(node)) {
+            return label->getString();
+        }
+        auto* bitmapLabel = dynamic_cast<const engine::ui::TextBMFont*>(node);
+        return bitmapLabel != nullptr ? bitmapLabel->getString() : std::string("<no label>");
     }
+
+    // The clock moves on without any frame (a frame after it lets the schedules see it).
+    static void advance(double seconds) { engine::Clock::advance(seconds); }
+    static int now() { return gameClockSeconds(); }
 
     static engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
     static int ledger(int id) { return getSavedInt(PurchaseLedger::ledgerKey(id).c_str(), 0); }
