@@ -19,27 +19,55 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
+#include "events/minigames/LayerMonkeyRunBuyComplete.h"
+#include "hub/SceneHome.h"
+#include "store/LayerFlowerSale.h"
+#include "store/LayerFlowerSaleComplete.h"
+#include "store/LayerFreeCoins.h"
+#include "store/LayerMagicalSale.h"
+#include "store/LayerPurchaseBig.h"
+#include "store/LayerTreasureWheel.h"
+#include "store/LayerWonderDeals.h"
 #include "store/PurchaseLedger.h"
 #include "store/SceneBase.h"
 #include "stores/WidgetTestSupport.h"
 
 namespace store_test {
 
+// The statics the store and the offers keep for a run, back to what a new run starts with.
+inline void resetStoreStatics()
+{
+    PurchaseLedger::close();
+    LayerBubbleBoard::rands.clear();
+    VideoAdBridge::reset();
+    SceneHome::layerToShow = -1;
+    LayerTreasureWheel::endTime = -1;
+    LayerTreasureWheel::rewardIndexLeft = 0;
+    LayerTreasureWheel::rewardIndexRight = 0;
+    LayerMagicalSale::endTime = -1;
+    LayerMagicalSale::configs.clear();
+    LayerFlowerSale::endTime = -1;
+    LayerFlowerSale::configs.clear();
+    LayerWonderDeals::endTime = -1;
+    LayerWonderDeals::configs.clear();
+    LayerPurchaseBig::type = 0;
+    LayerFlowerSaleComplete::buyIndex = 0;
+    LayerMonkeyRunBuyComplete::type = 1;
+    LayerFreeCoins::items = {kItemCoins, kItemCoins, kItemCoins};
+    LayerFreeCoins::counts = {1000, 1000, 1000};
+}
+
 class StoreTest : public stores_test::WidgetTest {
 protected:
     void SetUp() override
     {
-        PurchaseLedger::close();
+        resetStoreStatics();
         stores_test::WidgetTest::SetUp();
-        LayerBubbleBoard::rands.clear();
-        VideoAdBridge::reset();
     }
     void TearDown() override
     {
         stores_test::WidgetTest::TearDown();
-        PurchaseLedger::close();
-        LayerBubbleBoard::rands.clear();
-        VideoAdBridge::reset();
+        resetStoreStatics();
     }
 
     // The app is killed and started again: the journal and the settings store are read back
