@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hub/ELayers.h"
 #include "store/OfferPopup.h"
 #include "stores/GameItem.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr int kOptionsPerSlot = 4;
     static constexpr int kMaxPurchases = 2;
     static constexpr int kFirstRequest = 84;
-    static constexpr int kMapLayer = 14;
+    static constexpr ELayers kMapLayer = kLayerFlowerSale;
     static constexpr int kNameEntry = 181;
     static constexpr int kNoPick = -1;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hub/ELayers.h"
 #include "store/OfferPopup.h"
 
 namespace engine::ui {
@@ -22,7 +23,7 @@ public:
     static constexpr int kRunSeconds = 172800;
     static constexpr const char* kEndTimeKey = "magical_sale_endtime";
     static constexpr int kRequest = 80;
-    static constexpr int kMapLayer = 13;
+    static constexpr ELayers kMapLayer = kLayerMagicalSale;
     static constexpr int kNameEntry = 180;
     static constexpr int kStages = 4;
     static constexpr int kBarSteps = 3;

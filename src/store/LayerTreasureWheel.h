@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "hub/ELayers.h"
 #include "store/OfferPopup.h"
 
 namespace engine::ui {
@@ -21,7 +22,7 @@ public:
     static constexpr int kRunSeconds = 86400;
     static constexpr const char* kEndTimeKey = "treasure_wheel_endtime";
     static constexpr int kRequest = 62;
-    static constexpr int kMapLayer = 12;
+    static constexpr ELayers kMapLayer = kLayerTreasureWheel;
     static constexpr int kNameEntry = 179;
     static constexpr int kSegments = 8;
     static constexpr int kEliteBoosters = 100;

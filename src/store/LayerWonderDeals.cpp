@@ -126,7 +126,8 @@ int LayerWonderDeals::secondsLeft()
 
 bool LayerWonderDeals::shouldAutoShow()
 {
-    return LevelData::currentLevel() >= kMinimumAutoShowLevel &&
+    // Only while a run lasts: between runs the ladder has nothing to count down to.
+    return secondsLeft() >= 1 && LevelData::currentLevel() >= kMinimumAutoShowLevel &&
            static_cast<long long>(gameClockSeconds()) - slot(kAutoShownSlot) > kAutoShowGapSeconds;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "hub/ELayers.h"
 #include "store/OfferPopup.h"
 #include "stores/GameItem.h"
 
@@ -22,7 +23,7 @@ public:
     static constexpr int kRunSeconds = 172800;
     static constexpr const char* kEndTimeKey = "wonder_deals_endtime";
     static constexpr int kRequest = 96;
-    static constexpr int kMapLayer = 17;
+    static constexpr ELayers kMapLayer = kLayerWonderDeals;
     static constexpr int kNameEntry = 184;
     static constexpr int kRows = 7;
     static constexpr int kRewardRows = 33;
@@ -41,6 +42,7 @@ public:
     static void loadConfigs();
     static void saveConfigs();
     static int secondsLeft();
+    // From level 32, while a run lasts, at most every twenty minutes.
     static bool shouldAutoShow();
     static void markAutoShown();
     // A new ladder: nothing claimed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/ELayers.h"
 #include "store/OfferIcon.h"
 
 // The piggy bank's icon on the home map: shown while a period runs and the bank is not bought,
@@ -9,7 +10,7 @@ class PiggyBankIcon : public OfferIcon {
 public:
     ENGINE_CREATE_FUNC(PiggyBankIcon)
 
-    static constexpr int kMapLayer = 6;
+    static constexpr ELayers kMapLayer = kLayerPiggyBank;
 
     void attachToLayout(engine::Node* layoutNode, engine::Node* holder);
     void refresh() override;

@@ -91,7 +91,7 @@ void SalesOffer::openSaleLayer()
 {
     const int type = currentType();
     if (type >= kSaleType0 && type < kSaleTypeCount) {
-        SceneHome::requestLayer(kFirstMapLayer + type);
+        SceneHome::requestLayer(static_cast<ELayers>(kFirstMapLayer + type));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hub/ELayers.h"
+
 // The rotating sale: from level 19 one sale pack at a time is offered for 30 minutes, then the
 // game waits a day before the next. The kind offered is the one started least often (the lower
 // kind on a tie). Static functions only; the state is saved at once.
@@ -13,7 +15,7 @@ public:
     static constexpr int kPauseSeconds = 86400;
     static constexpr int kMinimumLevel = 19;
     // The map layer of sale type t is 7 + t; its popup is added under string-table entry 174 + t.
-    static constexpr int kFirstMapLayer = 7;
+    static constexpr ELayers kFirstMapLayer = kLayerSaleType0;
     static constexpr int kFirstNameEntry = 174;
 
     // Starts a new sale when one is due; true when it did. Called when the home map binds the

@@ -18,7 +18,7 @@ protected:
     {
         store_test::StoreTest::SetUp();
         setLevel(40);
-        SceneHome::layerToShow = -1;
+        SceneHome::layerToShow = static_cast<ELayers>(-1);
     }
     void setEnd(int secondsFromNow)
     {
@@ -93,13 +93,13 @@ TEST_F(SalesOfferTest, ASaleOpensByItselfOnceAndTheIconOpensItAnyTime)
     EXPECT_FALSE(SalesOffer::shouldAutoShow());
 
     setSavedInt("sales_type", 3);
-    SceneHome::layerToShow = -1;
+    SceneHome::layerToShow = static_cast<ELayers>(-1);
     SalesOffer::openSaleLayer();
     EXPECT_EQ(SceneHome::layerToShow, 10);
     setSavedInt("sales_type", 7);
-    SceneHome::layerToShow = -1;
+    SceneHome::layerToShow = static_cast<ELayers>(-1);
     SalesOffer::openSaleLayer();
-    EXPECT_EQ(SceneHome::layerToShow, -1) << "a strange saved type opens nothing";
+    EXPECT_EQ(SceneHome::layerToShow, static_cast<ELayers>(-1)) << "a strange saved type opens nothing";
 }
 
 TEST_F(SalesOfferTest, TheIconStartsTheSaleCountsItDownAndHidesAtItsEnd)

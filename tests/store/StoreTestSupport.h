@@ -30,6 +30,7 @@
 #include "store/LayerWonderDeals.h"
 #include "store/PurchaseLedger.h"
 #include "store/SceneBase.h"
+#include "stores/StoresTestSupport.h"
 #include "stores/WidgetTestSupport.h"
 
 namespace store_test {
@@ -40,16 +41,12 @@ inline void resetStoreStatics()
     PurchaseLedger::close();
     LayerBubbleBoard::rands.clear();
     VideoAdBridge::reset();
-    SceneHome::layerToShow = -1;
-    LayerTreasureWheel::endTime = -1;
+    SceneHome::layerToShow = static_cast<ELayers>(-1);
+    SceneHome::fromType = kEnterAtStartUp;
+    SceneHome::showLayerTimes = 0;
+    stores_test::resetEventStatics();
     LayerTreasureWheel::rewardIndexLeft = 0;
     LayerTreasureWheel::rewardIndexRight = 0;
-    LayerMagicalSale::endTime = -1;
-    LayerMagicalSale::configs.clear();
-    LayerFlowerSale::endTime = -1;
-    LayerFlowerSale::configs.clear();
-    LayerWonderDeals::endTime = -1;
-    LayerWonderDeals::configs.clear();
     LayerPurchaseBig::type = 0;
     LayerFlowerSaleComplete::buyIndex = 0;
     LayerMonkeyRunBuyComplete::type = 1;

@@ -160,8 +160,12 @@ TEST_F(WonderDealsTest, TheIconShowsWhileTheRunLastsAndOpensTheLadderBesideIt)
     EXPECT_FALSE(layout->isVisible()) << "an end beyond two days is no run";
 }
 
-TEST_F(WonderDealsTest, TheLadderOpensByItselfFromLevel32AtMostEveryTwentyMinutes)
+TEST_F(WonderDealsTest, TheLadderOpensByItselfFromLevel32WhileItRunsAtMostEveryTwentyMinutes)
 {
+    LayerWonderDeals::endTime = -1;
+    settings()->deleteValueForKey("wonder_deals_endtime");
+    EXPECT_FALSE(LayerWonderDeals::shouldAutoShow()) << "no run";
+    LayerWonderDeals::endTime = now() + 100000;
     setLevel(31);
     EXPECT_FALSE(LayerWonderDeals::shouldAutoShow());
     setLevel(32);

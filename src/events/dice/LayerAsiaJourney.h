@@ -29,6 +29,15 @@ public:
     void showCoinCells() {}
     void updateLabels() {}
 
+    // The event's tutorial guides: the board's guide step (0..6), the task screen's and the
+    // building screen's guide indices. A new journey keeps them.
+    static int guideStep();
+    static void setGuideStep(int step);
+    static int taskGuideIndex();
+    static void setTaskGuideIndex(int index);
+    static int buildingGuideIndex();
+    static void setBuildingGuideIndex(int index);
+
 protected:
     LayerAsiaJourney() = default;
 

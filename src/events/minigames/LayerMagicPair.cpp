@@ -1,5 +1,6 @@
 #include "events/minigames/LayerMagicPair.h"
 
+#include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "stores/SaturatingMath.h"
 #include "stores/EventClock.h"
@@ -21,4 +22,14 @@ void LayerMagicPair::addTickets(int n)
 {
     const int stored = getSavedInt("magicpair_run_ticket", 0);
     setSavedInt("magicpair_run_ticket", stored < 0 ? n : saturatingAdd(stored, n));
+}
+
+bool LayerMagicPair::shouldShow()
+{
+    return false;
+}
+
+void LayerMagicPair::markShown()
+{
+    setSavedInt("magicpair_run_showtime", gameClockSeconds());
 }

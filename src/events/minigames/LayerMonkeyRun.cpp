@@ -32,3 +32,17 @@ void LayerMonkeyRun::addTickets(int n)
     const int stored = getSavedInt("monkey_run_ticket", 0);
     setSavedInt("monkey_run_ticket", stored < 0 ? n : saturatingAdd(stored, n));
 }
+
+bool LayerMonkeyRun::shouldShow()
+{
+    return false;
+}
+
+bool LayerMonkeyRun::init()
+{
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    isRestart = false;
+    return true;
+}

@@ -1,5 +1,6 @@
 #include "events/minigames/LayerShellFloors.h"
 
+#include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "stores/EventClock.h"
 
@@ -22,4 +23,14 @@ void LayerShellFloors::ParseData()
     setSavedInt("shell_floor", kNoFloor);
     setSavedInt("ghost_floor", kNoFloor);
     setSavedInt("treat_idx", 0);
+}
+
+bool LayerShellFloors::shouldShow()
+{
+    return false;
+}
+
+void LayerShellFloors::markShown()
+{
+    setSavedInt("last_shell_showtime", gameClockSeconds());
 }

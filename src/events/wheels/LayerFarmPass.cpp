@@ -4,6 +4,11 @@
 
 #include "common/SavedSettings.h"
 
+bool LayerFarmPass::checkShowSeasonEnd()
+{
+    return false;
+}
+
 void LayerFarmPass::setVip()
 {
     const std::string key = "flower_vip" + std::to_string(getSavedInt("flower_show_index", 0));

@@ -1,6 +1,13 @@
 #include "events/wheels/LayerMonthlyPass.h"
 
 #include "common/SavedSettings.h"
+#include "level_data/LevelData.h"
+
+
+bool LayerMonthlyPass::shouldShow()
+{
+    return LevelData::currentLevel() > kFirstLevelAfter;
+}
 
 void LayerMonthlyPass::setVip()
 {

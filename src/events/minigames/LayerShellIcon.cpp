@@ -1,0 +1,8 @@
+#include "events/minigames/LayerShellIcon.h"
+
+#include "events/minigames/LayerShellFloors.h"
+
+bool LayerShellIcon::isRunning() const
+{
+    return LayerShellFloors::secondsLeft() > 0;
+}
