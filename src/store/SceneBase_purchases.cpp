@@ -14,8 +14,6 @@
 #include "events/dice/LayerDreamSaleComplete.h"
 #include "events/dice/LayerJigsawComplete.h"
 #include "events/dice/LayerJigsawEvent.h"
-#include "events/minigames/LayerMagicPair.h"
-#include "events/minigames/LayerMonkeyRun.h"
 #include "events/minigames/LayerMonkeyRunBuyComplete.h"
 #include "events/minigames/LayerTreasureExpress.h"
 #include "events/minigames/LayerTreasureExpressComplete.h"
@@ -83,18 +81,6 @@ const SalePack kSalePacks[kSaleTypeCount] = {
                  {kItemGlowworms, 2}, {kItemExtraShots, 2}, {kItemBoardBoosters, 2}}},
     {14, 96000, {{kItemLevelBooster, 11}}},
     {13, 135000, {}},
-};
-
-struct TicketPack {
-    int id;
-    Goods item;
-    int coins;
-    int tickets;
-};
-const TicketPack kTicketPacks[] = {
-    {26, {kItemExtraMoves, 3}, 20000, 75},
-    {27, {kItemLevelBooster, 4}, 30000, 150},
-    {28, {kItemLevelBooster, 6}, 40000, 240},
 };
 
 struct DreamPack {
@@ -196,24 +182,12 @@ void SceneBase::deliverCoinPack()
 
 void SceneBase::deliverTicketPack()
 {
-    for (const TicketPack& pack : kTicketPacks) {
-        if (!pending(pack.id)) {
+    for (int id = LayerMonkeyRunBuyComplete::kFirstProduct; id <= LayerMonkeyRunBuyComplete::kLastProduct; ++id) {
+        if (!pending(id)) {
             continue;
         }
-        deliver(pack.id, [this, &pack] {
-            const int shop = LayerMonkeyRunBuyComplete::type;
-            LayerMonkeyRunBuyComplete* popup = LayerMonkeyRunBuyComplete::create();
-            addChild(popup, kMessageZOrder);
-            ItemInventory::addItem(pack.item.kind, pack.item.count);
-            popup->setCounts(pack.item.count, pack.coins, pack.tickets);
-            popup->setRewardItems(pack.item.kind, kItemCoins, shop == 1 ? kItemMonkeyTicket : kItemMagicPairTicket);
-            ItemCoins::addCoins(pack.coins);
-            if (shop == 1) {
-                LayerMonkeyRun::addTickets(pack.tickets);
-            } else if (shop == 0) {
-                LayerMagicPair::addTickets(pack.tickets);
-            }
-        });
+        // The event's own delivery: the popup, the booster, the coins and the tickets.
+        deliver(id, [this, id] { LayerMonkeyRunBuyComplete::deliverBundle(id, this); });
         return;
     }
 }

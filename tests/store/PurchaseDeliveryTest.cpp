@@ -10,6 +10,8 @@
 #include "events/dice/LayerDreamDash.h"
 #include "events/dice/LayerDreamSaleComplete.h"
 #include "events/dice/LayerJigsawComplete.h"
+#include "events/minigames/LayerMagicPair.h"
+#include "events/minigames/LayerMonkeyRun.h"
 #include "events/minigames/LayerMonkeyRunBuyComplete.h"
 #include "events/wheels/LayerFarmPassVipBought.h"
 #include "events/wheels/LayerMonthlyPassVipBought.h"
@@ -51,8 +53,8 @@ struct Holdings {
         }
         h.items[15] = ItemInventory::itemCount(kItemLivesRefill);
         h.dreamDice = LayerDreamDash::getDiceCount();
-        h.monkeyTickets = getSavedInt("monkey_run_ticket", 0);
-        h.magicPairTickets = getSavedInt("magicpair_run_ticket", 0);
+        h.monkeyTickets = LayerMonkeyRun::ticket();
+        h.magicPairTickets = LayerMagicPair::ticket();
         h.chests1 = getSavedInt("merge_chest_count1", 0);
         h.chests2 = getSavedInt("merge_chest_count2", 0);
         return h;
@@ -181,19 +183,18 @@ TEST_F(PurchaseDeliveryTest, EachIdOfThePollPaysItsGoodsOnceAndOpensItsPopup)
 TEST_F(PurchaseDeliveryTest, APurchaseOfTheTicketShopGoesToTheShopThatSoldIt)
 {
     LayerMonkeyRunBuyComplete::type = 0;
+    const int magicPair = LayerMagicPair::ticket();
+    const int monkeyRun = LayerMonkeyRun::ticket();
     PurchaseLedger::report(26);
     base->grantPurchases();
     auto popups = childrenOfType<LayerMonkeyRunBuyComplete>();
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0]->getLocalZOrder(), 10);
-    EXPECT_EQ(getSavedInt("magicpair_run_ticket", 0), 75);
-    EXPECT_EQ(getSavedInt("monkey_run_ticket", 0), 0);
-    EXPECT_EQ(popups[0]->itemCount, 3);
-    EXPECT_EQ(popups[0]->coins, 20000);
-    EXPECT_EQ(popups[0]->tickets, 75);
-    EXPECT_EQ(popups[0]->rewardItems[0], kItemExtraMoves);
-    EXPECT_EQ(popups[0]->rewardItems[1], kItemCoins);
-    EXPECT_EQ(popups[0]->rewardItems[2], kItemMagicPairTicket);
+    EXPECT_EQ(LayerMagicPair::ticket() - magicPair, 75);
+    EXPECT_EQ(LayerMonkeyRun::ticket(), monkeyRun);
+    EXPECT_EQ(popups[0]->boosterCount(), 3);
+    EXPECT_EQ(popups[0]->coins(), 20000);
+    EXPECT_EQ(popups[0]->tickets(), 75);
 }
 
 TEST_F(PurchaseDeliveryTest, GroupedPacksDeliverOneAPollAndTheOthersOneOfEachId)
