@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "common/Sound.h"
@@ -11,6 +12,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
 #include "stores/ItemInventory.h"
+#include "stores/PendingRewards.h"
 
 namespace {
 
@@ -43,8 +45,11 @@ void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& fro
         addCoins(credit ? amount : 0);
         return;
     }
-    const int share = credit ? amount / kCoinPieces : 0;
-    const int rest = credit ? amount % kCoinPieces : 0;
+    const int share = amount / kCoinPieces;
+    // Owed from now on: the pieces credit their shares as they land, and whatever a piece could not
+    // credit (its parent went first) is credited when the last of them goes. A look-only flight
+    // owes nothing.
+    const std::shared_ptr<PendingReward> owed = credit ? PendingReward::create(kItemCoins, amount) : nullptr;
     playSound(kBurstSound);
     const std::string file = stringTableEntry(kCoinPieceEntry);
     float longestDelay = 0.0f;
@@ -68,8 +73,10 @@ void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& fro
         const bool first = i == 0;
         piece->runAction(engine::Sequence::create(
             engine::Show::create(), engine::DelayTime::create(delay), engine::BezierTo::create(kFlySeconds, path),
-            engine::CallFunc::create([share, first] {
-                addCoins(share);
+            engine::CallFunc::create([owed, share, first] {
+                if (owed) {
+                    owed->pay(share);
+                }
                 if (first) {
                     playSound(kFirstLandingSound);
                 }
@@ -80,5 +87,10 @@ void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& fro
     parent->addChild(restTimer, 0);
     restTimer->runAction(engine::Sequence::create(
         engine::DelayTime::create(longestDelay + kRestAfterLast + kFlySeconds),
-        engine::CallFunc::create([rest] { addCoins(rest); }), engine::RemoveSelf::create(), nullptr));
+        engine::CallFunc::create([owed] {
+            if (owed) {
+                owed->payRest();
+            }
+        }),
+        engine::RemoveSelf::create(), nullptr));
 }

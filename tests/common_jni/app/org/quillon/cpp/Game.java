@@ -1,9 +1,10 @@
 package org.quillon.cpp;
 
-// The host app's game class: the native methods the host app calls when it has news for the game.
+// The host app's game class: it loads the game's library as the host app does, and declares the
+// native methods the host app calls when it has news for the game.
 public final class Game {
     static {
-        System.load(System.getProperty("game.library"));
+        System.loadLibrary("game");
     }
 
     public static native void sendVideoWatched();
