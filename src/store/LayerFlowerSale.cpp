@@ -22,6 +22,9 @@
 
 namespace {
 
+// The countdown panel of the layout, which the shared countdown binds to.
+constexpr int kCountdownEntry = 903;
+
 constexpr const char* kConfigKey = "flower_sale_config";
 constexpr const char* kTextTable = "europe_flower_sale.csv";
 constexpr const char* kTimerKey = "LayerFlowerSale::onTimerTick";
@@ -220,7 +223,7 @@ bool LayerFlowerSale::init()
     }
     setLabelText(childByEntry<engine::ui::Text*>(panel, 202), TextTable::getString(kTextTable, 5));
     _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(panel, NodeCountdown::kNameEntry), this, kCountdownTimeline);
+    _countdown->attachToLayout(childByEntry(panel, kCountdownEntry), this, kCountdownTimeline);
     _countdown->setSeconds(secondsLeft());
     schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
     refresh();

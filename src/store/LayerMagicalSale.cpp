@@ -26,6 +26,9 @@
 
 namespace {
 
+// The countdown panel of the layout, which the shared countdown binds to.
+constexpr int kCountdownEntry = 903;
+
 constexpr const char* kConfigKey = "magical_sale_config";
 constexpr std::size_t kSlots = 4;
 constexpr std::size_t kStageSlot = 0;
@@ -151,7 +154,7 @@ bool LayerMagicalSale::init()
     showTitle(childByEntry(panel, 9), childByEntry<engine::ui::Text*>(panel, 60), TextTable::getString(kTextTable, 20));
 
     _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(panel, NodeCountdown::kNameEntry), this, kCountdownTimeline);
+    _countdown->attachToLayout(childByEntry(panel, kCountdownEntry), this, kCountdownTimeline);
     _countdown->setSeconds(secondsLeft());
     schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
     refresh();

@@ -25,6 +25,9 @@
 
 namespace {
 
+// The countdown panel of the layout, which the shared countdown binds to.
+constexpr int kCountdownEntry = 903;
+
 constexpr const char* kEndTimeKey = "piggy_endtime";
 constexpr const char* kCoinsKey = "piggy_coins";
 constexpr const char* kBoughtKey = "piggy_buy";
@@ -167,7 +170,7 @@ bool LayerPiggyBank::init()
               getStringById(kTitleText));
 
     _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(panel, NodeCountdown::kNameEntry), this, kCountdownTimeline);
+    _countdown->attachToLayout(childByEntry(panel, kCountdownEntry), this, kCountdownTimeline);
     _countdown->setSeconds(secondsLeft());
     schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
     refresh();

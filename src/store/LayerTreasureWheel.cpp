@@ -34,6 +34,9 @@
 
 namespace {
 
+// The countdown panel of the layout, which the shared countdown binds to.
+constexpr int kCountdownEntry = 903;
+
 constexpr const char* kShownKey = "treasure_wheel_canshow";
 constexpr const char* kBoughtKey = "treasure_wheel_bought";
 constexpr const char* kBoughtTimesKey = "treasure_wheel_bought_times";
@@ -253,7 +256,7 @@ bool LayerTreasureWheel::init()
     _upgradeCount = childByEntry<engine::ui::Text*>(_counterArea, 902);
 
     _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(_content, NodeCountdown::kNameEntry), this, kCountdownTimeline);
+    _countdown->attachToLayout(childByEntry(_content, kCountdownEntry), this, kCountdownTimeline);
     _countdown->setSeconds(secondsLeft());
     _glow = childByEntry(_content, 904);
     playLayoutTimeline(_glow, 905, 0, 120, true);

@@ -26,6 +26,9 @@
 
 namespace {
 
+// The countdown panel of the layout, which the shared countdown binds to.
+constexpr int kCountdownEntry = 903;
+
 constexpr const char* kConfigKey = "wonderdeals_config";
 constexpr std::size_t kSlots = 3;
 constexpr std::size_t kProgressSlot = 0;
@@ -242,7 +245,7 @@ bool LayerWonderDeals::init()
         timerGroup->setPositionY(isTallScreen() ? kTallLift : 0.0f);
     }
     _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(timerGroup, NodeCountdown::kNameEntry), this, kCountdownTimeline);
+    _countdown->attachToLayout(childByEntry(timerGroup, kCountdownEntry), this, kCountdownTimeline);
     _countdown->setSeconds(secondsLeft());
     schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
 

@@ -385,7 +385,7 @@ void SceneBase::deliverEventShops()
         }
         deliver(id, [this, id] {
             LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = id + 50;
-            addChild(LayerAsiaJourneyShopExtraCoinsComplete::create(), 0, LayerAsiaJourneyShopExtraCoinsComplete::kNodeName);
+            addChild(LayerAsiaJourneyShopExtraCoinsComplete::create(), 0, "LayerAsiaJourneyShopExtraCoinsComplete");
             if (auto* journey = dynamic_cast<LayerAsiaJourney*>(childNamed(kAsiaJourneyEntry))) {
                 journey->showCoinCells();
             }
@@ -398,7 +398,7 @@ void SceneBase::deliverEventShops()
         }
         deliver(id, [this, id] {
             LayerAsiaJourneyShopSuperDiceComplete::buyIndex = id + 50;
-            addChild(LayerAsiaJourneyShopSuperDiceComplete::create(), 0, LayerAsiaJourneyShopSuperDiceComplete::kNodeName);
+            addChild(LayerAsiaJourneyShopSuperDiceComplete::create(), 0, "LayerAsiaJourneyShopSuperDiceComplete");
             if (auto* journey = dynamic_cast<LayerAsiaJourney*>(childNamed(kAsiaJourneyEntry))) {
                 journey->updateLabels();
             }

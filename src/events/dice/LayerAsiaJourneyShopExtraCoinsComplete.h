@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "events/dice/AsiaJourneyShopComplete.h"
 
-// The asia journey's extra-coins purchase-complete popup, which pays the pack of its buy index. For
-// now a bare popup: its screen and goods come with the asia journey.
-class LayerAsiaJourneyShopExtraCoinsComplete : public engine::Layer {
+// A delivered extra-coins pack: the purchase poll sets buyIndex to its request (90..92), then adds
+// the popup, which pays the pack and extends the boost by half an hour.
+class LayerAsiaJourneyShopExtraCoinsComplete : public AsiaJourneyShopComplete {
 public:
     ENGINE_CREATE_FUNC(LayerAsiaJourneyShopExtraCoinsComplete)
 
-    static constexpr const char* kNodeName = "LayerAsiaJourneyShopExtraCoinsComplete";
-    // The request of the pack it grants, 90..92; set before the popup is built.
-    inline static int buyIndex = 0;
+    static constexpr int kLayoutEntry = 1333;
+    static constexpr int kBodyRow = 20;
+    static int buyIndex;
 
 protected:
     LayerAsiaJourneyShopExtraCoinsComplete() = default;
+    bool init() override { return initComplete(kLayoutEntry, kBodyRow, buyIndex, false); }
 };

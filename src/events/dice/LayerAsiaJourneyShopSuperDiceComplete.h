@@ -1,17 +1,18 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "events/dice/AsiaJourneyShopComplete.h"
 
-// The asia journey's super-dice purchase-complete popup, which pays the pack of its buy index. For
-// now a bare popup: its screen and goods come with the asia journey.
-class LayerAsiaJourneyShopSuperDiceComplete : public engine::Layer {
+// A delivered super-dice pack: the purchase poll sets buyIndex to its request (93..95), then adds
+// the popup, which pays the pack and extends the boost by half an hour.
+class LayerAsiaJourneyShopSuperDiceComplete : public AsiaJourneyShopComplete {
 public:
     ENGINE_CREATE_FUNC(LayerAsiaJourneyShopSuperDiceComplete)
 
-    static constexpr const char* kNodeName = "LayerAsiaJourneyShopSuperDiceComplete";
-    // The request of the pack it grants, 93..95; set before the popup is built.
-    inline static int buyIndex = 0;
+    static constexpr int kLayoutEntry = 1343;
+    static constexpr int kBodyRow = 21;
+    static int buyIndex;
 
 protected:
     LayerAsiaJourneyShopSuperDiceComplete() = default;
+    bool init() override { return initComplete(kLayoutEntry, kBodyRow, buyIndex, true); }
 };

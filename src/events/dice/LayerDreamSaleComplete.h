@@ -1,18 +1,22 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "events/dice/DicePopup.h"
 
-// The dream dash sale's purchase-complete popup. For now it keeps which pack it shows; its screen
-// comes with the dream dash.
-class LayerDreamSaleComplete : public engine::Layer {
+// The popup that shows a delivered dream dash sale pack. The purchase poll grants the goods,
+// adds this popup and calls show with the pack; collecting closes it, and once a day it also
+// brings the five-dice gift.
+class LayerDreamSaleComplete : public DicePopup {
 public:
     ENGINE_CREATE_FUNC(LayerDreamSaleComplete)
 
-    // Shows pack 0, 1 or 2.
-    void show(int pack) { shownPack = pack; }
+    static constexpr int kSlots = 6;
 
-    int shownPack = -1;
+    // Shows the slots of the pack (0..2) with its counts; another index shows none.
+    void show(int pack);
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
 
 protected:
     LayerDreamSaleComplete() = default;
+    bool init() override;
+    void onClosed() override;
 };

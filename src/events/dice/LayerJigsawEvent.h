@@ -24,7 +24,10 @@ public:
     // The step of the event's tutorial guide, kept in the configuration across runs.
     static int guideStep();
     static void setGuideStep(int step);
-    // Redraws an open event screen.
+    // Posts "show_3d_dice": the event's die view shows again.
+    static void show3dDie();
+
+    // Refreshes the screen's counters.
     void updateLabels() {}
 
 protected:
