@@ -30,7 +30,7 @@ public:
     void refresh();
     void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
-    engine::Node* rowNode() const { return _rowNode; }
+    engine::Node* rowNode() const { return _rowNode.get(); }
     engine::ActionTimeline* timeline() const { return _timeline; }
     engine::ui::Widget* claimButton() const { return _claimButton; }
 
@@ -50,7 +50,9 @@ private:
     void claimFree();
 
     LayerWonderDeals* _ladder = nullptr;
-    engine::Node* _rowNode = nullptr;
+    // Held: the claim button is a part of it, and the row is destroyed with its ladder's layout,
+    // which may go before the row's item.
+    engine::RefPtr<engine::Node> _rowNode;
     engine::ActionTimeline* _timeline = nullptr;
     engine::ui::Widget* _claimButton = nullptr;
     std::array<engine::ui::Text*, 2> _priceLabels{};
