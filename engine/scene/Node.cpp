@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -671,6 +672,9 @@ void Node::cleanup()
     if (_maybeScheduled) {
         unscheduleAllCallbacks();
     }
+    // A removed node lives on until the frame's drain; the observers it registered must not run
+    // in that time, since they reach into children whose actions were just stopped.
+    NotificationCenter::getInstance()->removeAllObservers(this);
     forEachChildSafely(this, _children, [](Node* child) { child->cleanup(); });
 }
 
