@@ -11,8 +11,13 @@ public:
     // Sound effects are on unless the player switched them off ("asound" non-zero).
     static bool isSoundOn();
 
-    // Where the popup was opened from: 0 the home map.
+    // Starts the looping background music when music is on ("amusic" 0) and it is not playing.
+    static void tryPlayBackgroundMusic();
+
+    // Where the popup was opened from: 0 the home map, 1 inside a level.
     static int type;
+    // The music track started last, -1 none.
+    inline static int musicId = -1;
 
 protected:
     LayerSettings() = default;

@@ -2,8 +2,9 @@
 
 #include "engine/scene/Layer.h"
 
-// The level-start popup. What the booster pick buttons share with it: which of the four
-// pre-level boosters (kinds 3 to 6) the player picked for the coming level.
+// The level-start popup. What the booster pick buttons and the level start share with it: which
+// of the four pre-level boosters (kinds 3 to 6) the player picked for the coming level, and the
+// booster a video won.
 class LayerLevelStart : public engine::Layer {
 public:
     static constexpr int kFirstPickedKind = 3;
@@ -11,4 +12,6 @@ public:
 
     // By kind - 3. The pick buttons set and clear them; the level start spends one of each.
     inline static bool boosterPicked[kPickedCount] = {false, false, false, false};
+    // The booster a video won in the popup: 3..6 its kind, -1 none (left to apply).
+    inline static int videoBooster = -1;
 };
