@@ -158,6 +158,17 @@ Texture2D* TextureCache::getPlaceholder(const std::string& name)
     if (found != _textures.end()) {
         return found->second;
     }
+    // Frame names are the paths of the images packed into atlases: while no atlas holds the
+    // frame, its own image file (placeholder art, or art dropped in one by one) stands in.
+    auto image = _textures.find(name);
+    if (image != _textures.end() && !image->second->isPlaceholder()) {
+        return image->second;
+    }
+    std::string filePath = _resolver ? _resolver(name) : FileUtils::getInstance()->fullPathForFilename(name);
+    Size size;
+    if (!filePath.empty() && readImageSize(filePath, &size)) {
+        return addImage(name);
+    }
     return makePlaceholder(key, "not found");
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 // An image as far as the scene graph needs one: its name and its size in pixels. Nothing is
-// decoded; the size comes from the file's header.
+// decoded here; the size comes from the file's header (a renderer decodes the file, see Image).
 class Texture2D : public Ref {
 public:
     const std::string& getPath() const { return _path; }
@@ -40,7 +40,8 @@ public:
 
     // Never null for a non-empty name.
     Texture2D* addImage(const std::string& path);
-    // The placeholder texture standing for `name` (a missing sprite frame, say).
+    // The placeholder texture standing for `name` (a missing sprite frame, say); when an image
+    // file of that name exists, that image instead (a frame without its atlas shows its own file).
     Texture2D* getPlaceholder(const std::string& name);
     Texture2D* getTextureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);

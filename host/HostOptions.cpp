@@ -1,0 +1,98 @@
+#include "HostOptions.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool readInt(const std::string& text, int* out)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 100000000) {
+        return false;
+    }
+    *out = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+const char* HostOptions::usage()
+{
+    return "usage: bubble_desktop [--headless] [--script FILE] [--frames N] [--shots DIR] [--record FILE]\n"
+           "                      [--tall] [--language N] [--level N] [--save DIR] [--res DIR] [--scale F]\n"
+           "                      [--software] [--font FILE]\n"
+           "window keys: Escape the back key, F2 report the last purchase request as bought,\n"
+           "             F3 report a rewarded video watched, F4 toggle the video status, F12 a screenshot\n";
+}
+
+bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= argc) {
+                *error = option + " needs a value";
+                return false;
+            }
+            *out = argv[++i];
+            return true;
+        };
+        auto number = [&](int* out) {
+            std::string text;
+            if (!value(&text)) {
+                return false;
+            }
+            if (!readInt(text, out)) {
+                *error = option + " needs a number, not \"" + text + "\"";
+                return false;
+            }
+            return true;
+        };
+        bool ok = true;
+        if (option == "--help" || option == "-h") {
+            help = true;
+        } else if (option == "--headless") {
+            headless = true;
+        } else if (option == "--tall") {
+            tallScreen = true;
+        } else if (option == "--software") {
+            software = true;
+        } else if (option == "--script") {
+            ok = value(&script);
+        } else if (option == "--frames") {
+            ok = number(&frames);
+        } else if (option == "--shots") {
+            ok = value(&shotsDir);
+        } else if (option == "--record") {
+            ok = value(&recordPath);
+        } else if (option == "--language") {
+            ok = number(&language);
+        } else if (option == "--level") {
+            ok = number(&level);
+        } else if (option == "--save") {
+            ok = value(&saveDir);
+        } else if (option == "--res") {
+            ok = value(&resourceDir);
+        } else if (option == "--font") {
+            ok = value(&fontFile);
+        } else if (option == "--scale") {
+            std::string text;
+            ok = value(&text);
+            if (ok) {
+                scale = std::strtof(text.c_str(), nullptr);
+                if (!(scale > 0.0f && scale <= 4.0f)) {
+                    *error = "--scale needs a factor above 0, at most 4";
+                    ok = false;
+                }
+            }
+        } else {
+            *error = "unknown option " + option;
+            ok = false;
+        }
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+// How the desktop host runs, from its command line:
+//
+//   bubble_desktop [--headless] [--script FILE] [--frames N] [--shots DIR] [--record FILE]
+//                  [--tall] [--language N] [--level N] [--save DIR] [--res DIR] [--scale F]
+//                  [--software]
+struct HostOptions {
+    // No window: run the script's frames (or --frames) on the offscreen driver, write its
+    // screenshots and print the final state's digest.
+    bool headless = false;
+    std::string script;
+    int frames = 0;
+    std::string shotsDir = ".";
+    // The window records the play into this script when it closes.
+    std::string recordPath;
+    // Device values the host app answers: value 1 (a tall screen) and value 3 (the language).
+    bool tallScreen = false;
+    int language = 0;
+    // The saved current level to start on (0: leave it).
+    int level = 0;
+    // Where the saved game lives; empty: the user's data folder in a window, a fresh scratch
+    // folder headless.
+    std::string saveDir;
+    std::string resourceDir;
+    // The window's size as a share of the design size; 0: fit the screen.
+    float scale = 0.0f;
+    // The software renderer even where hardware is there (what the headless mode always uses).
+    bool software = false;
+    std::string fontFile;
+    // --help: print the usage and stop.
+    bool help = false;
+
+    // False with a message for an unknown option or a missing value.
+    bool parse(int argc, const char* const argv[], std::string* error);
+    static const char* usage();
+};
