@@ -21,6 +21,8 @@ constexpr int kMaxWindMoves = 200;
 constexpr float kBounceReach = 0.75f;
 constexpr float kBounceGuard = 5.0f;
 constexpr int kNoAngle = -1;
+// How far inside its cell's band a point must stay to count as the same cell without mapping it.
+constexpr float kBandMargin = 0.01f;
 
 float degreesOf(float y, float x)
 {
@@ -91,6 +93,7 @@ private:
     engine::Vec2 _lastBounce{-1.0f, -1.0f};
     float _lastBounceAngle = kNoAngle;
     int _bounceMisses = 0;
+    bool _turned = true;
 };
 
 void Tracer::run()
@@ -107,13 +110,31 @@ void Tracer::run()
     float offsetX = 0.0f;
     float offsetY = 0.0f;
     engine::Vec2 point = origin;
+    // Bounce bubbles turn the ray by where in a cell it is, and the rotating board has no bands.
+    const bool canReuseCell = !bounceBubbles && !rotating;
+    PlateIdx cell{-1, -1};
+    bool hasNode = false;
+    const BoardCell* node = nullptr;
+    bool shielded = false;
+    bool valid = false;
+    float bandTop = 0.0f;
+    float bandBottom = 0.0f;
+    float bandLeft = 0.0f;
+    float bandRight = -1.0f;
 
+    float dx = 0.0f;
+    float dy = 0.0f;
     for (int step = 0; step < AimTrace::kMaxSteps; ++step) {
-        float dx = _vx / _vy * kStep * _sx;
-        float dy = kStep * _sy;
-        for (int halvings = 0; dx > kMaxStepX && halvings < kMaxHalvings; ++halvings) {
-            dx /= 2.0f;
-            dy /= 2.0f;
+        // The step follows the aim vector and the signs; it is worked out again only when a bounce
+        // changed them.
+        if (_turned) {
+            _turned = false;
+            dx = _vx / _vy * kStep * _sx;
+            dy = kStep * _sy;
+            for (int halvings = 0; dx > kMaxStepX && halvings < kMaxHalvings; ++halvings) {
+                dx /= 2.0f;
+                dy /= 2.0f;
+            }
         }
         offsetX += dx;
         offsetY += dy;
@@ -130,6 +151,7 @@ void Tracer::run()
         if (atWall) {
             point.x = point.x <= kWallInset ? kWallInset : width - kWallInset;
             _sx = -_sx;
+            _turned = true;
             offsetX = point.x - origin.x;
             addAimPoint(point);
             _lastBounce = point;
@@ -144,39 +166,58 @@ void Tracer::run()
             return;
         }
 
-        PlateIdx cell = _locator.cellAt(point);
-        // Beside the last bubble of an odd row lies a gap no cell owns, narrower than a ball: a
-        // ball there touches that last bubble, so the row's last valid cell answers for it.
-        if (grid.inGrid(cell) && (cell.row & 1) != 0 && cell.column == grid.columnCount - 1 && cell.column > 0) {
-            cell.column -= 1;
+        // The ray moves a few pixels a step and a cell is tens of pixels wide: while the point stays
+        // well inside the last cell's band, the cell and what the field says of it stay too.
+        const bool sameCell = canReuseCell && point.y < bandTop && point.y > bandBottom && point.x > bandLeft &&
+                              point.x < bandRight;
+        if (!sameCell) {
+            cell = _locator.cellAt(point);
+            if (canReuseCell) {
+                const float rowTop = _locator.rowTop(cell.row);
+                bandTop = rowTop - kBandMargin;
+                bandBottom = rowTop - static_cast<float>(grid.rowStep) + kBandMargin;
+                bandLeft = _locator.columnLeft(cell) + kBandMargin;
+                bandRight = bandLeft + grid.cellPitch - 2.0f * kBandMargin;
+            }
+            // Beside the last bubble of an odd row lies a gap no cell owns, narrower than a ball: a
+            // ball there touches that last bubble, so the row's last valid cell answers for it.
+            if (grid.inGrid(cell) && (cell.row & 1) != 0 && cell.column == grid.columnCount - 1 && cell.column > 0) {
+                cell.column -= 1;
+            }
+            hasNode = grid.inGrid(cell);
+            node = hasNode ? &grid.at(cell) : nullptr;
+            shielded = hasNode && spinners && grid.isShielded(cell);
+            valid = hasNode && grid.isValidCell(cell);
         }
-        const bool hasNode = grid.inGrid(cell);
-        const BoardCell* node = hasNode ? &grid.at(cell) : nullptr;
-        const bool shielded = hasNode && spinners && grid.isShielded(cell);
 
         if (!rotating && point.y >= topLine) {
             point.y = topLine;
             _result.aimEndPoint = point;
             addAimPoint(point);
             // Only a shown cell can take the ball: the rows above the start line never can.
-            if (hasNode && !shielded && node->has(BoardCell::Landing) && grid.isValidCell(cell)) {
+            if (hasNode && !shielded && node->has(BoardCell::Landing) && valid) {
                 _result.landingCell = cell;
             }
             return;
         }
         if (rotating && point.y >= ceiling) {
             _sy = -_sy;
+            _turned = true;
             point.y = ceiling;
             addAimPoint(point);
             _lastBounce = point;
             _lastBounceAngle = kNoAngle;
             continue;
         }
-        if (!hasNode || !grid.isValidCell(cell)) {
+        if (!valid || sameCell) {
             continue;
         }
-        if (bounceBubbles && bounceOffBounceBubble(cell, point)) {
-            return;
+        if (bounceBubbles) {
+            // A bounce may change the aim vector and the signs.
+            _turned = true;
+            if (bounceOffBounceBubble(cell, point)) {
+                return;
+            }
         }
         if (fans && node->isEmpty() && node->fanDirection >= 0 && followWindMarks(cell)) {
             return;

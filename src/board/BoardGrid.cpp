@@ -8,7 +8,6 @@ namespace {
 
 // Cell art is 120 px wide; the field keeps 2 px free at either side.
 constexpr float kCellArtWidth = 120.0f;
-constexpr float kSideMargin = 2.0f;
 constexpr float kTopMargin = 75.0f;
 constexpr double kHexRowFactor = 1.732050807569 * 0.5;
 constexpr int kShownRows = 11;
@@ -26,20 +25,6 @@ constexpr float kTopLineStep = 30.0f;
 constexpr float kTopLineRise = 60.0f;
 constexpr float kTopLineDrop = 3.0f;
 constexpr float kRotatingTopLineY = 5500.0f;
-// Far beyond any field; keeps the conversion of a wild point defined.
-constexpr float kFarCell = 1.0e6f;
-
-int floorToCell(float value)
-{
-    if (!(value > -kFarCell)) {
-        return -static_cast<int>(kFarCell);
-    }
-    if (!(value < kFarCell)) {
-        return static_cast<int>(kFarCell);
-    }
-    return static_cast<int>(std::floor(value));
-}
-
 // The point turned by `degrees` about the pivot, the way the rotating board turns its cells.
 engine::Vec2 turnAbout(const engine::Vec2& point, const engine::Vec2& pivot, float degrees)
 {
@@ -306,30 +291,18 @@ PlateIdx BoardGrid::cellAtPosition(const engine::Vec2& point) const
 BoardGrid::Locator::Locator(const BoardGrid& grid)
     : _grid(grid),
       _rowOrigin(grid.visibleSize.height - kTopMargin + static_cast<float>(grid.startLine * grid.rowStep) + grid.shift()),
+      _perRow(1.0f / static_cast<float>(grid.rowStep)),
+      _perColumn(1.0f / grid.cellPitch),
+      _rowStep(static_cast<float>(grid.rowStep)),
       _pitch(grid.cellPitch),
       _halfPitch(grid.cellPitch / 2.0f),
-      _rowStep(static_cast<float>(grid.rowStep)),
       _rotated(grid.mode == kRotatingMode)
 {
 }
 
-PlateIdx BoardGrid::Locator::cellAt(const engine::Vec2& point) const
+PlateIdx BoardGrid::Locator::cellAtTurned(const engine::Vec2& point) const
 {
-    if (_rotated) {
-        return cellAtUnrotated(turnAbout(point, _grid.cellPositionUnrotated(_grid.centreCell), -_grid.boardAngle));
-    }
-    return cellAtUnrotated(point);
-}
-
-PlateIdx BoardGrid::Locator::cellAtUnrotated(const engine::Vec2& point) const
-{
-    // Floor, not truncation: a point above row 0 or left of column 0 is outside the field.
-    const int row = floorToCell((_rowOrigin - point.y) / _rowStep);
-    float x = point.x - kSideMargin;
-    if (isOddRow(row)) {
-        x -= _halfPitch;
-    }
-    return {floorToCell(x / _pitch), row};
+    return cellAtUnrotated(turnAbout(point, _grid.cellPositionUnrotated(_grid.centreCell), -_grid.boardAngle));
 }
 
 engine::Vec2 BoardGrid::topLinePosition() const

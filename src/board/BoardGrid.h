@@ -121,17 +121,52 @@ public:
     class Locator {
     public:
         explicit Locator(const BoardGrid& grid);
-        PlateIdx cellAt(const engine::Vec2& point) const;
-        PlateIdx cellAtUnrotated(const engine::Vec2& point) const;
+        PlateIdx cellAt(const engine::Vec2& point) const
+        {
+            return _rotated ? cellAtTurned(point) : cellAtUnrotated(point);
+        }
+        PlateIdx cellAtUnrotated(const engine::Vec2& point) const
+        {
+            // Floor, not truncation: a point above row 0 or left of column 0 is outside the field.
+            const int row = floorToCell((_rowOrigin - point.y) * _perRow);
+            const float x = point.x - kSideMargin - ((row & 1) != 0 ? _halfPitch : 0.0f);
+            return {floorToCell(x * _perColumn), row};
+        }
+
+        // The top edge of a row's band, and the left edge of a cell's band in its row (unrotated).
+        float rowTop(int row) const { return _rowOrigin - static_cast<float>(row) * _rowStep; }
+        float columnLeft(const PlateIdx& cell) const
+        {
+            return kSideMargin + ((cell.row & 1) != 0 ? _halfPitch : 0.0f) + static_cast<float>(cell.column) * _pitch;
+        }
 
     private:
+        PlateIdx cellAtTurned(const engine::Vec2& point) const;
+
         const BoardGrid& _grid;
         float _rowOrigin;
+        float _perRow;
+        float _perColumn;
+        float _rowStep;
         float _pitch;
         float _halfPitch;
-        float _rowStep;
         bool _rotated;
     };
+
+    // The cell of a coordinate in cells, rounded down; far beyond any field for a wild value.
+    static int floorToCell(float value)
+    {
+        if (!(value > -kFarCell)) {
+            return -static_cast<int>(kFarCell);
+        }
+        if (!(value < kFarCell)) {
+            return static_cast<int>(kFarCell);
+        }
+        const int truncated = static_cast<int>(value);
+        return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+    }
+    static constexpr float kSideMargin = 2.0f;
+    static constexpr float kFarCell = 1.0e6f;
 
     // ---- queries
     int countUsedRows() const;

@@ -24,18 +24,30 @@ Mask touchingRow(Mask from, int to)
     return (to & 1) == 0 ? (from | (from << 1)) : (from | (from >> 1));
 }
 
-// `seeds` grown along the row through the cells of `through`, both ways.
-Mask fillAlongRow(Mask seeds, Mask through)
+// Doubling steps that cover a run of the row's whole width.
+int fillStepsFor(int columns)
+{
+    int steps = 0;
+    while ((1 << steps) < columns) {
+        ++steps;
+    }
+    return steps;
+}
+
+// `seeds` grown along the row through the cells of `through`, both ways, in `steps` doubling
+// steps.
+Mask fillAlongRow(Mask seeds, Mask through, int steps)
 {
     Mask right = seeds;
     Mask left = seeds;
     Mask rightThrough = through;
     Mask leftThrough = through;
-    for (unsigned step = 1; step < 64; step <<= 1) {
-        right |= rightThrough & (right << step);
-        rightThrough &= rightThrough << step;
-        left |= leftThrough & (left >> step);
-        leftThrough &= leftThrough >> step;
+    for (int k = 0; k < steps; ++k) {
+        const unsigned shift = 1u << static_cast<unsigned>(k);
+        right |= rightThrough & (right << shift);
+        rightThrough &= rightThrough << shift;
+        left |= leftThrough & (left >> shift);
+        leftThrough &= leftThrough >> shift;
     }
     return right | left;
 }
@@ -131,48 +143,56 @@ int SupportSearch::markConnectedToTop(BoardGrid& grid)
         return markConnectedToTopByWalk(grid);
     }
     const int rows = grid.rowCount;
+    const auto rowCount = static_cast<std::size_t>(rows);
     seedRows(grid);
     std::vector<Mask>& supported = grid._supported;
     std::vector<Mask>& reachedEmpty = grid._reachedEmpty;
     supported = _seeds;
-    _spreading.assign(static_cast<std::size_t>(rows), 0);
-    _reachable.resize(static_cast<std::size_t>(rows));
+    _spreading.assign(rowCount, 0);
+    _reachable.resize(rowCount);
+    _valid.resize(rowCount);
+    _pending.assign(rowCount, 0);
+    _rows.clear();
+    // Runs of a row are never longer than the row: the fill needs no more steps than that.
+    const int fillSteps = fillStepsFor(grid.columnCount);
     const int spreadRows = std::min(grid.usedRows, rows);
-    for (int row = 0; row < rows; ++row) {
+    for (int row = rows - 1; row >= 0; --row) {
         const auto r = static_cast<std::size_t>(row);
-        _reachable[r] = grid._nonEmpty[r] & grid.validRow(row);
-        if (row < spreadRows) {
+        _valid[r] = grid.validRow(row);
+        _reachable[r] = grid._nonEmpty[r] & _valid[r];
+        // A cell that hangs by itself below the used rows holds nothing.
+        if (row < spreadRows && supported[r] != 0) {
             _spreading[r] = supported[r];
+            _pending[r] = 1;
+            _rows.push_back(row);
         }
     }
 
-    // A cell that hangs holds every non-empty cell it touches, and those hold theirs; a cell that
-    // hangs by itself below the used rows holds nothing. Sweep down and up until nothing changes.
-    auto growRow = [&](int row) {
+    // A cell that hangs holds every non-empty cell it touches, and those hold theirs: grow the
+    // rows that changed until none does.
+    while (!_rows.empty()) {
+        const int row = _rows.back();
+        _rows.pop_back();
         const auto r = static_cast<std::size_t>(row);
-        Mask from = 0;
-        if (row > 0) {
-            from |= touchingRow(_spreading[r - 1], row);
-        }
-        if (row + 1 < rows) {
-            from |= touchingRow(_spreading[r + 1], row);
-        }
-        Mask spreading = _spreading[r] | (from & _reachable[r] & ~supported[r]);
-        spreading = fillAlongRow(spreading, (_reachable[r] & ~supported[r]) | spreading);
-        if (spreading == _spreading[r]) {
-            return false;
-        }
-        supported[r] |= spreading;
-        _spreading[r] = spreading;
-        return true;
-    };
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (int row = 0; row < rows; ++row) {
-            changed = growRow(row) || changed;
-        }
-        for (int row = rows - 1; row >= 0; --row) {
-            changed = growRow(row) || changed;
+        _pending[r] = 0;
+        const Mask along = fillAlongRow(_spreading[r], (_reachable[r] & ~supported[r]) | _spreading[r], fillSteps);
+        _spreading[r] = along;
+        supported[r] |= along;
+        for (int next : {row - 1, row + 1}) {
+            if (next < 0 || next >= rows) {
+                continue;
+            }
+            const auto n = static_cast<std::size_t>(next);
+            const Mask reached = touchingRow(along, next) & _reachable[n] & ~supported[n];
+            if (reached == 0) {
+                continue;
+            }
+            _spreading[n] |= reached;
+            supported[n] |= reached;
+            if (_pending[n] == 0) {
+                _pending[n] = 1;
+                _rows.push_back(next);
+            }
         }
     }
 
@@ -186,7 +206,7 @@ int SupportSearch::markConnectedToTop(BoardGrid& grid)
         if (row + 1 < rows) {
             touched |= touchingRow(_spreading[r + 1], row);
         }
-        reachedEmpty[r] = touched & grid.validRow(row) & ~grid._nonEmpty[r] & ~supported[r];
+        reachedEmpty[r] = touched & _valid[r] & ~grid._nonEmpty[r] & ~supported[r];
     }
     const int falling = applyRotatingLimit(grid, supported);
     grid._visitInMasks = true;

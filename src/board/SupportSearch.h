@@ -33,6 +33,9 @@ private:
     std::vector<std::uint64_t> _seeds;
     std::vector<std::uint64_t> _spreading;
     std::vector<std::uint64_t> _reachable;
+    std::vector<std::uint64_t> _valid;
+    std::vector<std::uint8_t> _pending;
+    std::vector<int> _rows;
     std::vector<std::pair<int, int>> _stack;
     std::vector<int> _falling;
 };

@@ -12,7 +12,7 @@
 //   w0 w180 w240 w300   empty cell with the fan's wind through it
 //   h3    object head of colour 3 (kind 46)   t3   object part of colour 3 (kind 47)
 //   g     gear rotator (kind 36)                 k    cloud (kind 27)
-//   z     the centre bubble (kind 57)
+//   z     the centre bubble (kind 57)          f    fan bubble (kind 42)
 
 #include <sstream>
 #include <string>
@@ -101,6 +101,9 @@ inline BoardCell cellFromToken(const std::string& token)
         break;
     case 'k':
         cell = special(BubbleKind27);
+        break;
+    case 'f':
+        cell = special(BubbleKind42);
         break;
     case 'z':
         cell = special(BubbleRotationCenter);
