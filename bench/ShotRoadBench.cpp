@@ -68,25 +68,38 @@ void BM_AimTraceLongest(benchmark::State& state)
 }
 BENCHMARK(BM_AimTraceLongest);
 
-// A ball of colour 3 snapped into the middle of the field, its group marked, what no longer
-// hangs found and dropped.
+// A ball of colour 3 snapped into the middle of the field: its group marked and popped, and the
+// cluster that hung from the group found and dropped.
 void BM_FloodSupportAndDrop(benchmark::State& state)
 {
-    const BoardGrid start = largeField();
+    BoardGrid start = largeField();
+    // Row 50 keeps only the group; rows 51 to 53 hang from it; the rows below are empty.
+    for (int row = 50; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const bool group = row == 50 && column >= 4 && column <= 6;
+            const bool cluster = row >= 51 && row <= 53 && column >= 4 && column <= 7;
+            if (group) {
+                start.setFacts(start.indexOf({column, row}), BoardCell::plain(3));
+            } else if (cluster) {
+                start.setFacts(start.indexOf({column, row}), BoardCell::plain(1 + (column + row) % 2));
+            } else {
+                start.setEmpty(start.indexOf({column, row}));
+            }
+        }
+    }
+    start.usedRows = start.countUsedRows();
+    start.scanKinds();
     BoardGrid grid = start;
     ColorFlood flood;
     SupportSearch support;
     const PlateIdx landing{5, 50};
     std::size_t dropped = 0;
     std::size_t group = 0;
+    std::vector<int> changed;
+    changed.reserve(static_cast<std::size_t>(start.cellCount()));
     for (auto _ : state) {
-        state.PauseTiming();
-        grid = start;
-        grid.setEmpty(grid.indexOf({5, 49}));
-        grid.setEmpty(grid.indexOf({6, 49}));
-        grid.setFacts(grid.indexOf(landing), BoardCell::plain(3));
-        state.ResumeTiming();
         group = static_cast<std::size_t>(flood.collectColorGroup(grid, landing, 3, 3, 0, false));
+        changed.assign(flood.collected().begin(), flood.collected().end());
         for (int index : flood.collected()) {
             grid.setEmpty(index);
         }
@@ -95,9 +108,14 @@ void BM_FloodSupportAndDrop(benchmark::State& state)
         dropped = falling.size();
         for (int index : falling) {
             grid.setEmpty(index);
+            changed.push_back(index);
         }
         grid.clearMarks();
         benchmark::DoNotOptimize(dropped);
+        // Back to the field before the shot, cell by cell (counted in the time).
+        for (int index : changed) {
+            grid.setFacts(index, start.at(index));
+        }
     }
     state.counters["group"] = static_cast<double>(group);
     state.counters["dropped"] = static_cast<double>(dropped);

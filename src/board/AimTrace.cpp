@@ -1,5 +1,6 @@
 #include "board/AimTrace.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BoardGrid.h"
@@ -113,10 +114,6 @@ void Tracer::run()
     // Bounce bubbles turn the ray by where in a cell it is, and the rotating board has no bands.
     const bool canReuseCell = !bounceBubbles && !rotating;
     PlateIdx cell{-1, -1};
-    bool hasNode = false;
-    const BoardCell* node = nullptr;
-    bool shielded = false;
-    bool valid = false;
     float bandTop = 0.0f;
     float bandBottom = 0.0f;
     float bandLeft = 0.0f;
@@ -139,6 +136,12 @@ void Tracer::run()
         offsetX += dx;
         offsetY += dy;
         point = {origin.x + offsetX, origin.y + offsetY};
+        // The ray moves a few pixels a step and a cell is tens of pixels wide: while the point stays
+        // well inside the last cell's band (and away from the walls, the bottom and the top line),
+        // nothing changes.
+        if (point.x > bandLeft && point.x < bandRight && point.y > bandBottom && point.y < bandTop) {
+            continue;
+        }
 
         const bool atWall = point.x >= width - kWallInset || point.x <= kWallInset;
         if (atWall && _conditions.blueBall) {
@@ -166,29 +169,24 @@ void Tracer::run()
             return;
         }
 
-        // The ray moves a few pixels a step and a cell is tens of pixels wide: while the point stays
-        // well inside the last cell's band, the cell and what the field says of it stay too.
-        const bool sameCell = canReuseCell && point.y < bandTop && point.y > bandBottom && point.x > bandLeft &&
-                              point.x < bandRight;
-        if (!sameCell) {
-            cell = _locator.cellAt(point);
-            if (canReuseCell) {
-                const float rowTop = _locator.rowTop(cell.row);
-                bandTop = rowTop - kBandMargin;
-                bandBottom = rowTop - static_cast<float>(grid.rowStep) + kBandMargin;
-                bandLeft = _locator.columnLeft(cell) + kBandMargin;
-                bandRight = bandLeft + grid.cellPitch - 2.0f * kBandMargin;
-            }
-            // Beside the last bubble of an odd row lies a gap no cell owns, narrower than a ball: a
-            // ball there touches that last bubble, so the row's last valid cell answers for it.
-            if (grid.inGrid(cell) && (cell.row & 1) != 0 && cell.column == grid.columnCount - 1 && cell.column > 0) {
-                cell.column -= 1;
-            }
-            hasNode = grid.inGrid(cell);
-            node = hasNode ? &grid.at(cell) : nullptr;
-            shielded = hasNode && spinners && grid.isShielded(cell);
-            valid = hasNode && grid.isValidCell(cell);
+        cell = _locator.cellAt(point);
+        if (canReuseCell) {
+            const float rowTop = _locator.rowTop(cell.row);
+            const float left = _locator.columnLeft(cell);
+            bandTop = std::min(rowTop - kBandMargin, topLine);
+            bandBottom = std::max(rowTop - static_cast<float>(grid.rowStep) + kBandMargin, kBottomEdge);
+            bandLeft = std::max(left + kBandMargin, kWallInset);
+            bandRight = std::min(left + grid.cellPitch - kBandMargin, width - kWallInset);
         }
+        // Beside the last bubble of an odd row lies a gap no cell owns, narrower than a ball: a ball
+        // there touches that last bubble, so the row's last valid cell answers for it.
+        if (grid.inGrid(cell) && (cell.row & 1) != 0 && cell.column == grid.columnCount - 1 && cell.column > 0) {
+            cell.column -= 1;
+        }
+        const bool hasNode = grid.inGrid(cell);
+        const BoardCell* node = hasNode ? &grid.at(cell) : nullptr;
+        const bool shielded = hasNode && spinners && grid.isShielded(cell);
+        const bool valid = hasNode && grid.isValidCell(cell);
 
         if (!rotating && point.y >= topLine) {
             point.y = topLine;
@@ -209,7 +207,7 @@ void Tracer::run()
             _lastBounceAngle = kNoAngle;
             continue;
         }
-        if (!valid || sameCell) {
+        if (!valid) {
             continue;
         }
         if (bounceBubbles) {

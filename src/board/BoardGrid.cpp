@@ -175,18 +175,6 @@ void BoardGrid::swapCells(int a, int b)
     touch(b);
 }
 
-std::uint64_t BoardGrid::validRow(int row) const
-{
-    if (row < startLine || row >= rowCount) {
-        return 0;
-    }
-    const int columns = (row & 1) == 0 ? columnCount : columnCount - 1;
-    if (columns <= 0) {
-        return 0;
-    }
-    return columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << static_cast<unsigned>(columns)) - 1;
-}
-
 int BoardGrid::visitState(int index) const
 {
     if (!_visitInMasks) {

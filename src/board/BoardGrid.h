@@ -92,7 +92,17 @@ public:
 
     // ---- row summaries, bit c for column c
     std::uint64_t nonEmptyRow(int row) const { return _nonEmpty[static_cast<std::size_t>(row)]; }
-    std::uint64_t validRow(int row) const;
+    std::uint64_t validRow(int row) const
+    {
+        if (row < startLine || row >= rowCount) {
+            return 0;
+        }
+        const int columns = (row & 1) == 0 ? columnCount : columnCount - 1;
+        if (columns <= 0) {
+            return 0;
+        }
+        return columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << static_cast<unsigned>(columns)) - 1;
+    }
     int rotatorCount() const { return _rotators; }
 
     // ---- geometry

@@ -88,7 +88,7 @@ void SupportSearch::seedRows(const BoardGrid& grid)
     for (int row = 0; row < rows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         if (row == grid.startLine) {
-            _seeds[r] = grid._nonEmpty[r];
+            _seeds[r] |= grid._nonEmpty[r];
             continue;
         }
         Mask seeds = grid._anchor[r];
@@ -99,18 +99,12 @@ void SupportSearch::seedRows(const BoardGrid& grid)
             }
         }
         _seeds[r] |= seeds;
-    }
-    // A strong volcano holds the two cells below it, empty or not.
-    for (int row = 0; row + 1 < rows; ++row) {
-        if (row == grid.startLine) {
-            continue;
-        }
-        for (Mask volcano = grid._strongVolcano[static_cast<std::size_t>(row)]; volcano != 0; volcano &= volcano - 1) {
-            const int column = __builtin_ctzll(volcano);
-            const int left = column + (row & 1) - 1;
+        // A strong volcano holds the two cells below it, empty or not.
+        for (Mask volcano = grid._strongVolcano[r]; volcano != 0 && row + 1 < rows; volcano &= volcano - 1) {
+            const int left = __builtin_ctzll(volcano) + (row & 1) - 1;
             for (int below : {left, left + 1}) {
                 if (below >= 0 && below < columns) {
-                    _seeds[static_cast<std::size_t>(row + 1)] |= bit(below);
+                    _seeds[r + 1] |= bit(below);
                 }
             }
         }
@@ -120,19 +114,22 @@ void SupportSearch::seedRows(const BoardGrid& grid)
 int SupportSearch::applyRotatingLimit(BoardGrid& grid, std::vector<Mask>& supported) const
 {
     int falling = 0;
-    const engine::Vec2 pivot = grid.cellPosition(grid.centreCell);
+    const bool rotating = grid.mode == BoardGrid::kRotatingMode;
+    const engine::Vec2 pivot = rotating ? grid.cellPosition(grid.centreCell) : engine::Vec2();
     for (int row = 0; row < grid.rowCount; ++row) {
         const auto r = static_cast<std::size_t>(row);
-        if (grid.mode == BoardGrid::kRotatingMode) {
+        if (rotating) {
             for (Mask held = supported[r] & grid._nonEmpty[r]; held != 0; held &= held - 1) {
                 const int column = __builtin_ctzll(held);
-                const engine::Vec2 at = grid.cellPosition({column, row});
-                if (at.distance(pivot) / grid.cellPitch > kRotatingHoldRadius) {
+                if (grid.cellPosition({column, row}).distance(pivot) / grid.cellPitch > kRotatingHoldRadius) {
                     supported[r] &= ~bit(column);
                 }
             }
         }
-        falling += __builtin_popcountll(grid._nonEmpty[r] & ~supported[r]);
+        // Most rows hang whole: count bits only where some cell falls.
+        for (Mask loose = grid._nonEmpty[r] & ~supported[r]; loose != 0; loose &= loose - 1) {
+            ++falling;
+        }
     }
     return falling;
 }
@@ -196,7 +193,8 @@ int SupportSearch::markConnectedToTop(BoardGrid& grid)
         }
     }
 
-    // The empty cells the walk stepped on.
+    // The empty cells the walk stepped on, and what falls.
+    int falling = 0;
     for (int row = 0; row < rows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         Mask touched = (_spreading[r] << 1) | (_spreading[r] >> 1);
@@ -207,8 +205,13 @@ int SupportSearch::markConnectedToTop(BoardGrid& grid)
             touched |= touchingRow(_spreading[r + 1], row);
         }
         reachedEmpty[r] = touched & _valid[r] & ~grid._nonEmpty[r] & ~supported[r];
+        for (Mask loose = grid._nonEmpty[r] & ~supported[r]; loose != 0; loose &= loose - 1) {
+            ++falling;
+        }
     }
-    const int falling = applyRotatingLimit(grid, supported);
+    if (grid.mode == BoardGrid::kRotatingMode) {
+        falling = applyRotatingLimit(grid, supported);
+    }
     grid._visitInMasks = true;
     return falling;
 }

@@ -350,6 +350,35 @@ TEST_F(PlayLayerSetup, StrangeNumbersOfALevelStayInsideTheField)
     }
 }
 
+TEST_F(PlayLayerSetup, NodesByRingAndSwappedCellsFollowTheField)
+{
+    startLevel(10);
+    step(120);
+    const PlateIdx centre{5, 5};
+    for (const auto& [ring, count] : {std::pair{0, 1u}, std::pair{1, 6u}, std::pair{2, 12u}}) {
+        EXPECT_EQ(board->nodesAtDistance(centre, ring).size(), count) << ring;
+    }
+    EXPECT_EQ(board->nodesAtDistance(centre, 0).front(), board->nodeAt(centre));
+    // Swapping two cells swaps their nodes and what the model knows of them.
+    NodeBubble* a = board->nodeAt({1, 2});
+    NodeBubble* b = board->nodeAt({4, 7});
+    const int kindA = board->field.at(PlateIdx{1, 2}).kind;
+    const int kindB = board->field.at(PlateIdx{4, 7}).kind;
+    board->swapCells({1, 2}, {4, 7});
+    EXPECT_EQ(board->nodeAt({1, 2}), b);
+    EXPECT_EQ(board->nodeAt({4, 7}), a);
+    EXPECT_EQ(a->column, 4);
+    EXPECT_EQ(a->row, 7);
+    EXPECT_EQ(board->field.at(PlateIdx{1, 2}).kind, kindB);
+    EXPECT_EQ(board->field.at(PlateIdx{4, 7}).kind, kindA);
+    // An empty cell put in place of a node.
+    NodeBubble* empty = board->putEmptyCell({1, 2}, true);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(board->nodeAt({1, 2}), empty);
+    EXPECT_EQ(b->getParent(), nullptr) << "the old node left the field";
+    EXPECT_TRUE(board->field.at(PlateIdx{1, 2}).isEmpty());
+}
+
 TEST_F(PlayLayerSetup, AWonLevelTakesNoTouch)
 {
     startLevel(1);
