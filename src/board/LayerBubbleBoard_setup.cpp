@@ -307,7 +307,7 @@ void LayerBubbleBoard::leaveUnreadableLevel()
     // with nothing spent.
     levelWon = true;
     runAction(engine::CallFunc::create([] {
-        SceneHome::fromType = kEnteredAfterLeaving;
+        SceneHome::fromType = kEnterAfterLeavingLevel;
         engine::NotificationCenter::getInstance()->postNotification(kLeaveNotice);
     }));
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-// How the home map was entered; many of its popups show only when it is not the start-up.
+// How the home map was entered; the popup chain reads it. Saved nowhere: it lives for one run.
 enum EnterLevelFromType : int {
-    kEnteredAtStartUp = 0,
-    kEnteredAfterWin = 1,
-    // After leaving a level without a win (or closing a retry's level-start popup).
-    kEnteredAfterLeaving = 2,
-    // Back from a full-screen mini-game.
-    kEnteredFromMiniGame = 3,
+    kEnterAtStartUp = 0,
+    kEnterAfterWin = 1,
+    kEnterAfterLeavingLevel = 2,
+    kEnterFromMiniGame = 3,
 };

@@ -139,7 +139,7 @@ bool LaunchHandler::applicationDidFinishLaunching()
     if (LevelData::currentLevel() == 1) {
         first = ScenePlay::createScene();
     } else {
-        SceneHome::fromType = kEnteredAtStartUp;
+        SceneHome::fromType = kEnterAtStartUp;
         first = SceneHome::createScene();
     }
     if (first != nullptr) {

@@ -261,7 +261,7 @@ TEST_F(PlayLayerSetup, ALevelThatGivesNoFieldDoesNotStart)
         EXPECT_GE(board->rowCount, 1);
         step(1);
         EXPECT_EQ(left, 1) << "back to the map";
-        EXPECT_EQ(SceneHome::fromType, kEnteredAfterLeaving);
+        EXPECT_EQ(SceneHome::fromType, kEnterAfterLeavingLevel);
         step(200);
         EXPECT_TRUE(board->touchBlocker->isEnabled());
         EXPECT_TRUE(LayerLevelStart::boosterPicked[0]) << "nothing spent";

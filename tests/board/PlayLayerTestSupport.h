@@ -67,7 +67,7 @@ protected:
         LayerLevelLose::totalBubbleCount = 0;
         LayerQuitLevel::hasShot = false;
         StarProgressBar::score = 0;
-        SceneHome::fromType = kEnteredAtStartUp;
+        SceneHome::fromType = kEnterAtStartUp;
         LayerSettings::musicId = -1;
         LevelData::mode = 0;
         LevelData::startLine = 0;

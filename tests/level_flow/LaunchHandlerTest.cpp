@@ -101,10 +101,10 @@ TEST_F(Launch, ALaterLaunchCountsAndGoesToTheMap)
     saved()->setIntegerForKey("start_time", gameClockSeconds() - 3 * 86400 - 5);
     saved()->setIntegerForKey("last_win_time", 4321);
     LevelData::setCurrentLevel(37);
-    SceneHome::fromType = kEnteredAfterWin;
+    SceneHome::fromType = kEnterAfterWin;
     engine::Scene* first = launch();
     EXPECT_NE(dynamic_cast<SceneHome*>(first), nullptr);
-    EXPECT_EQ(SceneHome::fromType, kEnteredAtStartUp);
+    EXPECT_EQ(SceneHome::fromType, kEnterAtStartUp);
     EXPECT_EQ(saved()->getIntegerForKey("start_times"), 7);
     EXPECT_EQ(LayerLevelWin::lastWinTime, 4321);
     EXPECT_EQ(startEvents(),

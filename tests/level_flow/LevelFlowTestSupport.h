@@ -74,7 +74,7 @@ protected:
         LayerQuitLevel::hasShot = false;
         LayerQuitLevelVideoOffer::hasShowAdd3 = false;
         LayerSettings::musicId = -1;
-        SceneHome::fromType = kEnteredAtStartUp;
+        SceneHome::fromType = kEnterAtStartUp;
         VideoAdBridge::reset();
     }
 

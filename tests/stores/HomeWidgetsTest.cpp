@@ -8,8 +8,10 @@
 #include "common/SavedSettings.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "hub/LayerInbox.h"
 #include "hub/LayerSettings.h"
 #include "level_flow/LayerRewardList3.h"
+#include "stores/PendingRewards.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
@@ -129,6 +131,58 @@ TEST_F(VillaButtonTest, TheLastVillaPaysWithoutAGiftAfterASecond)
     EXPECT_NE(rewardPopup(), nullptr);
 }
 
+TEST_F(VillaButtonTest, AVillaRewardIsPaidOnceWhenItsScreenGoesBeforeThePopup)
+{
+    struct Case {
+        const char* what;
+        float leaveAfter; // seconds after the completion
+        bool restart;     // the game closes instead of the screen
+    };
+    for (const Case& c : {Case{"screen gone before the popup", 1.0f, false},
+                          Case{"game closed before the popup", 1.0f, true},
+                          Case{"screen gone with the popup unclaimed", 3.0f, false},
+                          Case{"game closed with the popup unclaimed", 3.0f, true}}) {
+        SCOPED_TRACE(c.what);
+        engine::UserDefault::getInstance()->clear();
+        ItemVillaButton* villa = attach(4);
+        setSavedInt("furnitureIndex_4", 26);
+        const int coins = ItemCoins::coins();
+        villa->refreshProgress(true);
+        stepSeconds(c.leaveAfter);
+        EXPECT_EQ(rewardPopup() != nullptr, c.leaveAfter > 2.0f);
+        // Killed, the process credits nothing more: the store closes before the screen goes.
+        if (c.restart) {
+            engine::UserDefault::destroyInstance();
+        }
+        scene->removeAllChildren();
+        step();
+        if (c.restart) {
+            engine::UserDefault::openAt(folder.file("settings.db"));
+            PendingRewards::payAll(); // the opening pays what popups owed
+        }
+        // The home map opens again; a popup that never opened opens now.
+        attach(4);
+        LayerRewardList3* popup = rewardPopup();
+        EXPECT_EQ(popup != nullptr, c.leaveAfter < 2.0f);
+        if (popup != nullptr) {
+            const int amount = popup->drops()[0].amount;
+            scene->removeAllChildren();
+            step();
+            EXPECT_EQ(ItemCoins::coins(), coins + amount) << "an unclaimed popup pays as it goes";
+        } else {
+            EXPECT_GE(ItemCoins::coins(), coins + 5000);
+        }
+        const int paid = ItemCoins::coins();
+        attach(4);
+        PendingRewards::payAll();
+        EXPECT_EQ(rewardPopup(), nullptr);
+        EXPECT_EQ(ItemCoins::coins(), paid) << "paid once";
+        EXPECT_EQ(getSavedInt("villaCollectTimes_4", 0), 1);
+        scene->removeAllChildren();
+        step();
+    }
+}
+
 TEST_F(VillaButtonTest, StrangeSavedStagesAndVillasReadAsCompleteOrClamped)
 {
     setSavedInt("villaCollectTimes_3", 7);
@@ -190,7 +244,9 @@ TEST_F(SmallHomeWidgetsTest, VillaViewPostsOnlyWithItsTag)
 
 TEST_F(SmallHomeWidgetsTest, SettingsButtonMovesWhileMailWaitsAndOpensTheSettings)
 {
-    engine::UserDefault::getInstance()->setStringForKey("inbox_mails", "1*500*0*100*2*300*0*100");
+    LayerInbox::mails.clear();
+    LayerInbox::addMail(1, 500, 100);
+    LayerInbox::addMail(2, 300, 100);
     engine::Node* layout = loadLayout(596);
     layout->setPosition(650, 1200);
     ItemSettingsButton* button = ItemSettingsButton::create();
@@ -199,8 +255,8 @@ TEST_F(SmallHomeWidgetsTest, SettingsButtonMovesWhileMailWaitsAndOpensTheSetting
     EXPECT_EQ(button->timeline()->getStartFrame(), 1);
     EXPECT_EQ(button->timeline()->getEndFrame(), 200);
 
-    engine::UserDefault::getInstance()->setStringForKey("inbox_mails", "");
-    engine::NotificationCenter::getInstance()->postNotification("mail_changed");
+    LayerInbox::removeMail(1);
+    LayerInbox::removeMail(0);
     EXPECT_FALSE(button->timeline()->isLoop());
     EXPECT_EQ(button->timeline()->getCurrentFrame(), 0);
 
@@ -208,7 +264,8 @@ TEST_F(SmallHomeWidgetsTest, SettingsButtonMovesWhileMailWaitsAndOpensTheSetting
     tapNode(childByEntry(layout, 597));
     EXPECT_NE(scene->getChildByName("LayerSetting"), nullptr);
     EXPECT_EQ(LayerSettings::type, 0);
-    EXPECT_TRUE(soundsPlayed().empty());
+    // The button itself is silent; the popup plays its own opening.
+    EXPECT_EQ(soundCount("tf_win_pet"), 0);
 }
 
 } // namespace

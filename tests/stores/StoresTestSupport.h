@@ -8,10 +8,36 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "level_data/LevelData.h"
+#include "stores/EventScheduler.h"
+#include "stores/ItemLevelChest.h"
+#include "stores/ItemLevelQuest.h"
+#include "stores/ItemStarChest.h"
+#include "stores/ItemVillaButton.h"
+#include "stores/StarProgressBar.h"
 
 namespace stores_test {
 
 using common_test::fixClockAt;
+
+// The events' copies of their end times and configurations, as a new save has them.
+inline void resetEventStatics()
+{
+    EventScheduler::forgetRunState();
+}
+
+// The statics the stores keep for the current run, as a fresh run has them: every fixture of the
+// stores' tests starts from here, so that no test depends on what an earlier one left set.
+inline void resetStoreStatics()
+{
+    ItemStarChest::starNeeded = ItemStarChest::kBaseNeed;
+    ItemLevelChest::levelNeeded = ItemLevelChest::kBaseNeed;
+    ItemLevelQuest::tempCount = 0;
+    ItemLevelQuest::willReward = false;
+    ItemVillaButton::showVillaGift = false;
+    StarProgressBar::score = 0;
+    StarProgressBar::starsCount = 0;
+    resetEventStatics();
+}
 
 // The notices the stores post, in the order they came.
 class NoticeRecorder {
@@ -36,6 +62,7 @@ protected:
     void SetUp() override
     {
         common_test::CommonTest::SetUp();
+        resetStoreStatics();
         fixClockAt(2026, 6, 10, 12, 0, 0);
         LevelData::setCurrentLevel(40);
     }

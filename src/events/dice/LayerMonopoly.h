@@ -5,6 +5,8 @@
 // The monopoly dice-board event: what the item inventory and the event scheduler ask of it.
 class LayerMonopoly : public engine::Layer {
 public:
+    ENGINE_CREATE_FUNC(LayerMonopoly)
+
     static constexpr int kRunSeconds = 432000;
     static constexpr const char* kEndTimeKey = "monopoly_endTime";
 
@@ -18,6 +20,10 @@ public:
     static int diceCount();
     // Never below 0.
     static void addDice(int n);
+    // Whether the home map's popup chain opens the event now: early in a run whatever the
+    // tickets, later only on a full set of 12, and never within 720 s of the last time.
+    static bool shouldShow();
+    static void markShown();
 
 protected:
     LayerMonopoly() = default;

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kEndTimeKey = "tournament_endtime";
-constexpr int kFirstLevel = 31;
 constexpr int kNameLength = 9;
 constexpr const char kNameCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_#";
 constexpr int kNameCharacterCount = sizeof kNameCharacters - 1;
@@ -88,4 +87,9 @@ void LayerTournament::reset()
     saveNewOpponents();
     // A new tournament ends the local time of day after now.
     storeEventEndTime(endTime, kEndTimeKey, saturatingAdd(gameClockSeconds(), secondsOfDay()));
+}
+
+bool LayerTournament::shouldShow()
+{
+    return false;
 }
