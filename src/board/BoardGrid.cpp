@@ -19,7 +19,6 @@ constexpr int kNarrowFieldRowsLess = 2;
 constexpr int kMaxPullDownRows = 5;
 constexpr float kTurnRate = 3.0f;
 constexpr float kTurnRestDegrees = 1.0f;
-constexpr float kDegreesToRadians = 2.0f * 3.1415925f / 360.0f;
 constexpr float kTopLineX = 360.0f;
 constexpr float kTopLineStep = 30.0f;
 constexpr float kTopLineRise = 60.0f;
