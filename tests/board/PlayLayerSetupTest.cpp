@@ -273,6 +273,19 @@ TEST_F(PlayLayerSetup, ALevelThatGivesNoFieldDoesNotStart)
     }
 }
 
+TEST_F(PlayLayerSetup, ALevelThatFailsToReadNeverPlaysTheLevelBefore)
+{
+    startLevel(2001);
+    ASSERT_GT(LayerLevelLose::totalBubbleCount, 0);
+    board->removeFromParent();
+    step(1);
+    // Level 2003 has no file: the XML reader leaves what it had; the board must not build it.
+    startLevel(2003);
+    EXPECT_TRUE(LevelData::bubbleConfigDatas.empty());
+    EXPECT_EQ(LayerLevelLose::totalBubbleCount, 0);
+    EXPECT_TRUE(board->levelWon) << "no field: the level does not start";
+}
+
 TEST_F(PlayLayerSetup, StrangeNumbersOfALevelStayInsideTheField)
 {
     auto build = [this] {
