@@ -2,45 +2,44 @@
 
 namespace engine {
 
-// What the drawing context is asked for: bits per channel, depth and stencil, multisampling.
-struct GLContextAttrs {
-    int redBits = 8;
-    int greenBits = 8;
-    int blueBits = 8;
-    int alphaBits = 8;
-    int depthBits = 24;
-    int stencilBits = 8;
-    int multisamplingCount = 0;
-};
-
-// The application object of the game: the host's native start creates one and hands it to the
-// engine, which calls it once when the app has finished launching, whenever the app goes to the
-// background or comes back, and once before the drawing context is made. One at a time.
+// The one application object of the process. The game derives its launch handler from it; the
+// host creates that object once, calls launch() before the first frame, and then
+// enterBackground() and enterForeground() as the app goes away and comes back.
+//
+// launch() asks for the drawing-context attributes, then runs applicationDidFinishLaunching once
+// and keeps its answer: calling it again changes nothing. The background and foreground calls
+// alternate: each one reaches its hook only after a successful launch and only when it changes
+// where the app is (a second background call in a row is dropped). Touches that are down when
+// the app leaves are cancelled before its hook runs: the window that had them is gone.
+// Everything runs on the main thread.
 class Application {
 public:
-    // The application that lives now, or null.
-    static Application* getInstance() { return _instance; }
+    Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
     virtual ~Application();
 
-    // Fills the attributes with setGLContextAttrs; the defaults stand otherwise.
+    // The live application object, or null.
+    static Application* getInstance();
+
+    // The game's hooks.
     virtual void initGLContextAttrs() {}
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
 
-    static void setGLContextAttrs(const GLContextAttrs& attrs) { _glContextAttrs = attrs; }
-    static GLContextAttrs getGLContextAttrs() { return _glContextAttrs; }
+    // The host's calls.
+    bool launch();
+    void enterBackground();
+    void enterForeground();
 
-    // The engine's start of the app: the context attributes first, then the launch. Returns the
-    // launch's result.
-    bool run();
-
-protected:
-    Application();
+    bool isLaunched() const { return _launched; }
+    bool isInBackground() const { return _inBackground; }
 
 private:
-    inline static Application* _instance = nullptr;
-    inline static GLContextAttrs _glContextAttrs{};
+    bool _launchAsked = false;
+    bool _launched = false;
+    bool _inBackground = false;
 };
 
 } // namespace engine

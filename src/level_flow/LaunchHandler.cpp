@@ -59,7 +59,7 @@ LaunchHandler::~LaunchHandler()
 
 void LaunchHandler::initGLContextAttrs()
 {
-    setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8, 0});
+    engine::GLView::setGLContextAttrs(engine::GLContextAttrs{8, 8, 8, 8, 24, 8, 0});
 }
 
 bool LaunchHandler::applicationDidFinishLaunching()

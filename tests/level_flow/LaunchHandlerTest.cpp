@@ -34,7 +34,7 @@ protected:
     engine::Scene* launch()
     {
         LaunchHandler handler;
-        EXPECT_TRUE(handler.run());
+        EXPECT_TRUE(handler.launch());
         return engine::Director::getInstance()->getRunningScene();
     }
 
@@ -79,7 +79,7 @@ TEST_F(Launch, AFreshInstallStartsInTheFirstLevel)
     EXPECT_EQ(paths[0], std::string(GAME_RES_DIR) + "/") << "appended behind the paths there were";
     EXPECT_EQ(paths[paths.size() - 2], "longest_carelessly/");
     EXPECT_EQ(paths.back(), "matrix_herself/");
-    const engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
+    const engine::GLContextAttrs attrs = engine::GLView::getGLContextAttrs();
     EXPECT_EQ(attrs.depthBits, 24);
     EXPECT_EQ(attrs.stencilBits, 8);
     EXPECT_EQ(attrs.multisamplingCount, 0);
@@ -206,15 +206,15 @@ TEST_F(Launch, TheHostsAnswersSetTheScreenAndTheLanguage)
 TEST_F(Launch, TheBackgroundStopsTheFramesAndTheSound)
 {
     LaunchHandler handler;
-    handler.run();
+    handler.launch();
     const int sound = engine::AudioEngine::getInstance()->playEffect("postfix/tf_win_pet.ogg", true);
-    handler.applicationDidEnterBackground();
+    handler.enterBackground();
     EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
     EXPECT_EQ(engine::AudioEngine::getInstance()->getState(sound), engine::AudioEngine::State::Paused);
     const unsigned int frames = engine::Director::getInstance()->getTotalFrames();
     step(5);
     EXPECT_EQ(engine::Director::getInstance()->getTotalFrames(), frames);
-    handler.applicationWillEnterForeground();
+    handler.enterForeground();
     EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
     EXPECT_EQ(engine::AudioEngine::getInstance()->getState(sound), engine::AudioEngine::State::Playing);
     EXPECT_EQ(engine::Application::getInstance(), &handler);
