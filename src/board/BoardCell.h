@@ -26,6 +26,26 @@ struct BoardCell {
         Gem = 1u << 11,
         // A closed helmet keeps the second colour out of a same-colour flood both ways.
         ClosedHelmet = 1u << 12,
+        // ---- marks and layers the special cells' rules read
+        // A panda cover that is closed: the cell shows no colour and no landing touches it.
+        Covered = 1u << 13,
+        // The cell a bee seeks, and the cells its effect spreads along.
+        BeeTarget = 1u << 14,
+        BeeTrail = 1u << 15,
+        // Dirt: a one-hit layer that a landing beside the cell takes away.
+        TouchLayer = 1u << 16,
+        // The alien holds the cell: a landing beside it makes it hop.
+        HopMark = 1u << 17,
+        // Ice, which the next pop beside the cell takes away (the ice frog leaves it behind).
+        NeighbourCover = 1u << 18,
+        // A coat of ink (the octopus leaves it behind).
+        InkCover = 1u << 19,
+        IceFrog = 1u << 20,
+        Octopus = 1u << 21,
+        // A plain bubble that carries no ticket, overlay, lock, cover or gem: it may take tickets.
+        TicketFree = 1u << 22,
+        // A worm that pushes to the right.
+        WormRight = 1u << 23,
     };
 
     // ---- facts of the node
@@ -46,6 +66,24 @@ struct BoardCell {
     std::int32_t variant = 0;
     float bodyRotation = 0.0f;
     std::uint32_t flags = 0;
+    // -1 no guard, else the axis (0..300) along which a landing beside the cell reaches it.
+    std::int16_t guardAngle = -1;
+    // The two chain layers: -1 none, else the code of an anchor or a link.
+    std::int16_t chainCode = -1;
+    std::int16_t chainCodeB = -1;
+    // 0 no rope, 1 roped, 2 tied (no colour).
+    std::int8_t ropeLevel = 0;
+    // Vine lock: 0 free, 1 locked, 2 locked fast.
+    std::int8_t lockState = 0;
+    // A bamboo segment's hits so far and its line (0, 60 or -60).
+    std::int8_t crackCount = 0;
+    std::int8_t crackOrientation = 0;
+    // A worm's pushes left.
+    std::int8_t wormCharges = 0;
+    // Places a rotator turns its ring by per turn (+1 or -1).
+    std::int8_t rotatorStep = 0;
+    // -1 none, else the direction (0..5) of the booster a direction marker carries.
+    std::int8_t directionMarker = -1;
     // Whether the cell joins a colour it offers: bit (strict + 2 x third) for the two flags of
     // the match test.
     std::uint8_t matchRules = 0;
@@ -77,13 +115,14 @@ struct BoardCell {
         cell.kind = BubbleColored;
         cell.matchColor = colour;
         cell.offerMain = colour;
-        cell.flags = RandomTarget | PlainColored;
+        cell.flags = RandomTarget | PlainColored | TicketFree;
         cell.matchRules = 0xF;
         cell.shareRules = 0x3;
         return cell;
     }
 
     bool has(Flag flag) const { return (flags & flag) != 0; }
+    bool affectsNeighbours() const { return kindAffectsNeighbours(kind); }
     bool isEmpty() const { return kind == BubbleEmpty; }
     bool isMarked() const { return markDelay != -1.0f; }
     bool offers(int colour) const { return offerMain == colour || (offerSecond != 0 && offerSecond == colour); }

@@ -154,6 +154,16 @@ void BoardGrid::setFacts(int index, const BoardCell& facts)
     cell.flags = facts.flags;
     cell.matchRules = facts.matchRules;
     cell.shareRules = facts.shareRules;
+    cell.guardAngle = facts.guardAngle;
+    cell.chainCode = facts.chainCode;
+    cell.chainCodeB = facts.chainCodeB;
+    cell.ropeLevel = facts.ropeLevel;
+    cell.lockState = facts.lockState;
+    cell.crackCount = facts.crackCount;
+    cell.crackOrientation = facts.crackOrientation;
+    cell.wormCharges = facts.wormCharges;
+    cell.rotatorStep = facts.rotatorStep;
+    cell.directionMarker = facts.directionMarker;
     summarise(index);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/AimTrace.h"
+#include "board/AreaEffects.h"
 #include "board/BoardGrid.h"
 #include "board/BubbleColors.h"
 #include "board/ColorFlood.h"
@@ -33,6 +34,7 @@ class LayerBubbleGuide;
 class LayerBubbleHud;
 class NodeBottomRingCounter;
 class NodeBubble;
+class NodeBubbleCannon;
 class NodeShooterBall;
 
 // The play layer of the level in play: the hexagonal field of cell nodes built from the level,
@@ -290,6 +292,8 @@ public:
     void setUpPathMode();
     float moveTopWings();
     void placeEventTickets();
+    // Moves every node to where the rows in use put it; the seconds it takes.
+    float moveBubblesToWaitPositions();
 
     int touchNeighbours(NodeBubble* ball, const PlateIdx& cell, bool landed);
     bool tickCountdownBubbles();
@@ -349,6 +353,55 @@ public:
     void showAddBubbles(int count);
     void showLightning(int count);
 
+    // ==== special cells' effects: area effects (LayerBubbleBoard_areas.cpp), landing reactions
+    // (_reactions), colour changes and spreading (_spread), obstacles (_obstacles) and moving
+    // cells (_movers). The rules are plain functions of `field` (AreaEffects, FieldSearches,
+    // SpreadRules, ObstacleRules, MoverRules); these members carry them out on the nodes.
+    // The aim line is looking at a shot: the effects mark, and change nothing else.
+    bool previewingShot = false;
+    // Move ends since the level started (each refreshes every look once).
+    int turnEnds = 0;
+    // Open-space cells the current shot collected, flown to the shooter at the turn's end.
+    std::vector<NodeBubble*> colorCarriers;
+    bool hoppersPresent = false;
+    // Mode 1: the walker's node on the field (null in other modes).
+    engine::Node* pathWalker = nullptr;
+
+    void markBySpecialKind(const PlateIdx& cell);
+    void markBallNeighbours(const PlateIdx& cell, float delay);
+    void markArrowLine(const PlateIdx& cell, float delay);
+    void markBottleBubbles(const PlateIdx& cell, float delay, int shotColour = 0);
+    void markGlassCluster(const PlateIdx& cell, int delay);
+    void markRocketLine(const PlateIdx& cell, float delay);
+    void markVolcanoNeighbours(const PlateIdx& cell, int delay);
+    void markBeeTarget(const PlateIdx& cell, float delay);
+    void markBroomBubbles(const PlateIdx& cell, float delay);
+    std::vector<NodeBubble*> markColorBubbles(const PlateIdx& cell, int colour);
+    NodeBubble* pickRandomTarget(bool nearBottom);
+    NodeBubble* pickRandomPlainBubble(bool nearBottom);
+    std::vector<NodeBubble*> emptyCellsNextToColor(int colour);
+    void spreadParkableReach(const PlateIdx& cell);
+    void spreadTopReach(const PlateIdx& cell);
+    NodeBubble* cellAt(const PlateIdx& cell) const { return nodeAt(cell); }
+    bool fireCannon(NodeBubbleCannon* cannon);
+    bool crackBamboo(NodeBubble* segment);
+    // Opens a gift box: a bomb, water-ball, green-ball or fire-ball bubble takes its cell.
+    NodeBubble* openGiftBox(NodeBubble* box);
+    void updateClams(const PlateIdx& landing);
+    void flyToShooter(float delay);
+    void checkSpreadingBubbles();
+    void spreadFrogIce(const PlateIdx& cell);
+    void moveOctopus(const PlateIdx& cell);
+    void spawnAroundCollapse(NodeBubble* head);
+    void changeCrystalColors(const PlateIdx& cell, int colour);
+    bool matchAfterColorChange();
+    bool moveWorms(float delay);
+    bool moveHoppers();
+    bool turnRotators();
+    void finishWalkerMove(float delay, bool fromTurn);
+    void addBottomBubble(NodeBubble* ball);
+    int hopAlien(NodeBubble* node);
+
 protected:
     LayerBubbleBoard() = default;
     ~LayerBubbleBoard() override;
@@ -385,6 +438,10 @@ private:
     void flyElf(NodeBubble* node);
     void flyBee(NodeBubble* node);
     AimConditions aimConditions() const;
+    // The area effects on the field with the layer's draws, and what their notes ask of the nodes.
+    AreaEffects areaEffects();
+    void applyAreaNotes();
+    AreaEffects::Notes _areaNotes;
 
     engine::EventListenerTouchOneByOne* _touchListener = nullptr;
     // The level gave no field to build: it does not start.

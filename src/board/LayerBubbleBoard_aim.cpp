@@ -284,6 +284,8 @@ int LayerBubbleBoard::updateAimLine(const engine::Vec2& touchAim)
 
     int result = 0;
     const bool landingHasNode = nodeAt(landingCell) != nullptr;
+    // What the shot would set off is only marked: nothing else of the field changes.
+    previewingShot = true;
     auto hideMarkers = [this] {
         colourTargetMarker->setVisible(false);
         fireTargetMarker->setVisible(false);
@@ -350,6 +352,7 @@ int LayerBubbleBoard::updateAimLine(const engine::Vec2& touchAim)
         hideMarkers();
         clearMarks();
     }
+    previewingShot = false;
     rebuildAllLooks();
 
     for (std::size_t j = 0; j < aimSegments.size(); ++j) {

@@ -6,8 +6,16 @@
 #include "board/nodes/NodeBubble.h"
 #include "board/nodes/NodeBubbleColored.h"
 #include "board/nodes/NodeBubbleCrackable.h"
+#include "board/nodes/NodeBubbleKind12.h"
 #include "board/nodes/NodeBubbleKind24.h"
+#include "board/nodes/NodeBubbleKind32.h"
 #include "board/nodes/NodeBubbleKind38.h"
+#include "board/nodes/NodeBubbleKind42.h"
+#include "board/nodes/NodeBubbleKind43.h"
+#include "board/nodes/NodeBubbleKind44.h"
+#include "board/nodes/NodeBubbleKind48.h"
+#include "board/nodes/NodeBubbleRotator.h"
+#include "board/nodes/NodeBubbleWorm.h"
 
 namespace {
 
@@ -78,9 +86,56 @@ BoardCell LayerBubbleBoard::readCellFacts(const NodeBubble& node)
     flagIf(node.canHoldBooster(), BoardCell::HoldsBooster);
     flagIf(node.hasGem(), BoardCell::Gem);
     flagIf(closedHelmet, BoardCell::ClosedHelmet);
+    flagIf(node.coverState == 2, BoardCell::Covered);
+    flagIf(node.beeTargetMark, BoardCell::BeeTarget);
+    flagIf(node.beeTrailMark, BoardCell::BeeTrail);
+    flagIf(node.dirt, BoardCell::TouchLayer);
+    flagIf(node.hopMark, BoardCell::HopMark);
+    flagIf(node.hasLayer(BubbleLayer::Ice), BoardCell::NeighbourCover);
+    flagIf(node.hasLayer(BubbleLayer::Coat), BoardCell::InkCover);
+    flagIf(node.hasLayer(BubbleLayer::SnowMonster), BoardCell::IceFrog);
+    flagIf(node.hasLayer(BubbleLayer::Octopus), BoardCell::Octopus);
+    flagIf(node.topMover, BoardCell::TopMover);
+    flagIf(colored != nullptr && node.type == BubbleColored && colored->addTicketMark(), BoardCell::TicketFree);
     facts.flags = flags;
-    if (const auto* spinner = dynamic_cast<const NodeBubbleKind38*>(&node)) {
+    facts.guardAngle = static_cast<std::int16_t>(node.guardAngle);
+    facts.chainCode = static_cast<std::int16_t>(node.chainCode);
+    facts.chainCodeB = static_cast<std::int16_t>(node.chainCodeB);
+    facts.ropeLevel = static_cast<std::int8_t>(std::max(node.ropeLevel, 0));
+    facts.lockState = static_cast<std::int8_t>(std::max(node.lockState, 0));
+    facts.directionMarker = static_cast<std::int8_t>(node.directionMarker);
+    // Each kind keeps its own number where the rules look for it: a bottle its colour, a volcano its
+    // strength, a thorn whether it is switched on; the others keep the node's own field.
+    if (node.type == BubbleKind5 || node.type == BubbleKind34 || node.type == BubbleKind39) {
+        facts.colorValue = facts.matchColor;
+    } else if (node.type == BubbleRegularBottle) {
+        facts.colorValue = node.color;
+    } else if (const auto* arrow = dynamic_cast<const NodeBubbleKind12*>(&node)) {
+        facts.direction = arrow->needleAngle;
+    } else if (const auto* thorn = dynamic_cast<const NodeBubbleKind32*>(&node)) {
+        facts.colorValue = thorn->switchedOn ? 1 : 0;
+    } else if (const auto* spinner = dynamic_cast<const NodeBubbleKind38*>(&node)) {
         facts.direction = spinner->angle;
+    } else if (const auto* fan = dynamic_cast<const NodeBubbleKind42*>(&node)) {
+        facts.direction = fan->angle;
+        facts.colorValue = fan->on ? 1 : 0;
+    } else if (const auto* rocket = dynamic_cast<const NodeBubbleKind43*>(&node)) {
+        facts.direction = rocket->angle;
+    } else if (const auto* volcano = dynamic_cast<const NodeBubbleKind44*>(&node)) {
+        facts.colorValue = volcano->variant;
+    } else if (const auto* wheel = dynamic_cast<const NodeBubbleKind48*>(&node)) {
+        facts.rotatorStep = static_cast<std::int8_t>(wheel->turn);
+    } else if (const auto* gear = dynamic_cast<const NodeBubbleRotator*>(&node)) {
+        facts.rotatorStep = static_cast<std::int8_t>(gear->direction);
+    } else if (const auto* segment = dynamic_cast<const NodeBubbleCrackable*>(&node)) {
+        facts.crackCount = static_cast<std::int8_t>(std::clamp(segment->crackStage, -1, 100));
+        facts.crackOrientation = static_cast<std::int8_t>(segment->angle);
+    }
+    if (const auto* worm = dynamic_cast<const NodeBubbleWorm*>(&node); worm != nullptr && node.type == BubbleWorm) {
+        facts.wormCharges = static_cast<std::int8_t>(std::clamp(worm->lives, -1, 100));
+        if (worm->mirrored) {
+            facts.flags |= BoardCell::WormRight;
+        }
     }
     if (const auto* bouncer = dynamic_cast<const NodeBubbleKind24*>(&node)) {
         facts.variant = bouncer->variantCode;

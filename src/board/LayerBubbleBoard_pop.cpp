@@ -10,14 +10,10 @@
 #include "board/nodes/NodeBubbleBee.h"
 #include "board/nodes/NodeBubbleColored.h"
 #include "board/nodes/NodeBubbleCrackable.h"
-#include "board/nodes/NodeBubbleGreenProp.h"
 #include "board/nodes/NodeBubbleKind12.h"
 #include "board/nodes/NodeBubbleKind19.h"
-#include "board/nodes/NodeBubbleKind3.h"
-#include "board/nodes/NodeBubbleKind4.h"
 #include "board/nodes/NodeBubbleKind43.h"
 #include "board/nodes/NodeBubbleKind51.h"
-#include "board/nodes/NodeBubbleKind7.h"
 #include "common/GameClock.h"
 #include "common/Placement.h"
 #include "common/Sound.h"
@@ -99,11 +95,6 @@ const PopLook* popLookOf(int kind)
 // Game-clock second of the last moves-penalty sound.
 int lastPenaltySound = -kPenaltySoundGap - 1;
 
-int poolDrawBelow(int modulus)
-{
-    const int draw = LayerBubbleBoard::randomPoolIndex() % modulus;
-    return draw < 0 ? draw + modulus : draw;
-}
 
 } // namespace
 
@@ -162,23 +153,7 @@ void LayerBubbleBoard::popBubble(NodeBubble* node, float delay)
         return;
     }
     if (node->type == BubbleKind29) {
-        playSound("tf_can_video");
-        playTimedEffect("nearly/corr_arm.csb", node->getPosition(), 40, 0.666667f, bubbleScale);
-        const int draw = poolDrawBelow(100);
-        NodeBubble* booster = nullptr;
-        if (draw < 25) {
-            booster = NodeBubbleKind3::create();
-        } else if (draw < 50) {
-            booster = NodeBubbleKind7::create();
-        } else if (draw < 75) {
-            booster = NodeBubbleGreenProp::create();
-        } else {
-            booster = NodeBubbleKind4::create();
-        }
-        if (booster != nullptr && inItsCell) {
-            boardRoot->addChild(booster);
-            placeBubble(cell, booster, true);
-        }
+        openGiftBox(node);
         return;
     }
     if (peel) {

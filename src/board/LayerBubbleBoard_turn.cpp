@@ -189,6 +189,21 @@ void LayerBubbleBoard::refillBottomBubbles(float delay)
 
 void LayerBubbleBoard::tapBottomBubble(const engine::Vec2& /*offset*/) {}
 
+void LayerBubbleBoard::addBottomBubble(NodeBubble* ball)
+{
+    if (ball == nullptr) {
+        return;
+    }
+    shotsCounter->addToCount(1, false);
+    ball->setPosition(bottomBubblePoses[0]);
+    if (!shooterQueue.empty() && shooterQueue.front() != nullptr && shooterQueue.front()->isEmpty()) {
+        shooterQueue.front()->removeFromParent();
+        shooterQueue.erase(shooterQueue.begin());
+    }
+    shooterQueue.insert(shooterQueue.begin(), ball);
+    updateBottomBubblePositions();
+}
+
 void LayerBubbleBoard::updateBottomBubblePositions()
 {
     const int shots = shotsCounter != nullptr ? shotsCounter->count : 0;
@@ -222,3 +237,9 @@ float LayerBubbleBoard::moveTopWings()
 }
 
 void LayerBubbleBoard::placeEventTickets() {}
+
+float LayerBubbleBoard::moveBubblesToWaitPositions()
+{
+    updateRotatingBoard();
+    return 0.0f;
+}

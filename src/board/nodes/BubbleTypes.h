@@ -76,3 +76,27 @@ enum BubbleTypes : std::int32_t {
 };
 
 constexpr int kBubbleTypeCount = 68;
+
+// The kinds whose own effect a pop sets off: the bomb, the power-up balls, the arrow, the bottle,
+// the rocket, the volcano and its base, the fireworks, the bee and the broom.
+constexpr bool kindAffectsNeighbours(int kind)
+{
+    switch (kind) {
+    case BubbleKind3:
+    case BubbleKind4:
+    case BubbleKind6:
+    case BubbleKind7:
+    case BubbleGreenProp:
+    case BubbleKind12:
+    case BubbleRegularBottle:
+    case BubbleKind43:
+    case BubbleKind44:
+    case BubbleKind45:
+    case BubbleFireworks:
+    case BubbleBee:
+    case BubbleBroom:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -231,24 +231,7 @@ NodePandaOverlay* NodeBubble::pandaOverlay() const
 
 bool NodeBubble::affectsNeighbours() const
 {
-    switch (type) {
-    case BubbleKind3:
-    case BubbleKind4:
-    case BubbleKind6:
-    case BubbleKind7:
-    case BubbleGreenProp:
-    case BubbleKind12:
-    case BubbleRegularBottle:
-    case BubbleKind43:
-    case BubbleKind44:
-    case BubbleKind45:
-    case BubbleFireworks:
-    case BubbleBee:
-    case BubbleBroom:
-        return true;
-    default:
-        return false;
-    }
+    return kindAffectsNeighbours(type);
 }
 
 bool NodeBubble::canBeRandomTarget() const

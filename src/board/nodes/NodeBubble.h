@@ -200,6 +200,9 @@ public:
     int reachMark = 0;
     bool lantern = false;
     engine::RefPtr<engine::Node> dirtNode;
+    // The bubble flies up into the highest empty cell it can reach after every shot (no level code
+    // sets it; the board keeps it with the node).
+    bool topMover = false;
 
     // ---- the same fields under the names the board's rules know them by
     float& markDelay = removeDelay;
