@@ -279,7 +279,7 @@ void AreaEffects::markMagicBallColor(const PlateIdx& cell, int ballColour)
     for (int row = lowest; row >= highest; --row) {
         for (int column = 0; column < _grid.columnCount; ++column) {
             const int index = _grid.indexOf({column, row});
-            if (_grid.at(index).matchColor != ballColour) {
+            if (!_grid.isValidCell({column, row}) || _grid.at(index).matchColor != ballColour) {
                 continue;
             }
             const auto rows = static_cast<float>(row - cell.row);
@@ -404,7 +404,7 @@ void AreaEffects::markBirdBallRows()
         for (int column = 0; column < _grid.columnCount; ++column) {
             const int index = _grid.indexOf({column, row});
             const BoardCell& facts = _grid.at(index);
-            if (facts.isMarked() || !facts.has(BoardCell::RandomTarget)) {
+            if (!_grid.isValidCell({column, row}) || facts.isMarked() || !facts.has(BoardCell::RandomTarget)) {
                 continue;
             }
             const float x = _grid.cellPosition({column, row}).x;
@@ -484,7 +484,7 @@ void AreaEffects::markBottleBubbles(const PlateIdx& cell, float delay)
     for (int row = lowest; row >= highest; --row) {
         for (int column = 0; column < _grid.columnCount; ++column) {
             const PlateIdx at{column, row};
-            if (!_grid.at(at).matchesColor(colour, false, false) || !markable(at)) {
+            if (!_grid.isValidCell(at) || !_grid.at(at).matchesColor(colour, false, false) || !markable(at)) {
                 continue;
             }
             const int index = _grid.indexOf(at);

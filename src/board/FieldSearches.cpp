@@ -215,7 +215,8 @@ std::vector<PlateIdx> FieldSearches::emptyCellsNextToColor(const BoardGrid& grid
         for (int column = 0; column < grid.columnCount; ++column) {
             const PlateIdx at{column, row};
             const BoardCell& facts = grid.at(at);
-            if (!facts.isEmpty() || facts.reachMark != 1 || facts.markDelay == kReserved || at == parkingCell) {
+            if (!facts.isEmpty() || facts.reachMark != 1 || facts.markDelay == kReserved || at == parkingCell ||
+                !grid.isValidCell(at)) {
                 continue;
             }
             for (const PlateIdx& next : grid.neighbourCells(at)) {
