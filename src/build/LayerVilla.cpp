@@ -7,6 +7,8 @@ namespace {
 
 constexpr const char* kStarsKey = "top_star_num";
 constexpr const char* kShowVillaViewNotice = "show_villa_view";
+constexpr const char* kFirstPieceKey = "firstClearHouse";
+constexpr int kStarsForGuideAbove = 2;
 
 } // namespace
 
@@ -20,9 +22,23 @@ void LayerVilla::setVillaStars(int stars)
     setSavedInt(kStarsKey, stars);
 }
 
+void LayerVilla::initVillaState()
+{
+    villaOpen = false;
+    instance = nullptr;
+}
+
+bool LayerVilla::shouldShowGuide()
+{
+    return villaOpen && villaStars() > kStarsForGuideAbove && !getSavedBool(kFirstPieceKey, false);
+}
+
 LayerVilla::~LayerVilla()
 {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    if (instance == this) {
+        instance = nullptr;
+    }
 }
 
 bool LayerVilla::init()

@@ -63,17 +63,23 @@ void addPopupDim(engine::Node* layout)
     }
 }
 
-void closePopup(engine::Node* popup, engine::ActionTimeline* timeline)
+void closePopup(engine::Node* popup, engine::ActionTimeline* timeline, const std::function<void()>& beforeRemoval,
+                int fromFrame, int toFrame)
 {
     if (!popup || popup->getActionByTag(kClosingActionTag)) {
         return;
     }
     playSound(kCloseSound);
     if (timeline) {
-        timeline->gotoFrameAndPlay(kPopupCloseStartFrame, kPopupCloseEndFrame, false);
+        timeline->gotoFrameAndPlay(fromFrame, toFrame, false);
     }
-    engine::Action* removal = engine::Sequence::create(engine::DelayTime::create(kPopupRemovalDelay),
-                                                       engine::RemoveSelf::create(), nullptr);
+    engine::Action* removal = engine::Sequence::create(
+        engine::DelayTime::create(kPopupRemovalDelay), engine::CallFunc::create([beforeRemoval] {
+            if (beforeRemoval) {
+                beforeRemoval();
+            }
+        }),
+        engine::RemoveSelf::create(), nullptr);
     removal->setTag(kClosingActionTag);
     popup->runAction(removal);
 }

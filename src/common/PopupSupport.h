@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/RefPtr.h"
@@ -37,8 +38,12 @@ engine::Node* addPopupLayout(engine::Node* popup, const std::string& layoutFile,
 void addPopupDim(engine::Node* layout);
 
 // Sound, the closing frames, and the popup removes itself 1/3 s later. A popup already closing
-// is left to finish: a second button released in between changes nothing.
-void closePopup(engine::Node* popup, engine::ActionTimeline* timeline);
+// is left to finish: a second button released in between changes nothing. `beforeRemoval`, when
+// given, runs just before the popup goes (popups of the home map's chain announce their end
+// there); popups with closing frames of their own name them.
+void closePopup(engine::Node* popup, engine::ActionTimeline* timeline,
+                const std::function<void()>& beforeRemoval = nullptr, int fromFrame = kPopupCloseStartFrame,
+                int toFrame = kPopupCloseEndFrame);
 
 // A child of `parent` found by the name of a string-table entry; null when either is missing.
 engine::Node* childByEntry(const engine::Node* parent, int entry);

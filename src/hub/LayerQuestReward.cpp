@@ -1,27 +1,45 @@
 #include "hub/LayerQuestReward.h"
 
-#include "common/Placement.h"
+#include "common/Language.h"
+#include "common/LabelText.h"
+#include "common/PlatformBridge.h"
+#include "common/PopupSupport.h"
 #include "common/Sound.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/ui/Text.h"
+#include "hub/HomePopupChain.h"
+#include "hub/RewardFlight.h"
+#include "hub/SceneHome.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/ItemLevelQuest.h"
 #include "stores/LayoutLookup.h"
-#include "stores/WidgetTouch.h"
+#include "stores/SaturatingMath.h"
 
 namespace {
 
 constexpr int kLayoutEntry = 2394;
-constexpr int kCloseButtonEntry = 4;
-constexpr int kCollectButtonEntry = 212;
-constexpr int kShowFrom = 0;
+constexpr int kRootEntry = 2;
+constexpr int kTitlePictureEntry = 1697;
+constexpr int kTitleLabelEntry = 60;
+constexpr int kNoteEntry = 2400;
+constexpr int kButtonEntry = 50;
+constexpr int kTitleText = 20;
+constexpr int kNoteText = 21;
 constexpr int kShowTo = 50;
 constexpr float kMoveTime = 1.0f;
 constexpr float kShownScale = 1.2f;
-constexpr int kRowSpacing = 160;
-const engine::Vec2 kRowCentre(360.0f, 700.0f);
-// Rewards that are not coins fly down toward the home map's bottom bar.
-const engine::Vec2 kItemFlightTarget(360.0f, 120.0f);
+constexpr int kIconRaise = 5;
+constexpr float kRowY = 610.0f;
+constexpr float kTallRowY = 690.0f;
+// The popup goes a second after the collect, once its closing frames have played.
+constexpr float kRemovalDelay = 1.0f;
+constexpr float kFlightScale = 0.6f;
+const engine::Vec2 kCoinFlightStart(360.0f, 640.0f);
+// The coin counter's node stands in the top group, which a tall screen raises by 160.
+const engine::Vec2 kCounterOffset(-84.0f, 0.0f);
+const engine::Vec2 kTallCounterOffset(-84.0f, 160.0f);
 
 } // namespace
 
@@ -30,34 +48,61 @@ bool LayerQuestReward::init()
     if (!initWithLayout(kLayoutEntry, false)) {
         return false;
     }
-    // Closing collects too: a finished quest's reward is never lost by dismissing it.
-    bindPanelButton(kCloseButtonEntry, 0);
-    bindPanelButton(kCollectButtonEntry, 1);
+    const bool firstLanguage = getLanguage() == 0;
+    setVisibleIf(childByEntry(layoutNode(), kTitlePictureEntry), firstLanguage);
+    auto* title = dynamic_cast<engine::ui::Text*>(childByEntries(layoutNode(), {kRootEntry, kTitleLabelEntry}));
+    setVisibleIf(title, !firstLanguage);
+    setLabelTextById(title, kTitleText);
+    setLabelTextById(childByEntry<engine::ui::Text*>(panel(), kNoteEntry), kNoteText);
+    bindPanelButton(kButtonEntry, 0);
     return true;
+}
+
+engine::Vec2 LayerQuestReward::layoutRewards(int n, int i)
+{
+    const float y = isTallScreen() ? kTallRowY : kRowY;
+    switch (n) {
+    case 1:
+        return {360.0f, y};
+    case 2:
+        return {i == 0 ? 260.0f : 460.0f, y};
+    default:
+        return {static_cast<float>(435 + 150 * i - 75 * n), y};
+    }
 }
 
 void LayerQuestReward::addRewardItem(GameItem kind, int count, const engine::Vec2& worldPosition)
 {
-    engine::Node* icon = ItemInventory::itemRewardNode(kind, count, 0, false);
-    _rewards.push_back({kind, count});
+    engine::Node* icon = ItemInventory::itemRewardNode(kind, count, kIconRaise, true);
     if (icon == nullptr) {
-        return;
+        // Paid like every other reward, shown as nothing.
+        icon = engine::Node::create();
     }
     icon->setPosition(convertToNodeSpace(worldPosition));
-    addChild(icon, 1, "item");
+    addChild(icon, 0, "item");
     _icons.push_back(icon);
+    _kinds.push_back(kind);
+    _counts.push_back(count);
+}
+
+std::vector<Item> LayerQuestReward::rewards() const
+{
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < _kinds.size(); ++i) {
+        items.push_back({_kinds[i], _counts[i]});
+    }
+    return items;
 }
 
 void LayerQuestReward::show()
 {
     setVisible(true);
-    playRange(timeline(), kShowFrom, kShowTo, false);
+    playRange(timeline(), 0, kShowTo, false);
     const int count = static_cast<int>(_icons.size());
     for (int i = 0; i < count; ++i) {
         engine::Node* icon = _icons[static_cast<std::size_t>(i)];
-        const engine::Vec2 place = convertToNodeSpace(rowItemPosition(kRowCentre, i, count, kRowSpacing));
         icon->stopAllActions();
-        icon->runAction(engine::Spawn::create(engine::MoveTo::create(kMoveTime, place),
+        icon->runAction(engine::Spawn::create(engine::MoveTo::create(kMoveTime, layoutRewards(count, i)),
                                               engine::ScaleTo::create(kMoveTime, kShownScale), nullptr));
         playSound("tf_sel_room");
     }
@@ -66,35 +111,45 @@ void LayerQuestReward::show()
 void LayerQuestReward::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
     if (buttonTouchReleased(sender, type)) {
-        collect();
+        collect(dynamic_cast<engine::ui::Widget*>(sender));
     }
 }
 
-void LayerQuestReward::collect()
+void LayerQuestReward::collect(engine::ui::Widget* button)
 {
     if (_collected) {
         return;
     }
     _collected = true;
-    playSound("tf_win_pet");
-    // The flights run on the holder: they must land after this popup has gone.
-    engine::Node* flightLayer = getParent() != nullptr ? getParent() : this;
-    for (std::size_t i = 0; i < _rewards.size(); ++i) {
-        const Item& reward = _rewards[i];
-        const engine::Vec2 from = i < _icons.size() ? _icons[i]->getParent()->convertToWorldSpace(_icons[i]->getPosition())
-                                                    : kRowCentre;
-        const engine::Vec2 start = flightLayer->convertToNodeSpace(from);
-        if (reward.kind == kItemCoins) {
-            ItemCoins::showCoinsFlyEffect(flightLayer, start, flightLayer->convertToNodeSpace(ItemCoins::endPos),
-                                          reward.count);
-        } else {
-            ItemInventory::showItemFlyEffect(reward.kind, flightLayer, start,
-                                             flightLayer->convertToNodeSpace(kItemFlightTarget), reward.count, 1.0f);
-        }
+    if (button != nullptr) {
+        button->setEnabled(false);
     }
-    for (engine::Node* icon : _icons) {
-        icon->setVisible(false);
-    }
+    // Before the chain's next pass: the map holds its play button while a reward waits.
     ItemLevelQuest::willReward = false;
-    close();
+    playRange(timeline(), kPopupCloseStartFrame, kPopupCloseEndFrame, false);
+    playSound("tf_con_deduction");
+    runAction(engine::Sequence::create(engine::DelayTime::create(kRemovalDelay),
+                                       engine::CallFunc::create(&HomePopupChain::announcePopupClosed),
+                                       engine::RemoveSelf::create(), nullptr));
+
+    // The flights outlive the popup on its holder.
+    engine::Node* holder = getParent() != nullptr ? getParent() : this;
+    engine::Vec2 target = ItemCoins::endPos;
+    engine::Node* counter = SceneHome::instance != nullptr ? SceneHome::instance->coinHolder() : nullptr;
+    if (counter != nullptr) {
+        target = counter->getPosition() + (isTallScreen() ? kTallCounterOffset : kCounterOffset);
+    }
+    int coins = 0;
+    for (std::size_t i = 0; i < _kinds.size(); ++i) {
+        if (_kinds[i] == kItemCoins) {
+            coins = saturatingAdd(coins, _counts[i]);
+            continue;
+        }
+        const engine::Vec2 from = holder->convertToNodeSpace(convertToWorldSpace(_icons[i]->getPosition()));
+        payItemAndFly(_kinds[i], holder, from, target, _counts[i], kFlightScale);
+        playSound("tf_sel_room");
+    }
+    if (coins >= 1) {
+        payCoinsAndFly(holder, kCoinFlightStart, target, coins);
+    }
 }

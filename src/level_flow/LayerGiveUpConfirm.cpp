@@ -1,5 +1,9 @@
 #include "level_flow/LayerGiveUpConfirm.h"
 
+#include "events/minigames/NodeMagicPairTickets.h"
+#include "events/minigames/NodeTreasureExpressTicket.h"
+#include "events/wheels/NodeWishWheelTicketCounter.h"
+#include "merge/NodeMergeTicketCounter.h"
 #include "stores/ItemLevelQuest.h"
 
 namespace {
@@ -11,9 +15,8 @@ constexpr int kCloseButtonEntry = 4;
 
 bool LayerGiveUpConfirm::show()
 {
-    // The ticket counters of the merge, magic pair, wish wheel and treasure express events join
-    // here when those events exist; the level quest's balance is the one counter so far.
-    return ItemLevelQuest::tempCount > 0;
+    return ItemLevelQuest::tempCount > 0 || NodeMagicPairTickets::count > 0 || NodeMergeTicketCounter::count > 0 ||
+           NodeWishWheelTicketCounter::count > 0 || NodeTreasureExpressTicket::count > 0;
 }
 
 bool LayerGiveUpConfirm::init()

@@ -13,6 +13,8 @@
 // ("merge_build_finished" + stage, "1" or "0" joined by "*").
 class LayerMergeBuild : public engine::Layer {
 public:
+    ENGINE_CREATE_FUNC(LayerMergeBuild)
+
     static constexpr int kStageCount = 5;
     static constexpr int kSlotsPerStage = 29;
     // Items below this level are never asked for.
@@ -45,4 +47,7 @@ public:
     static engine::Vec2 curveControlPoint(const engine::Vec2& p1, const engine::Vec2& p2);
     // The season reset.
     static void reset();
+
+protected:
+    LayerMergeBuild() = default;
 };

@@ -390,7 +390,7 @@ void MergeBoard::showFirstGuide()
 {
     MergeBoardItem* first = itemAt(kFirstGuideCells[0]);
     MergeBoardItem* second = itemAt(kFirstGuideCells[1]);
-    if (LayerGuide::instance != nullptr && LayerGuide::instance->tryShowFirstMergeGuide(first, second)) {
+    if (LayerGuide::instance != nullptr && LayerGuide::instance->tryShowInformationGuide(first, second)) {
         first->setScale(kGuidedScale);
         second->setScale(kGuidedScale);
     }

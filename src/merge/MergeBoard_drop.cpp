@@ -188,7 +188,7 @@ void MergeBoard::merge(MergeBoardItem* dragged, MergeBoardItem* target)
                 refresh();
                 MergeInfoBar* infoBar = ownerLayer != nullptr ? ownerLayer->infoBar() : nullptr;
                 if (LayerGuide::instance != nullptr) {
-                    LayerGuide::instance->tryShowMergeBuyItemGuide(bubble, infoBar != nullptr ? infoBar->buyHolder() : nullptr);
+                    LayerGuide::instance->CleanShowMergeBuyItemPile(bubble, infoBar != nullptr ? infoBar->buyHolder() : nullptr);
                 }
             }
         }

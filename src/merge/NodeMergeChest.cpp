@@ -200,7 +200,7 @@ void NodeMergeChest::onButtonTouch(engine::Ref* sender, engine::ui::Widget::Touc
         LayerMergeEvent* owner = _board != nullptr ? _board->owner() : nullptr;
         MergeStorageButton* storage = owner != nullptr ? owner->storageButton() : nullptr;
         if (LayerGuide::instance != nullptr) {
-            LayerGuide::instance->tryShowMergeStorageGuide(storage != nullptr ? storage->layoutNode() : nullptr);
+            LayerGuide::instance->tryShowDbmsStorageCarGuide(storage != nullptr ? storage->layoutNode() : nullptr);
         }
         return;
     }

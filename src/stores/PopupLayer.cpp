@@ -58,9 +58,14 @@ void PopupLayer::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEve
 
 void PopupLayer::close()
 {
+    close(nullptr);
+}
+
+void PopupLayer::close(const std::function<void()>& beforeRemoval, int fromFrame, int toFrame)
+{
     if (_closing) {
         return;
     }
     _closing = true;
-    closePopup(this, _timeline.get());
+    closePopup(this, _timeline.get(), beforeRemoval, fromFrame, toFrame);
 }

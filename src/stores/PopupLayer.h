@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "common/PopupSupport.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Layer.h"
@@ -12,6 +15,9 @@ class PopupLayer : public engine::Layer {
 public:
     // Plays the closing frames and removes the popup; a second call while it closes does nothing.
     void close();
+    // The same; `beforeRemoval` runs just before the popup goes, after closing frames of its own.
+    void close(const std::function<void()>& beforeRemoval, int fromFrame = kPopupCloseStartFrame,
+               int toFrame = kPopupCloseEndFrame);
     bool isClosing() const { return _closing; }
 
     engine::Node* layoutNode() const { return _layout; }

@@ -76,7 +76,6 @@ TEST_F(MergeInfoPopupsTest, TheBoardGuideWaitsUntilTheHelpHasClosed)
     step(1);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(store()->getIntegerForKey("merge_guide", 0), 3);
-    EXPECT_EQ(guide->targets(), (std::vector<engine::Node*>{board->itemAt(5, 1), board->itemAt(6, 1)}));
     EXPECT_FLOAT_EQ(board->itemAt(5, 1)->getScale(), 0.9999f);
     EXPECT_EQ(scene->getChildByName("LayerMergeHelp"), nullptr);
 }

@@ -26,23 +26,6 @@ using Actives = std::vector<EActivitiesType>;
 
 class EventSchedulerTest : public stores_test::StoresTest {
 protected:
-    void SetUp() override
-    {
-        StoresTest::SetUp();
-        // The events' static copies of their end times outlive a test; a new save has none.
-        for (int* endTime : {&LayerMonkeyRun::endTime, &LayerMagicPair::endTime, &LayerShellFloors::endTime,
-                             &LayerMonopoly::endTime, &GameJackpot::endTime, &LayerDreamDash::endTime,
-                             &LayerTreasureWheel::endTime, &LayerWishWheel::endTime, &LayerTreasureExpress::endTime,
-                             &LayerMagicalSale::endTime, &LayerFlowerSale::endTime, &LayerJigsawEvent::endTime,
-                             &LayerAsiaJourney::endTime, &LayerWonderDeals::endTime, &LayerTournament::endTime}) {
-            *endTime = -1;
-        }
-        LayerAsiaJourney::configs.clear();
-        LayerJigsawEvent::configs.clear();
-        LayerTreasureExpress::configs.clear();
-        EventScheduler::actives.clear();
-    }
-
     // The home map is built at second `second` of the minute.
     static void buildHomeMapAt(int second)
     {

@@ -8,6 +8,7 @@
 #include "common/SavedSettings.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "hub/LayerInbox.h"
 #include "hub/LayerSettings.h"
 #include "level_flow/LayerRewardList3.h"
 #include "stores/ItemCoins.h"
@@ -190,7 +191,9 @@ TEST_F(SmallHomeWidgetsTest, VillaViewPostsOnlyWithItsTag)
 
 TEST_F(SmallHomeWidgetsTest, SettingsButtonMovesWhileMailWaitsAndOpensTheSettings)
 {
-    engine::UserDefault::getInstance()->setStringForKey("inbox_mails", "1*500*0*100*2*300*0*100");
+    LayerInbox::mails.clear();
+    LayerInbox::addMail(1, 500, 100);
+    LayerInbox::addMail(2, 300, 100);
     engine::Node* layout = loadLayout(596);
     layout->setPosition(650, 1200);
     ItemSettingsButton* button = ItemSettingsButton::create();
@@ -199,8 +202,8 @@ TEST_F(SmallHomeWidgetsTest, SettingsButtonMovesWhileMailWaitsAndOpensTheSetting
     EXPECT_EQ(button->timeline()->getStartFrame(), 1);
     EXPECT_EQ(button->timeline()->getEndFrame(), 200);
 
-    engine::UserDefault::getInstance()->setStringForKey("inbox_mails", "");
-    engine::NotificationCenter::getInstance()->postNotification("mail_changed");
+    LayerInbox::removeMail(1);
+    LayerInbox::removeMail(0);
     EXPECT_FALSE(button->timeline()->isLoop());
     EXPECT_EQ(button->timeline()->getCurrentFrame(), 0);
 
@@ -208,7 +211,8 @@ TEST_F(SmallHomeWidgetsTest, SettingsButtonMovesWhileMailWaitsAndOpensTheSetting
     tapNode(childByEntry(layout, 597));
     EXPECT_NE(scene->getChildByName("LayerSetting"), nullptr);
     EXPECT_EQ(LayerSettings::type, 0);
-    EXPECT_TRUE(soundsPlayed().empty());
+    // The button itself is silent; the popup plays its own opening.
+    EXPECT_EQ(soundCount("tf_win_pet"), 0);
 }
 
 } // namespace

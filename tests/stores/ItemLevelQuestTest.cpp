@@ -131,7 +131,7 @@ TEST_F(ItemLevelQuestTest, ACompletedQuestShowsItsRewardAndTheNextStarts)
     // Collecting flies the coins and ends the hold on the home map.
     const int coins = getSavedInt("goldCount", 5000);
     step(60);
-    tapNode(childByEntry(popup->panel(), 212));
+    tapNode(childByEntry(popup->panel(), 50));
     EXPECT_FALSE(ItemLevelQuest::willReward);
     stepSeconds(3.0f);
     EXPECT_EQ(getSavedInt("goldCount", 5000), coins + 2000);

@@ -7,11 +7,44 @@
 #include "common/GameClock.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
+#include "events/dice/LayerAsiaJourney.h"
+#include "events/dice/LayerDreamDash.h"
+#include "events/dice/LayerJigsawEvent.h"
+#include "events/dice/LayerMonopoly.h"
+#include "events/minigames/LayerMagicPair.h"
+#include "events/minigames/LayerMonkeyRun.h"
+#include "events/minigames/LayerShellFloors.h"
+#include "events/minigames/LayerTreasureExpress.h"
+#include "events/wheels/GameJackpot.h"
+#include "events/wheels/LayerTournament.h"
+#include "events/wheels/LayerWishWheel.h"
 #include "level_data/LevelData.h"
+#include "store/LayerFlowerSale.h"
+#include "store/LayerMagicalSale.h"
+#include "store/LayerTreasureWheel.h"
+#include "store/LayerWonderDeals.h"
+#include "stores/EventScheduler.h"
 
 namespace stores_test {
 
 using common_test::fixClockAt;
+
+// The events' static copies of their end times and configurations outlive a test; a new save has
+// none.
+inline void resetEventStatics()
+{
+    for (int* endTime : {&LayerMonkeyRun::endTime, &LayerMagicPair::endTime, &LayerShellFloors::endTime,
+                         &LayerMonopoly::endTime, &GameJackpot::endTime, &LayerDreamDash::endTime,
+                         &LayerTreasureWheel::endTime, &LayerWishWheel::endTime, &LayerTreasureExpress::endTime,
+                         &LayerMagicalSale::endTime, &LayerFlowerSale::endTime, &LayerJigsawEvent::endTime,
+                         &LayerAsiaJourney::endTime, &LayerWonderDeals::endTime, &LayerTournament::endTime}) {
+        *endTime = -1;
+    }
+    LayerAsiaJourney::configs.clear();
+    LayerJigsawEvent::configs.clear();
+    LayerTreasureExpress::configs.clear();
+    EventScheduler::actives.clear();
+}
 
 // The notices the stores post, in the order they came.
 class NoticeRecorder {
@@ -36,6 +69,7 @@ protected:
     void SetUp() override
     {
         common_test::CommonTest::SetUp();
+        resetEventStatics();
         fixClockAt(2026, 6, 10, 12, 0, 0);
         LevelData::setCurrentLevel(40);
     }

@@ -116,3 +116,42 @@ int LayerAsiaJourney::superDiceSecondsLeft()
     const std::int64_t left = static_cast<std::int64_t>(configs[kSuperDiceEndSlot]) - gameClockSeconds();
     return left >= 1 && left <= kSuperDiceLongest ? static_cast<int>(left) : 0;
 }
+
+int LayerAsiaJourney::guideStep()
+{
+    loadConfigs();
+    return configs[kGuideStepSlot];
+}
+
+void LayerAsiaJourney::setGuideStep(int step)
+{
+    loadConfigs();
+    configs[kGuideStepSlot] = step;
+    saveConfigs();
+}
+
+int LayerAsiaJourney::taskGuideIndex()
+{
+    loadConfigs();
+    return configs[kTaskGuideSlot];
+}
+
+void LayerAsiaJourney::setTaskGuideIndex(int index)
+{
+    loadConfigs();
+    configs[kTaskGuideSlot] = index;
+    saveConfigs();
+}
+
+int LayerAsiaJourney::buildingGuideIndex()
+{
+    loadConfigs();
+    return configs[kBuildingGuideSlot];
+}
+
+void LayerAsiaJourney::setBuildingGuideIndex(int index)
+{
+    loadConfigs();
+    configs[kBuildingGuideSlot] = index;
+    saveConfigs();
+}

@@ -26,6 +26,15 @@ public:
     // Seconds left of the super-dice period, 0 when none runs.
     static int superDiceSecondsLeft();
 
+    // The event's tutorial guides: the board's guide step (0..6), the task screen's and the
+    // building screen's guide indices. A new journey keeps them.
+    static int guideStep();
+    static void setGuideStep(int step);
+    static int taskGuideIndex();
+    static void setTaskGuideIndex(int index);
+    static int buildingGuideIndex();
+    static void setBuildingGuideIndex(int index);
+
 protected:
     LayerAsiaJourney() = default;
 

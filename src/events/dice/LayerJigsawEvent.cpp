@@ -21,15 +21,37 @@ int LayerJigsawEvent::secondsLeft()
     return eventSecondsLeft(endTime, kEndTimeKey, kRunSeconds);
 }
 
+namespace {
+
+void loadConfigsOnce()
+{
+    if (LayerJigsawEvent::configs.empty()) {
+        LayerJigsawEvent::configs = loadSavedIntList(kConfigKey, kSlots);
+    }
+}
+
+} // namespace
+
 void LayerJigsawEvent::reset()
 {
-    if (configs.empty()) {
-        configs = loadSavedIntList(kConfigKey, kSlots);
-    }
+    loadConfigsOnce();
     // The guide step belongs to the home guides and outlives the event.
     const int guideStep = configs[kGuideSlot];
     configs.assign(kSlots, 0);
     configs[kGuideSlot] = guideStep;
     configs[kDiceSlot] = kStartDice;
+    saveSavedIntList(kConfigKey, configs);
+}
+
+int LayerJigsawEvent::guideStep()
+{
+    loadConfigsOnce();
+    return configs[kGuideSlot];
+}
+
+void LayerJigsawEvent::setGuideStep(int step)
+{
+    loadConfigsOnce();
+    configs[kGuideSlot] = step;
     saveSavedIntList(kConfigKey, configs);
 }

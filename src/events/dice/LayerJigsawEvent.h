@@ -7,6 +7,8 @@
 // The jigsaw dice event: what the event scheduler asks of it.
 class LayerJigsawEvent : public engine::Layer {
 public:
+    ENGINE_CREATE_FUNC(LayerJigsawEvent)
+
     static constexpr int kRunSeconds = 86400;
     static constexpr const char* kEndTimeKey = "jigsaw_endtime";
 
@@ -19,6 +21,9 @@ public:
     static int secondsLeft();
     // A fresh event: everything 0 but the guide step, and two dice.
     static void reset();
+    // The step of the event's tutorial guide, kept in the configuration across runs.
+    static int guideStep();
+    static void setGuideStep(int step);
 
 protected:
     LayerJigsawEvent() = default;

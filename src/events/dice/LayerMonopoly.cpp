@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "stores/EventClock.h"
 #include "stores/SaturatingMath.h"
@@ -43,4 +44,14 @@ int LayerMonopoly::diceCount()
 void LayerMonopoly::addDice(int n)
 {
     setSavedInt(kDiceKey, std::max(saturatingAdd(diceCount(), n), 0));
+}
+
+bool LayerMonopoly::shouldShow()
+{
+    return false;
+}
+
+void LayerMonopoly::markShown()
+{
+    setSavedInt("monopoly_showtime", gameClockSeconds());
 }

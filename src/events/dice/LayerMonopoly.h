@@ -5,6 +5,8 @@
 // The monopoly dice-board event: what the item inventory and the event scheduler ask of it.
 class LayerMonopoly : public engine::Layer {
 public:
+    ENGINE_CREATE_FUNC(LayerMonopoly)
+
     static constexpr int kRunSeconds = 432000;
     static constexpr const char* kEndTimeKey = "monopoly_endTime";
 
@@ -18,6 +20,12 @@ public:
     static int diceCount();
     // Never below 0.
     static void addDice(int n);
+
+    // Whether the home map's popup chain opens the board by itself. The board's own rule comes
+    // with the board; until then it never opens unasked.
+    static bool shouldShow();
+    // Remembers when the chain opened it ("monopoly_showtime").
+    static void markShown();
 
 protected:
     LayerMonopoly() = default;

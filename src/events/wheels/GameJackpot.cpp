@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "common/GameClock.h"
 #include "common/SavedSettings.h"
+#include "engine/scene/Scene.h"
 #include "stores/EventClock.h"
 #include "stores/SaturatingMath.h"
 
@@ -28,4 +30,20 @@ int GameJackpot::freeDrops()
 void GameJackpot::addFreeDrops(int n)
 {
     setSavedInt(kFreeDropsKey, std::max(saturatingAdd(freeDrops(), n), 0));
+}
+
+bool GameJackpot::shouldShow()
+{
+    return false;
+}
+
+void GameJackpot::markShown()
+{
+    setSavedInt("last_jack_showtime", gameClockSeconds());
+}
+
+engine::Scene* GameJackpot::createScene()
+{
+    // The board scene comes with the drop-ball board; a bare scene holds its place.
+    return engine::Scene::create();
 }

@@ -89,3 +89,8 @@ void LayerTournament::reset()
     // A new tournament ends the local time of day after now.
     storeEventEndTime(endTime, kEndTimeKey, saturatingAdd(gameClockSeconds(), secondsOfDay()));
 }
+
+bool LayerTournament::shouldShow()
+{
+    return false;
+}

@@ -5,6 +5,8 @@
 // The tournament against generated opponents: what the event scheduler asks of it.
 class LayerTournament : public engine::Layer {
 public:
+    ENGINE_CREATE_FUNC(LayerTournament)
+
     static constexpr int kWindowSeconds = 172800;
     static constexpr int kOpponents = 30;
 
@@ -16,6 +18,9 @@ public:
     static bool checkNewRound();
     // Starts the next tournament: the player's stars start over, new opponents, a new end.
     static void reset();
+    // Whether the home map's popup chain shows the start popup. The tournament's own rule comes
+    // with its screens; until then it never shows unasked.
+    static bool shouldShow();
 
 protected:
     LayerTournament() = default;

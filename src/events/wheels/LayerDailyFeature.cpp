@@ -1,0 +1,7 @@
+#include "events/wheels/LayerDailyFeature.h"
+
+
+bool LayerDailyFeature::shouldShow()
+{
+    return false;
+}

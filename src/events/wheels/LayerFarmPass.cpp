@@ -1,0 +1,7 @@
+#include "events/wheels/LayerFarmPass.h"
+
+
+bool LayerFarmPass::checkShowSeasonEnd()
+{
+    return false;
+}

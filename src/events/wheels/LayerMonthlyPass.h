@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+// The monthly pass screen (home map screen 3).
+class LayerMonthlyPass : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerMonthlyPass)
+
+    static constexpr int kFirstLevelAfter = 66;
+
+    // The pass is open to players above level 66.
+    static bool shouldShow();
+
+protected:
+    LayerMonthlyPass() = default;
+};

@@ -1,0 +1,6 @@
+#include "events/wheels/NodeFarmPassIcon.h"
+
+bool NodeFarmPassIcon::isRunning() const
+{
+    return false;
+}

@@ -1,0 +1,215 @@
+#include "hub/SceneHome.h"
+
+#include <string>
+
+#include "build/GameVillaGuide.h"
+#include "build/LayerHomeBuild.h"
+#include "build/LayerVilla.h"
+#include "common/StringTable.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Transition.h"
+#include "events/dice/GameMemberDashBright.h"
+#include "events/dice/LayerJigsawEvent.h"
+#include "events/dice/LayerMonopoly.h"
+#include "events/minigames/LayerMagicPair.h"
+#include "events/minigames/LayerMonkeyRun.h"
+#include "events/minigames/LayerShellFloors.h"
+#include "events/wheels/GameJackpot.h"
+#include "events/wheels/LayerDailyFeature.h"
+#include "events/wheels/LayerFarmPass.h"
+#include "events/wheels/LayerFarmPassReset.h"
+#include "events/wheels/LayerMonthlyPass.h"
+#include "events/wheels/LayerTournament.h"
+#include "events/wheels/LayerTournamentStart.h"
+#include "hub/LayerGuide.h"
+#include "hub/LayerRateUs.h"
+#include "hub/LayerSaleType4.h"
+#include "hub/LayerWatchVideoX2.h"
+#include "merge/LayerMergeEvent.h"
+#include "stores/ItemLevelQuest.h"
+
+namespace {
+
+constexpr int kMonkeyRunEntry = 2152;
+constexpr int kMagicPairEntry = 2070;
+constexpr int kWatchOfferEntry = 167;
+constexpr int kLevelQuestSlotEntry = 139;
+constexpr int kMergeIconEntry = 138;
+constexpr int kMonthlyPassIconEntry = 141;
+constexpr int kTreasureExpressIconEntry = 132;
+constexpr int kJigsawIconEntry = 135;
+constexpr int kBuildSlotEntry = 142;
+
+template <typename Layer>
+engine::Node* makeLayer()
+{
+    return Layer::create();
+}
+
+// The screens of the dispatcher: the name each is added and found under, and how it is made.
+// Screens whose classes come with their own features (null here) open nothing until then.
+struct LayerEntry {
+    int nameEntry;
+    engine::Node* (*make)();
+};
+const LayerEntry kLayers[kLayerCount] = {
+    {168, &makeLayer<LayerFarmPass>},
+    {169, nullptr}, // LayerDreamDash, with the dream dash screen
+    {170, &makeLayer<GameMemberDashBright>},
+    {171, &makeLayer<LayerMonthlyPass>},
+    {172, &makeLayer<LayerTournament>},
+    {187, nullptr}, // the level-start popup, through OperandPlayLevelLayer
+    {173, nullptr}, // LayerPiggyBank, with the piggy bank
+    {174, nullptr}, // LayerSaleType0, with the sale offers
+    {175, nullptr}, // LayerSaleType1
+    {176, nullptr}, // LayerOfferBundle65
+    {177, nullptr}, // LayerOfferBundle64
+    {178, &makeLayer<LayerSaleType4>},
+    {179, nullptr}, // LayerTreasureWheel, with the treasure wheel sale
+    {180, nullptr}, // LayerMagicalSale, with the magical sale
+    {181, nullptr}, // LayerFlowerSale, with the flower sale
+    {182, &makeLayer<LayerJigsawEvent>},
+    {183, nullptr}, // LayerAsiaJourney, with the asia journey screen
+    {184, nullptr}, // LayerWonderDeals, with the deals ladder
+};
+
+} // namespace
+
+void SceneHome::requestLayer(ELayers layer)
+{
+    layerToShow = layer;
+    engine::NotificationCenter::getInstance()->postNotification("show_layer");
+}
+
+void SceneHome::onShowLayer(engine::Ref* /*object*/)
+{
+    const int layer = layerToShow;
+    if (layer == kLayerLevelStart) {
+        OperandPlayLevelLayer();
+        return;
+    }
+    if (layer < 0 || layer >= kLayerCount) {
+        return;
+    }
+    const LayerEntry& entry = kLayers[layer];
+    const std::string name = stringTableEntry(entry.nameEntry);
+    if (getChildByName(name) != nullptr || entry.make == nullptr) {
+        return;
+    }
+    if (engine::Node* screen = entry.make()) {
+        addChild(screen, 0, name);
+    }
+}
+
+void SceneHome::onCheckShowLayer(engine::Ref* /*object*/)
+{
+    if (_chainShown) {
+        runPopupChain();
+    }
+}
+
+void SceneHome::runPopupChain()
+{
+    HomePopupChain::State state{fromType, showLayerTimes, _chainShown};
+    HomePopupChain::Context context;
+    context.rewardPending = ItemLevelQuest::hasPendingReward();
+    context.guideVisible = [this] { return _guideLayer != nullptr && _guideLayer->isVisible(); };
+    context.releaseShield = [this] { setPlayEnabled(true); };
+    const HomePopupChain::Outcome outcome = popupChain().runPass(state, context);
+    showLayerTimes = state.shownTimes;
+    _chainShown = state.chainShown;
+    if (outcome.openLevelStart) {
+        OperandPlayLevelLayer();
+    }
+}
+
+const HomePopupChain& SceneHome::popupChain()
+{
+    if (!_popupChain) {
+        _popupChain = std::make_unique<HomePopupChain>(chainRows());
+    }
+    return *_popupChain;
+}
+
+std::vector<HomePopupChain::Row> SceneHome::chainRows()
+{
+    // Adds a new screen of the kind to the map; a screen that fails to build adds nothing.
+    auto add = [this](engine::Node* screen, int z, const std::string& name) {
+        if (screen != nullptr) {
+            addChild(screen, z, name);
+        }
+    };
+    auto guide = [this](bool (LayerGuide::*step)(engine::Node*), int slot) {
+        return [this, step, slot] { return _guideLayer != nullptr && (_guideLayer->*step)(layoutNode(slot)); };
+    };
+    const std::string monkeyRun = stringTableEntry(kMonkeyRunEntry);
+    // Rows in the order they are asked; those of features still to come are never due.
+    return {
+        {false, [] { return LayerMonkeyRun::isRestart; },
+         [add, monkeyRun] { add(LayerMonkeyRun::create(), 0, monkeyRun); }},
+        {true, nullptr, nullptr}, // LayerMagicalSale::shouldShow, countShown, then layer 13
+        {true, nullptr, nullptr}, // LayerFlowerSale::shouldShow, markShown, then layer 14
+        {false, guide(&LayerGuide::tryShowLevelQuestGuide, kLevelQuestSlotEntry), nullptr},
+        {false, guide(&LayerGuide::tryShowMergeIconGuide, kMergeIconEntry), nullptr},
+        {false, guide(&LayerGuide::tryShowMonthlyPassIconGuide, kMonthlyPassIconEntry), nullptr},
+        {false, guide(&LayerGuide::tryShowTreasureExpressIconGuide, kTreasureExpressIconEntry), nullptr},
+        {false, guide(&LayerGuide::tryShowJigsawIconGuide, kJigsawIconEntry), nullptr},
+        {true, nullptr, nullptr},  // LayerAsiaJourney::shouldAutoShow, markAutoShown, then layer 16
+        {true, nullptr, nullptr},  // LayerWonderDeals::shouldAutoShow, markAutoShown, then layer 17
+        {false, &LayerDailyFeature::shouldShow, [add] { add(LayerDailyFeature::create(), 0, ""); }},
+        {false, nullptr, nullptr}, // SalesOffer::shouldAutoShow, then SalesOffer::show
+        {true, nullptr, nullptr},  // LayerTreasureWheel::shouldShow, markShown, then layer 12
+        {false, &LayerVilla::shouldShowGuide,
+         [add] {
+             GameVillaGuide* villaGuide = GameVillaGuide::create();
+             add(villaGuide, 0, "");
+             if (villaGuide != nullptr) {
+                 villaGuide->show(1);
+             }
+         }},
+        {true, &LayerFarmPass::checkShowSeasonEnd,
+         [add] { add(LayerFarmPassReset::create(), 1, "LayerClaimFarmPass"); }},
+        {true, nullptr, nullptr}, // LayerPiggyBank::shouldShow, the popup (173), then markShown
+        {true, &LayerRateUs::shouldShow, [add] { add(LayerRateUs::create(), 0, ""); }},
+        {true, &LayerTournament::shouldShow, [add] { add(LayerTournamentStart::create(), 0, ""); }},
+        {true, &LayerMergeEvent::shouldShow, [add] { add(LayerMergeEvent::create(), 0, "SceneMerge"); }},
+        {true, &LayerShellFloors::shouldShow,
+         [add] {
+             LayerShellFloors::markShown();
+             add(LayerShellFloors::create(), 0, "");
+         }},
+        {true, &LayerMonopoly::shouldShow,
+         [add] {
+             LayerMonopoly::markShown();
+             add(LayerMonopoly::create(), 0, "");
+         }},
+        {true, &GameJackpot::shouldShow,
+         [] {
+             GameJackpot::markShown();
+             if (engine::Scene* board = GameJackpot::createScene()) {
+                 engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(kFadeSeconds, board));
+             }
+         }},
+        {true, &LayerMagicPair::shouldShow,
+         [add] {
+             LayerMagicPair::markShown();
+             add(LayerMagicPair::create(), 0, stringTableEntry(kMagicPairEntry));
+         }},
+        {true, &LayerMonkeyRun::shouldShow, [add, monkeyRun] { add(LayerMonkeyRun::create(), 0, monkeyRun); }},
+        {true, nullptr, nullptr}, // LayerDreamDash::shouldShow, then LayerDreamDash::WsdlGame
+        {true, &LayerWatchVideoX2::shouldShow,
+         [this, add] {
+             const std::string name = stringTableEntry(kWatchOfferEntry);
+             if (getChildByName(name) == nullptr) {
+                 add(LayerWatchVideoX2::create(), 0, name);
+             }
+         }},
+        {false, &LayerHomeBuild::needsButtonGuide,
+         [this] {
+             if (LayerGuide::instance != nullptr) {
+                 LayerGuide::instance->tryShowBuildButtonGuide(layoutNode(kBuildSlotEntry));
+             }
+         }},
+    };
+}
