@@ -3,14 +3,25 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/Layer.h"
+#include "merge/MergePopupLayer.h"
+
+namespace engine::ui {
+class ScrollView;
+}
+
+class ItemMergeCollectionChest;
 
 // The collection of the merge event: which items the player has produced this season
 // ("merge_item_unlock") and which of their rewards were claimed ("merge_item_claim"), one bit
 // per item at 17 x type + level, saved as 272 pieces "1" or "0" joined by "*". Level 3 and the
 // levels from 5 up pay a reward once.
-class LayerMergeCollection : public engine::Layer {
+//
+// The popup shows every chain in play as a row of its levels, locked until discovered, with the
+// reward chests of the rewarded levels.
+class LayerMergeCollection : public MergePopupLayer {
 public:
+    ENGINE_CREATE_FUNC(LayerMergeCollection)
+
     static constexpr int kBitCount = 272;
     static constexpr int kLevelsPerType = 17;
 
@@ -37,4 +48,25 @@ public:
     // The height of the collection's scroll content by build stage.
     static int contentHeight();
     static void reset();
+
+    void refresh();
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
+
+    engine::Node* row(int type) const;
+    // The cell of a level of a row, and its reward chest when it carries one.
+    engine::Node* cell(int type, int level) const;
+    ItemMergeCollectionChest* chest(int type, int level) const;
+    engine::ui::ScrollView* scrollView() const { return _scrollView; }
+    engine::Node* contentNode() const { return _content; }
+
+protected:
+    LayerMergeCollection() = default;
+    ~LayerMergeCollection() override;
+    bool init() override;
+
+private:
+    engine::Node* _closeButton = nullptr;
+    engine::ui::ScrollView* _scrollView = nullptr;
+    engine::Node* _content = nullptr;
+    std::array<engine::Node*, 15> _rows{};
 };

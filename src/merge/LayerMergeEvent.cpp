@@ -12,10 +12,13 @@
 #include "merge/LayerMergeHelp.h"
 #include "merge/LayerMergeStore.h"
 #include "merge/MergeBoard.h"
+#include "merge/MergeBuildButton.h"
 #include "merge/MergeInfoBar.h"
+#include "merge/MergeOrdersButton.h"
 #include "merge/MergeStorageButton.h"
 #include "merge/MergeTipsBanner.h"
 #include "merge/NodeMergeChest.h"
+#include "merge/NodeMergeCollectionIcon.h"
 #include "stores/ItemCoins.h"
 #include "stores/LayoutLookup.h"
 #include "stores/WidgetTouch.h"
@@ -107,6 +110,10 @@ bool LayerMergeEvent::init()
         thirdBar->setPositionY(tall ? kTallLift : 0.0f);
     }
 
+    if (engine::Node* buildSlot = childByEntries(topBar, {kBuildHolderEntry, kBuildButtonEntry})) {
+        MergeBuildButton::create()->attachToLayout(buildSlot, this);
+    }
+
     _board = MergeBoard::create();
     _board->setOwnerLayer(this);
     _board->setPosition(engine::Vec2::ZERO);
@@ -148,6 +155,12 @@ bool LayerMergeEvent::init()
     _board->setStorageButton(_storageButton);
 
     MergeTipsBanner::create()->attachToLayout(childByEntry(_contentNode, kTipsEntry), _contentNode);
+    if (engine::Node* collection = childByEntry(topBar, kCollectionEntry)) {
+        NodeMergeCollectionIcon::create()->attachToLayout(collection, this);
+    }
+    if (engine::Node* orders = childByEntry(topBar, kOrdersEntry)) {
+        MergeOrdersButton::create()->attachToLayout(orders, this);
+    }
 
     _coinCounterNode = childByEntry(bottomBar, kCoinCounterEntry);
     if (_coinCounterNode != nullptr) {

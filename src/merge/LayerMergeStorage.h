@@ -3,14 +3,22 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene/Layer.h"
+#include "merge/MergePopupLayer.h"
+
+namespace engine::ui {
+class ScrollView;
+}
 
 // The merge storage: slots beside the board where items wait, 3 owned from the start and up to
 // 100 bought one at a time for coins ("merge_storage_count"). The contents are saved as
 // "merge_storage", type*level per slot joined by "*". Every operation reloads the contents from
 // the settings store first, so the statics never drift from the saved game.
-class LayerMergeStorage : public engine::Layer {
+//
+// The popup lists the owned slots and one more cell that sells the next slot, four to a row.
+class LayerMergeStorage : public MergePopupLayer {
 public:
+    ENGINE_CREATE_FUNC(LayerMergeStorage)
+
     static constexpr int kFirstSlots = 3;
     static constexpr int kMostSlots = 100;
 
@@ -38,4 +46,23 @@ public:
     static void reportItemsToBuild();
     // The season reset: the contents go, the bought slots stay.
     static void reset();
+    // The height of the popup's scroll content for a slot count.
+    static float contentHeight(int count);
+    // Where cell i stands in the scroll content of that height.
+    static engine::Vec2 cellPosition(int i, float height);
+
+    void refresh();
+    void onSlotCountChanged() { refresh(); }
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
+
+    engine::ui::ScrollView* scrollView() const { return _scrollView; }
+
+protected:
+    LayerMergeStorage() = default;
+    ~LayerMergeStorage() override;
+    bool init() override;
+
+private:
+    engine::Node* _closeButton = nullptr;
+    engine::ui::ScrollView* _scrollView = nullptr;
 };

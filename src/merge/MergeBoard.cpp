@@ -192,6 +192,53 @@ void MergeBoard::clearSaved()
     MergeBoardItem::bubblesEndTime.clear();
 }
 
+namespace {
+
+// The saved board with the flags of its running bubble copies, for when no board is open.
+MergeBoardModel savedModel()
+{
+    MergeBoardModel model;
+    model.loadText(engine::UserDefault::getInstance()->getStringForKey(kPlateKey, ""));
+    MergeBoardItem::loadBubbles();
+    const int now = gameClockSeconds();
+    for (const MergeBoardItem::BubbleEntry& entry : MergeBoardItem::bubblesEndTime) {
+        if (!MergeBoardItem::hasRunOut(entry, now)) {
+            model.at(entry.column, entry.row).bubble = true;
+        }
+    }
+    return model;
+}
+
+} // namespace
+
+bool MergeBoard::takeItemOfKind(int type, int level)
+{
+    if (instance != nullptr) {
+        return instance->removeItemOfKind(type, level);
+    }
+    MergeBoardModel model = savedModel();
+    const MergeCell cell = model.findItem(type, level);
+    if (!MergeBoardModel::inGrid(cell)) {
+        return false;
+    }
+    model.at(cell).item = {};
+    engine::UserDefault::getInstance()->setStringForKey(kPlateKey, model.savedText());
+    recountOwnedItems();
+    return true;
+}
+
+void MergeBoard::recountOwnedItems()
+{
+    ownedItems.clear();
+    if (instance != nullptr) {
+        instance->_model.appendOwnedItems(ownedItems);
+    } else {
+        savedModel().appendOwnedItems(ownedItems);
+    }
+    LayerMergeStorage::loadContents();
+    LayerMergeStorage::appendOwnedItems();
+}
+
 void MergeBoard::collectBuildItems()
 {
     const std::string text = engine::UserDefault::getInstance()->getStringForKey(kPlateKey, "");

@@ -34,6 +34,11 @@ public:
     static void collectBuildItems();
     // The season reset: no saved board, no bubble copies.
     static void clearSaved();
+    // Takes an item as removeItemOfKind does: from the live board while one is open, else from
+    // the saved board. False when the board holds no such item outside bubble copies.
+    static bool takeItemOfKind(int type, int level);
+    // Rebuilds ownedItems from the board (the live one, or the saved one) and the storage.
+    static void recountOwnedItems();
     // The start point of the items a chest spawns, in board space: the chest button's corner.
     static const engine::Vec2 kSpawnStart;
     // The control point of a spawned item's curved flight.

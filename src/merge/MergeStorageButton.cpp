@@ -49,7 +49,9 @@ void MergeStorageButton::attachToLayout(engine::Node* layoutNode, engine::Node* 
 
 void MergeStorageButton::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    buttonTouchReleased(sender, type);
+    if (buttonTouchReleased(sender, type) && _parent != nullptr) {
+        _parent->addChild(LayerMergeStorage::create(), 0, kPopupName);
+    }
 }
 
 bool MergeStorageButton::isWithinReach(const engine::Vec2& worldPoint) const

@@ -3,7 +3,7 @@
 #include "common/LabelText.h"
 #include "common/PopupSupport.h"
 #include "common/StringTable.h"
-#include "engine/layout/CSLoader.h"
+#include "merge/MergeLayouts.h"
 #include "stores/LayoutLookup.h"
 
 namespace {
@@ -23,12 +23,7 @@ bool MergeTipBubble::init()
     if (!engine::Node::init()) {
         return false;
     }
-    const std::string file = stringTableEntry(kLayoutEntry);
-    _layoutNode = engine::CSLoader::createNode(file);
-    addChild(_layoutNode);
-    _timeline = engine::CSLoader::createTimeline(file);
-    _layoutNode->runAction(_timeline.get());
-    _timeline->gotoFrameAndPause(0);
+    _layoutNode = addLayoutAtFirstFrame(this, kLayoutEntry, _timeline);
     _label = textLabelOf(childByEntry(_layoutNode, kTextHolderEntry));
     return true;
 }

@@ -16,13 +16,7 @@ protected:
     void SetUp() override
     {
         MergeTest::SetUp();
-        store()->setDoubleForKey("merge_endtime", gameClockSeconds() + 100000.0);
-    }
-    LayerMergeEvent* openLayer()
-    {
-        LayerMergeEvent* layer = LayerMergeEvent::create();
-        scene->addChild(layer, 0, "SceneMerge");
-        return layer;
+        startSeason();
     }
     static NodeMergeChest* chest(const LayerMergeEvent* layer, int kind)
     {
@@ -72,7 +66,7 @@ TEST_F(MergeChestTest, OneChestButtonShowsAtATimeKindTwoFirst)
         }
     }
     store()->setIntegerForKey("merge_chest_count1", 3);
-    LayerMergeEvent* layer = openLayer();
+    openLayer(0);
     ASSERT_NE(chest(layer, 2), nullptr);
     EXPECT_TRUE(chest(layer, 2)->layoutNode()->isVisible());
     EXPECT_FALSE(chest(layer, 0)->layoutNode()->isVisible());
@@ -85,7 +79,7 @@ TEST_F(MergeChestTest, OneChestButtonShowsAtATimeKindTwoFirst)
 TEST_F(MergeChestTest, AnOpenedChestIsUsedUpBeforeItsItemsFly)
 {
     store()->setStringForKey("merge_plate", merge_test::plateWith({{0, 0, kMergeFood, 1}}));
-    LayerMergeEvent* layer = openLayer();
+    openLayer(0);
     NodeMergeChest* blue = chest(layer, 0);
     ASSERT_NE(blue, nullptr);
     EXPECT_EQ(blue->countText()->getString(), "x2");
@@ -124,7 +118,7 @@ TEST_F(MergeChestTest, AChestOnAFullBoardShowsWhyAndPointsAtTheStorage)
         plate += "1*1*";
     }
     store()->setStringForKey("merge_plate", plate);
-    LayerMergeEvent* layer = openLayer();
+    openLayer(0);
     ASSERT_LE(layer->board()->model().freeCellCount(), 5);
     tapNode(chest(layer, 0)->button());
     EXPECT_EQ(NodeMergeChest::chestCount(0), 2);
@@ -136,7 +130,7 @@ TEST_F(MergeChestTest, AChestOnAFullBoardShowsWhyAndPointsAtTheStorage)
 TEST_F(MergeChestTest, AButtonWithoutChestsOpensTheShop)
 {
     store()->setIntegerForKey("merge_chest_count0", 0);
-    LayerMergeEvent* layer = openLayer();
+    openLayer(0);
     tapNode(chest(layer, 0)->button());
     EXPECT_NE(dynamic_cast<LayerMergeStore*>(layer->getChildByName("LayerMergeStore")), nullptr);
 }
@@ -144,7 +138,7 @@ TEST_F(MergeChestTest, AButtonWithoutChestsOpensTheShop)
 TEST_F(MergeChestTest, TicketsBecomeChestsInOneStepWhenTheLayerOpens)
 {
     store()->setIntegerForKey("merge_ticket", 44);
-    LayerMergeEvent* layer = openLayer();
+    openLayer(0);
     step(34);
     EXPECT_EQ(NodeMergeChest::tickets(), 44) << "nothing yet at 0.57 s";
     step(1);
@@ -159,7 +153,7 @@ TEST_F(MergeChestTest, TicketsBecomeChestsInOneStepWhenTheLayerOpens)
     EXPECT_EQ(NodeMergeChest::chestCount(0), 4);
 
     // Fewer than 15 tickets make no chest.
-    LayerMergeEvent* again = openLayer();
+    LayerMergeEvent* again = openLayer(0);
     step(120);
     EXPECT_EQ(NodeMergeChest::tickets(), 14);
     EXPECT_EQ(NodeMergeChest::chestCount(0), 4);

@@ -21,14 +21,7 @@ protected:
     void SetUp() override
     {
         MergeTest::SetUp();
-        store()->setDoubleForKey("merge_endtime", gameClockSeconds() + 100000.0);
-    }
-    LayerMergeEvent* openLayer()
-    {
-        layer = LayerMergeEvent::create();
-        scene->addChild(layer, 0, "SceneMerge");
-        step(61);
-        return layer;
+        startSeason();
     }
     // A tap on a cell selects it.
     void tapCell(int column, int row)
@@ -38,7 +31,6 @@ protected:
     }
     MergeInfoBar* bar() const { return layer->infoBar(); }
 
-    LayerMergeEvent* layer = nullptr;
 };
 
 TEST_F(MergeSideWidgetsTest, TheInfoBarDescribesWhatIsSelected)

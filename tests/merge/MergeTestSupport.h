@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "common/GameClock.h"
 #include "engine/platform/UserDefault.h"
 #include "hub/LayerGuide.h"
 #include "merge/LayerMergeBuild.h"
 #include "merge/LayerMergeCollection.h"
+#include "merge/LayerMergeEvent.h"
 #include "merge/LayerMergeStorage.h"
 #include "merge/LayerMergeStoreComplete.h"
 #include "merge/MergeBoard.h"
@@ -110,6 +112,17 @@ protected:
         resetMergeStatics();
     }
 
+    // A season that runs for another 100,000 s.
+    static void startSeason() { store()->setDoubleForKey("merge_endtime", gameClockSeconds() + 100000.0); }
+    // The merge main layer on the scene, stepped `frames` on (its opening takes 60).
+    LayerMergeEvent* openLayer(int frames = 61)
+    {
+        layer = LayerMergeEvent::create();
+        scene->addChild(layer, 0, "SceneMerge");
+        step(frames);
+        return layer;
+    }
+
     // A board on the scene, without the main layer around it.
     MergeBoard* addBoard()
     {
@@ -136,6 +149,8 @@ protected:
     {
         dragTo(board, from, board->convertToWorldSpace(MergeBoardModel::cellPosition(to.column, to.row)));
     }
+
+    LayerMergeEvent* layer = nullptr;
 };
 
 } // namespace merge_test
