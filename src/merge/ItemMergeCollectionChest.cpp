@@ -15,6 +15,7 @@
 #include "merge/LayerMergeCollection.h"
 #include "merge/LayerMergeEvent.h"
 #include "merge/MergeBoard.h"
+#include "merge/MergePayouts.h"
 #include "merge/NodeMergeChest.h"
 #include "stores/GameItem.h"
 #include "stores/LayoutLookup.h"
@@ -104,23 +105,27 @@ void ItemMergeCollectionChest::claim()
     }
     playSound("tf_win_pet");
     LayerMergeEvent* owner = MergeBoard::instance != nullptr ? MergeBoard::instance->owner() : nullptr;
+    engine::Node* holder = owner != nullptr ? static_cast<engine::Node*>(owner) : static_cast<engine::Node*>(getScene());
+    LayerChestReward* reward = LayerChestReward::create();
+    if (holder != nullptr) {
+        holder->addChild(reward, 0, kRewardName);
+    }
     {
-        // The claim, and the coins or the chest it pays, are one saved step.
+        // The claim and what it pays are one saved step; the popup only shows the reward.
         engine::UserDefault::Batch batch;
         LayerMergeCollection::setClaimed(type, level, true);
-        LayerChestReward* reward = LayerChestReward::create();
-        engine::Node* holder = owner != nullptr ? static_cast<engine::Node*>(owner) : static_cast<engine::Node*>(getScene());
-        if (holder != nullptr) {
-            holder->addChild(reward, 0, kRewardName);
-        }
-        if (owner != nullptr) {
-            reward->flyTarget = owner->coinTarget(kTargetDrop + (isTallScreen() ? kTallTargetLift : 0.0f));
-        }
         if (level == kChestRewardLevel) {
             reward->addReward(kItemReward32, 1);
             NodeMergeChest::addChests(1, 0);
         } else {
-            reward->addReward(kItemCoins, LayerMergeCollection::rewardCoins(level));
+            const int coins = LayerMergeCollection::rewardCoins(level);
+            reward->addReward(kItemCoins, coins);
+            if (owner != nullptr) {
+                const engine::Vec2 from = owner->convertToNodeSpace(convertToWorldSpaceAR(engine::Vec2::ZERO));
+                payCoinsWithFly(owner, from, owner->coinTarget(kTargetDrop + (isTallScreen() ? kTallTargetLift : 0.0f)), coins);
+            } else {
+                payCoinsWithFly(nullptr, engine::Vec2::ZERO, engine::Vec2::ZERO, coins);
+            }
         }
     }
     engine::NotificationCenter::getInstance()->postNotification(kChangedNotice);

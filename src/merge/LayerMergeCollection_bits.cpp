@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kUnlockKey = "merge_item_unlock";
 constexpr const char* kClaimKey = "merge_item_claim";
 constexpr const char* kChangedNotice = "merge_chest_count_change";
-constexpr int kChestRewardLevel = 5;
 constexpr int kFirstCoinTableLevel = 5;
 constexpr int kLastCoinTableLevel = 16;
 constexpr int kOtherRewardCoins = 500;

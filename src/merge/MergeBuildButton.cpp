@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/NodeUtilities.h"
 #include "common/LabelText.h"
 #include "common/PopupSupport.h"
 #include "common/StringTable.h"
@@ -64,7 +65,7 @@ void MergeBuildButton::attachToLayout(engine::Node* layout, engine::Node* owner)
     engine::Node* nextHolder = childByEntry(layout, kNextItemHolderEntry);
     nextItemSprite = childByEntry<engine::Sprite*>(nextHolder, kNextItemEntry);
     setLabelTextById(childByEntry<engine::ui::Text*>(nextHolder, kNextItemLabelEntry), kNextItemText);
-    _button = bindButtonTouch(childByEntry(layout, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layout, kButtonEntry), this);
     refresh();
     engine::NotificationCenter::getInstance()->addObserver(this, kChangedNotice,
                                                           [this](engine::Ref*) { onFinishedItemsChanged(); });
@@ -92,7 +93,10 @@ void MergeBuildButton::onFinishedItemsChanged()
             if (nextItemSprite != nullptr) {
                 nextItemSprite->runAction(engine::Sequence::create(
                     engine::DelayTime::create(kPictureSwapDelay),
-                    engine::CallFunc::create([this, picture] { nextItemSprite->setSpriteFrame(picture); }), nullptr));
+                    engine::CallFunc::create(holding(this, [picture](MergeBuildButton* self) {
+                        self->nextItemSprite->setSpriteFrame(picture);
+                    })),
+                    nullptr));
             }
         } else {
             if (nextItemSprite != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/NodeUtilities.h"
 #include "common/LabelText.h"
 #include "common/Language.h"
 #include "common/PopupSupport.h"
@@ -76,7 +77,10 @@ void MergeInfoBar::attachToLayout(engine::Node* layoutNode, engine::Node* parent
         parent->addChild(this);
     }
     engine::Node* content = childByEntry(layoutNode, kContentEntry);
-    auto touch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); };
+    // The buttons belong to the screen's layout: their handler holds the bar.
+    auto touch = holding(this, [](MergeInfoBar* self, engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        self->onButtonTouch(sender, type);
+    });
 
     _emptyPanel = childByEntry(content, kEmptyPanelEntry);
     setLabelTextById(childByEntry<engine::ui::Text*>(_emptyPanel, kEmptyTitleEntry), kEmptyTitleText);

@@ -43,7 +43,7 @@ void MergeOrdersButton::attachToLayout(engine::Node* layout, engine::Node* owner
     if (owner != nullptr) {
         owner->addChild(this, 0, kButtonName);
     }
-    button = bindButtonTouch(childByEntry(layout, kButtonEntry), this);
+    button = bindLayoutButtonTouch(childByEntry(layout, kButtonEntry), this);
     redDot = childByEntry(button, kRedDotEntry);
     lockMark = childByEntry(button, kLockEntry);
     engine::NotificationCenter::getInstance()->addObserver(this, kBoardChangedNotice,

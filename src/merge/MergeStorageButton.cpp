@@ -44,7 +44,7 @@ void MergeStorageButton::attachToLayout(engine::Node* layoutNode, engine::Node* 
     if (parent != nullptr) {
         parent->addChild(this, 0, kButtonName);
     }
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
 }
 
 void MergeStorageButton::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/NodeUtilities.h"
 #include "common/Language.h"
 #include "common/LabelText.h"
 #include "common/PlatformBridge.h"
@@ -165,7 +166,7 @@ void NodeMergeChest::attachToLayout(engine::Node* layoutNode, engine::Node* pare
         parent->addChild(this, 0, kButtonName);
     }
     engine::Node* inner = childByEntries(layoutNode, {kHolderEntry, kInnerEntry});
-    _button = bindButtonTouch(childByEntry(inner, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(inner, kButtonEntry), this);
     _countText = textLabelOf(inner);
     refresh();
     if (_kind == 0) {
@@ -264,5 +265,6 @@ void NodeMergeChest::flyConvertedChests(int chests)
         engine::Show::create(),
         engine::Spawn::create(engine::BezierTo::create(kConvertFlightSeconds, path),
                               engine::ScaleTo::create(kConvertFlightSeconds, kConvertEndScale), nullptr),
-        engine::CallFunc::create([this] { refresh(); }), engine::RemoveSelf::create(), nullptr));
+        engine::CallFunc::create(holding(this, [](NodeMergeChest* self) { self->refresh(); })),
+        engine::RemoveSelf::create(), nullptr));
 }

@@ -39,7 +39,7 @@ void NodeMergeCollectionIcon::attachToLayout(engine::Node* layoutNode, engine::N
     if (holder != nullptr) {
         holder->addChild(this, 0, kIconName);
     }
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _redDot = childByEntry(_button, kRedDotEntry);
     _redDotLabel = textLabelOf(_redDot);
     engine::NotificationCenter::getInstance()->addObserver(this, kChangedNotice,

@@ -36,7 +36,7 @@ void NodeMergeEventIcon::attachToLayout(engine::Node* layoutNode, engine::Node* 
     if (parent != nullptr) {
         parent->addChild(this, 0, kIconName);
     }
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _countdownText = textLabelOf(childByEntry(_button, kTimerGroupEntry));
     refresh();
     schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTickKey);

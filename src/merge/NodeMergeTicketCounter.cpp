@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/NodeUtilities.h"
 #include "common/EffectUtilities.h"
 #include "common/LabelText.h"
 #include "common/StringTable.h"
@@ -98,6 +99,7 @@ void NodeMergeTicketCounter::flyTickets(const engine::Vec2& worldPoint, int n)
                 bump->gotoFrameAndPlay(0, kBumpLastFrame, false);
             }
         }),
-        engine::DelayTime::create(kRefreshDelay), engine::CallFunc::create([this] { refresh(); }),
+        engine::DelayTime::create(kRefreshDelay),
+        engine::CallFunc::create(holding(this, [](NodeMergeTicketCounter* self) { self->refresh(); })),
         engine::RemoveSelf::create(), nullptr));
 }
