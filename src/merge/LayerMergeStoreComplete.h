@@ -9,6 +9,8 @@ class LayerMergeStoreComplete : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerMergeStoreComplete)
 
+    static constexpr const char* kNodeName = "LayerMergeStoreComplete";
+    // The chest kind bought, 1 or 2; set before the popup is built, it decides what it shows.
     inline static int type = 1;
 
 protected:
