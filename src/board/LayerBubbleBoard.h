@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "board/BubbleColors.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+
+namespace engine {
+class FiniteTimeAction;
+}
 
 // The play layer of the level in play. For now it holds what the cells of the field ask of it:
 // where the cells live, their scale, the random pool and the colour picks, and one-shot layout
@@ -36,6 +41,10 @@ public:
     // once and removes it after frames / 60 s. Returns the node (never null), whose children the
     // caller may look up and tint before it goes; null only without a parent.
     static engine::Node* playCsbEffect(engine::Node* parent, const std::string& path, int frames, float x, float y);
+    // The glowing trail of a flying piece: a motion streak and two particle systems added to
+    // `parent` at `position`, each running `action` (the particles a copy), so the trail follows
+    // the action's path and ends with it. The map's star flights use it too, without a board.
+    static void addFlightTrail(engine::Node* parent, const engine::Vec2& position, engine::FiniteTimeAction* action);
 
     // Holds every cell node of the field.
     engine::Node* cellLayer = nullptr;

@@ -94,6 +94,8 @@ TEST_F(StringTableBuildStep, FailsOnAnEntryDefinedTwice)
 {
     EXPECT_NE(scramble("## Shared\n2\tpanel\n## Later\n2\tother\n"), 0);
     EXPECT_NE(errors().find("already defined"), std::string::npos) << errors();
+    // The same name listed by two areas is one entry.
+    EXPECT_EQ(scramble("## Shared\n2\tpanel\n## Later\n2\tpanel\n"), 0) << errors();
 }
 
 TEST_F(StringTableBuildStep, FailsOnATextTooLongOrANumberOutside)
