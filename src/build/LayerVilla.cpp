@@ -218,7 +218,10 @@ bool LayerVilla::init()
     _priceLabel = childByEntry<engine::ui::Text*>(_confirmButton, kPriceEntry);
     setLabelText(_priceLabel, std::to_string(pieceStarCost()));
 
+    // The chain starts now, but its first restart comes at the drawn time, not the chain's own.
+    const float firstIdle = _idleInterval;
     setUpPet();
+    _idleInterval = firstIdle;
 
     schedule([this](float dt) { onTimerTick(dt); }, 1.0f / 60.0f, kTickKey);
     focusNextPiece(1);

@@ -116,6 +116,7 @@ public:
     engine::ui::Widget* petNode() const { return _petNode; }
     engine::SkeletonAnimation* petSkeleton() const { return _petSkeleton; }
     engine::ui::Text* speechLabel() const { return _speechLabel; }
+    engine::ActionTimeline* speechTimeline() const { return _bubbleTimeline.get(); }
     engine::Sprite* starSprite(int index) const;
 
 protected:
