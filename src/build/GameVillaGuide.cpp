@@ -5,6 +5,7 @@
 
 #include "build/LayerVilla.h"
 #include "build/VillaKeys.h"
+#include "build/VillaSkeletons.h"
 #include "common/LabelText.h"
 #include "common/Language.h"
 #include "common/NodeUtilities.h"
@@ -35,15 +36,9 @@ constexpr int kSkipTextId = 149;
 constexpr float kSkipWidth = 150.0f;
 constexpr float kSkipHeight = 36.0f;
 
-constexpr const char* kPetSkeleton = "les_checked/les_graph/panda_pet.skel";
-constexpr const char* kPetAtlas = "les_checked/les_graph/panda_pet.atlas";
 constexpr float kPetScale = 0.8f;
 const engine::Vec2 kPetPosition(20.0f, 95.0f);
-constexpr const char* kPointerSkeleton = "les_checked/les_suppose/dq_doily_floord.skel";
-constexpr const char* kPointerAtlas = "les_checked/les_suppose/dq_doily_floord.atlas";
-constexpr float kPointerScale = 1.2f;
 const engine::Vec2 kPointerRest(357.0f, -148.0f);
-constexpr float kPointerRotation = -30.0f;
 
 const engine::Vec2 kRootPosition(360.0f, 640.0f);
 const engine::Vec2 kPointerStart(295.0f, -178.0f);
@@ -99,14 +94,12 @@ bool GameVillaGuide::init()
     _message = childByEntry<engine::ui::Text*>(guide, kMessageEntry);
 
     if (engine::Node* holder = childByEntry(guide, kPetHolderEntry)) {
-        engine::SkeletonAnimation* pet = engine::SkeletonAnimation::createWithBinaryFile(kPetSkeleton, kPetAtlas, kPetScale);
+        engine::SkeletonAnimation* pet = createVillaPet(kPetScale);
         pet->setAnimation(0, "idle1", true);
         pet->setPosition(kPetPosition);
         holder->addChild(pet);
-        _pointer = engine::SkeletonAnimation::createWithBinaryFile(kPointerSkeleton, kPointerAtlas, kPointerScale);
-        _pointer->setAnimation(0, "animation", true);
+        _pointer = createVillaPointer();
         _pointer->setPosition(kPointerRest);
-        _pointer->setRotation(kPointerRotation);
         holder->addChild(_pointer);
     }
     return true;

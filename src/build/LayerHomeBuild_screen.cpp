@@ -132,10 +132,13 @@ int styleOfWord(int word)
     return std::clamp(word, 1, LayerHomeBuild::kStyleCount);
 }
 
-engine::ActionTimeline* holdPanel(engine::Node* panel, int timelineEntry, engine::RefPtr<engine::ActionTimeline>& held)
+// A panel held out of sight on its own timeline; the top and style panels stand over the picture.
+void holdPanel(engine::Node* panel, int timelineEntry, engine::RefPtr<engine::ActionTimeline>& held, bool onTop)
 {
     held = playLayoutTimeline(panel, timelineEntry, kPanelOut, kPanelOut, false);
-    return held.get();
+    if (panel != nullptr && onTop) {
+        panel->setLocalZOrder(1);
+    }
 }
 
 } // namespace
@@ -187,8 +190,8 @@ bool LayerHomeBuild::init()
 
 void LayerHomeBuild::bindPanels()
 {
-    auto bind = [this](engine::Node* parent, int entry, int tag) {
-        engine::ui::Widget* button = bindButtonTouch(childByEntry(parent, entry), this);
+    auto bind = [this](engine::Node* node, int tag) {
+        engine::ui::Widget* button = bindButtonTouch(node, this);
         if (button != nullptr) {
             button->setTag(tag);
         }
@@ -196,35 +199,24 @@ void LayerHomeBuild::bindPanels()
     };
 
     _topPanel = childByEntry(_root, kTopPanelEntry);
-    holdPanel(_topPanel, kTopPanelTimelineEntry, _topPanelTimeline);
-    if (_topPanel != nullptr) {
-        _topPanel->setLocalZOrder(1);
-    }
+    holdPanel(_topPanel, kTopPanelTimelineEntry, _topPanelTimeline, true);
     engine::Node* topHolder = childByEntry(_topPanel, kPanelHolderEntry);
-    bind(topHolder, kBackEntry, kTagBack);
-    _chooseButton = bind(topHolder, kChooseEntry, kTagChoose);
+    bind(childByEntry(topHolder, kBackEntry), kTagBack);
+    _chooseButton = bind(childByEntry(topHolder, kChooseEntry), kTagChoose);
     _badge = childByEntry(_chooseButton, kBadgeEntry);
     _badgeText = textLabelOf(_badge);
 
     _stylePanel = childByEntry(_root, kStylePanelEntry);
-    holdPanel(_stylePanel, kStylePanelTimelineEntry, _stylePanelTimeline);
-    if (_stylePanel != nullptr) {
-        _stylePanel->setLocalZOrder(1);
-    }
+    holdPanel(_stylePanel, kStylePanelTimelineEntry, _stylePanelTimeline, true);
     engine::Node* styleHolder = childByEntry(_stylePanel, kPanelHolderEntry);
-    bind(styleHolder, kConfirmEntry, kTagConfirm);
-    bind(styleHolder, kSecondConfirmEntry, kTagSecondConfirm);
+    bind(childByEntry(styleHolder, kConfirmEntry), kTagConfirm);
+    bind(childByEntry(styleHolder, kSecondConfirmEntry), kTagSecondConfirm);
     _selectedStyle = 0;
     _selectedItem = -1;
     for (int style = 0; style < kStyleCount; ++style) {
         const std::string name = stringTableEntry(kStyleButtonEntry) + number(style);
-        engine::ui::Widget* button = nullptr;
-        if (styleHolder != nullptr) {
-            button = bindButtonTouch(styleHolder->getChildByName(name), this);
-        }
-        if (button != nullptr) {
-            button->setTag(kTagFirstStyle + style);
-        }
+        engine::ui::Widget* button = bind(styleHolder != nullptr ? styleHolder->getChildByName(name) : nullptr,
+                                          kTagFirstStyle + style);
         const auto k = static_cast<std::size_t>(style);
         _styleButtons[k] = button;
         _styleMarks[k] = childByEntry(button, kStyleMarkEntry);
@@ -232,7 +224,7 @@ void LayerHomeBuild::bindPanels()
     }
 
     _bottomPanel = childByEntry(_root, kBottomPanelEntry);
-    holdPanel(_bottomPanel, kBottomPanelTimelineEntry, _bottomPanelTimeline);
+    holdPanel(_bottomPanel, kBottomPanelTimelineEntry, _bottomPanelTimeline, false);
     if (_bottomPanel != nullptr) {
         _bottomPanel->setPositionY(isTallScreen() ? kTallScreenBottomPanelY : 0.0f);
     }

@@ -8,6 +8,7 @@
 #include "build/LayerVillaSelect.h"
 #include "build/VillaData.h"
 #include "build/VillaKeys.h"
+#include "build/VillaSkeletons.h"
 #include "common/LabelText.h"
 #include "common/NodeUtilities.h"
 #include "common/SavedSettings.h"
@@ -46,14 +47,7 @@ constexpr int kPetEntry = 850;
 constexpr int kSpeechEntry = 851;
 constexpr int kButtonLoopTo = 130;
 
-constexpr const char* kPointerSkeleton = "les_checked/les_suppose/dq_doily_floord.skel";
-constexpr const char* kPointerAtlas = "les_checked/les_suppose/dq_doily_floord.atlas";
-constexpr float kPointerScale = 1.2f;
 const engine::Vec2 kPointerPosition(3.0f, -4.0f);
-constexpr float kPointerRotation = -30.0f;
-
-constexpr const char* kPetSkeleton = "les_checked/les_graph/panda_pet.skel";
-constexpr const char* kPetAtlas = "les_checked/les_graph/panda_pet.atlas";
 const engine::Vec2 kPetSkeletonPosition(65.0f, 166.0f);
 constexpr int kSpeechZ = 20;
 const engine::Vec2 kSpeechPosition(270.0f, 270.0f);
@@ -189,10 +183,8 @@ bool LayerVilla::init()
     _buttonHolderTimeline = playLayoutTimeline(_buttonHolder, kButtonHolderTimelineEntry, 0, 0, false);
     loopTimelineLater(_buildButton, _buttonHolderTimeline.get(), 0, kButtonLoopTo, 0);
 
-    _pointer = engine::SkeletonAnimation::createWithBinaryFile(kPointerSkeleton, kPointerAtlas, kPointerScale);
-    _pointer->setAnimation(0, "animation", true);
+    _pointer = createVillaPointer();
     _pointer->setPosition(kPointerPosition);
-    _pointer->setRotation(kPointerRotation);
     _pointer->setVisible(getSavedBool(villa_keys::kGuideDone, false) && villaStars() > 2 * pieceStarCost());
     if (_buttonHolder != nullptr) {
         _buttonHolder->addChild(_pointer);
@@ -317,7 +309,7 @@ void LayerVilla::setUpPet()
     }
     bindVillaWidget(_petNode, kPetTag);
     _petNode->setScale(1.0f);
-    _petSkeleton = engine::SkeletonAnimation::createWithBinaryFile(kPetSkeleton, kPetAtlas, 1.0f);
+    _petSkeleton = createVillaPet(1.0f);
     _petSkeleton->setPosition(kPetSkeletonPosition);
     _petNode->addChild(_petSkeleton);
     playPetIdle();
