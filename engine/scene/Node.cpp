@@ -63,6 +63,21 @@ void leaveParent(Node* child, bool parentRunning, bool cleanup)
     }
 }
 
+// A node removed with cleanup that nothing but the frame's drain holds any more is gone in all but
+// memory: the observers it and its descendants registered must not run until the drain, since they
+// reach into children whose actions were just stopped. A node something else still holds (a
+// widget kept by the layout it serves) keeps listening.
+void forgetObserversOfDroppedTree(Node* node, unsigned int owners)
+{
+    if (node->getReferenceCount() - node->getPendingReleaseCount() != owners) {
+        return;
+    }
+    NotificationCenter::getInstance()->removeAllObservers(node);
+    for (Node* child : node->getChildren()) {
+        forgetObserversOfDroppedTree(child, 1);
+    }
+}
+
 } // namespace
 
 Node::Node()
@@ -598,6 +613,9 @@ void Node::detachChild(Node* child, bool cleanup)
         child->autorelease();
     }
     child->release();
+    if (cleanup && child->getParent() == nullptr && NotificationCenter::getInstance()->hasObservers()) {
+        forgetObserversOfDroppedTree(child, 0);
+    }
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -672,9 +690,6 @@ void Node::cleanup()
     if (_maybeScheduled) {
         unscheduleAllCallbacks();
     }
-    // A removed node lives on until the frame's drain; the observers it registered must not run
-    // in that time, since they reach into children whose actions were just stopped.
-    NotificationCenter::getInstance()->removeAllObservers(this);
     forEachChildSafely(this, _children, [](Node* child) { child->cleanup(); });
 }
 
