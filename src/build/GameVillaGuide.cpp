@@ -158,7 +158,7 @@ void GameVillaGuide::onButtonTouch(engine::Ref* sender, engine::ui::Widget::Touc
         }
         villa->closePanel();
         // What the next piece costs in the villa shown: 3 stars in the first villa, 6 after it.
-        if (stars < LayerVilla::pieceStarCost()) {
+        if (stars < LayerVilla::pieceStarCostOf(villa->villa())) {
             break;
         }
         close();

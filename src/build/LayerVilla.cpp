@@ -125,7 +125,7 @@ LayerVilla::~LayerVilla()
 
 const VillaData& LayerVilla::data() const
 {
-    return VillaData::of(villaIndex);
+    return VillaData::of(_villa);
 }
 
 SceneHome* LayerVilla::home() const
@@ -151,7 +151,7 @@ void LayerVilla::setInput(bool open)
 
 int LayerVilla::readFurnitureIndex()
 {
-    _furnitureIndex = getSavedInt(villa_keys::furniture(villaIndex).c_str(), 0);
+    _furnitureIndex = getSavedInt(villa_keys::furniture(_villa).c_str(), 0);
     return _furnitureIndex;
 }
 
@@ -161,6 +161,7 @@ bool LayerVilla::init()
         return false;
     }
     instance = this;
+    _villa = villaIndex;
     const VillaData& villa = data();
     _pieceCount = villa.pieces;
     _maxVilla = getSavedInt(villa_keys::kNewestVilla, 0);
@@ -185,7 +186,8 @@ bool LayerVilla::init()
 
     _pointer = createVillaPointer();
     _pointer->setPosition(kPointerPosition);
-    _pointer->setVisible(getSavedBool(villa_keys::kGuideDone, false) && villaStars() > 2 * pieceStarCost());
+    _pointer->setVisible(getSavedBool(villa_keys::kGuideDone, false) &&
+                         villaStars() > 2 * pieceStarCostOf(_villa));
     if (_buttonHolder != nullptr) {
         _buttonHolder->addChild(_pointer);
     }
@@ -208,7 +210,7 @@ bool LayerVilla::init()
     _confirmButton = bindVillaWidget(childByEntry(body, kConfirmEntry), confirmTag());
     _panelText = childByEntry<engine::ui::Text*>(body, kPanelTextEntry);
     _priceLabel = childByEntry<engine::ui::Text*>(_confirmButton, kPriceEntry);
-    setLabelText(_priceLabel, std::to_string(pieceStarCost()));
+    setLabelText(_priceLabel, std::to_string(pieceStarCostOf(_villa)));
 
     // The chain starts now, but its first restart comes at the drawn time, not the chain's own.
     const float firstIdle = _idleInterval;
@@ -222,8 +224,8 @@ bool LayerVilla::init()
                                                            [this](engine::Ref*) { onShowVillaView(); });
     // A finished newest villa whose completion never ran (the game closed during the last
     // build's show) completes now, once the layer is on the map.
-    if (_furnitureIndex >= _pieceCount && _maxVilla == villaIndex &&
-        !getSavedBool(villa_keys::completed(villaIndex).c_str(), false)) {
+    if (_furnitureIndex >= _pieceCount && _maxVilla == _villa &&
+        !getSavedBool(villa_keys::completed(_villa).c_str(), false)) {
         runAction(engine::CallFunc::create([this] { checkCompletion(); }));
     }
     return true;
@@ -247,8 +249,8 @@ void LayerVilla::setUpPieces()
         engine::Node* node = _buildButton != nullptr
                                  ? _buildButton->getChildByName("node_guide_" + std::to_string(v))
                                  : nullptr;
-        setVisibleIf(node, v == villaIndex + 1);
-        if (v == villaIndex + 1) {
+        setVisibleIf(node, v == _villa + 1);
+        if (v == _villa + 1) {
             guides = node;
         }
     }
@@ -261,7 +263,7 @@ void LayerVilla::setUpPieces()
         _pieces[k] = bindVillaWidget(node, i);
         _guidePictures[k] = guides != nullptr ? guides->getChildByName("guide_" + std::to_string(i)) : nullptr;
         bool shown = i < _furnitureIndex;
-        if (villaIndex == 0 && i == kReplacedPiece && _furnitureIndex >= kReplacedFrom) {
+        if (_villa == 0 && i == kReplacedPiece && _furnitureIndex >= kReplacedFrom) {
             shown = false;
         }
         setVisibleIf(node, shown);

@@ -91,6 +91,8 @@ public:
     static constexpr int kPetTag = 100;
     static constexpr int kBackdropTag = 200;
 
+    // The villa this layer shows (the villa shown when it was built).
+    int villa() const { return _villa; }
     int pieceCount() const { return _pieceCount; }
     int furnitureIndex() const { return _furnitureIndex; }
     bool isPanelOpen() const { return _panelOpen; }
@@ -150,6 +152,7 @@ private:
     void storePetPosition();
     void loopPanelLater(int from, int to, float delay);
 
+    int _villa = 0;
     int _pieceCount = 0;
     int _maxVilla = 0;
     int _furnitureIndex = 0;

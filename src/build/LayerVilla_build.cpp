@@ -301,12 +301,12 @@ void LayerVilla::closePanel()
 
 bool LayerVilla::buildNextPiece()
 {
-    if (readFurnitureIndex() >= _pieceCount || villaStars() < pieceStarCost()) {
+    if (readFurnitureIndex() >= _pieceCount || villaStars() < pieceStarCostOf(_villa)) {
         return false;
     }
     // The piece and its stars in one saved step: a game closed during the flight keeps both.
     engine::UserDefault::Batch batch;
-    setSavedInt(villa_keys::furniture(villaIndex).c_str(), _furnitureIndex + 1);
+    setSavedInt(villa_keys::furniture(_villa).c_str(), _furnitureIndex + 1);
     ++_furnitureIndex;
     playBuildEffect();
     return true;
@@ -377,7 +377,7 @@ void LayerVilla::playBuildEffect()
         star->setScale(kStarScale);
     }
     _firstStarLanded = false;
-    const int cost = pieceStarCost();
+    const int cost = pieceStarCostOf(_villa);
     setVillaStars(villaStars() - cost);
 
     for (int i = 0; i < cost && i < kStarSprites; ++i) {
@@ -516,7 +516,7 @@ void LayerVilla::revealPiece()
 
 void LayerVilla::checkCompletion()
 {
-    if (readFurnitureIndex() < _pieceCount || _maxVilla != villaIndex) {
+    if (readFurnitureIndex() < _pieceCount || _maxVilla != _villa) {
         return;
     }
     completeVilla();
@@ -527,14 +527,14 @@ void LayerVilla::completeVilla()
     const int next = std::min(_maxVilla + 1, kVillaCount - 1);
     {
         engine::UserDefault::Batch batch;
-        setSavedBool(villa_keys::completed(villaIndex).c_str(), true);
+        setSavedBool(villa_keys::completed(_villa).c_str(), true);
         if (_maxVilla != kVillaCount - 1) {
             setSavedBool(villa_keys::kRedDot, true);
         }
         setSavedInt(villa_keys::kNewestVilla, next);
         setSavedBool(villa_keys::unlocked(next).c_str(), true);
     }
-    if (villaIndex <= kVillaCount - 2) {
+    if (_villa <= kVillaCount - 2) {
         ItemVillaButton::showVillaGift = true;
         engine::NotificationCenter::getInstance()->postNotification("show_villa_view");
     }

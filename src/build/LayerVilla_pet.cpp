@@ -109,8 +109,8 @@ void LayerVilla::storePetPosition()
     if (_petNode == nullptr) {
         return;
     }
-    setSavedInt(villa_keys::petX(villaIndex).c_str(), static_cast<int>(_petNode->getPositionX()));
-    setSavedInt(villa_keys::petY(villaIndex).c_str(), static_cast<int>(_petNode->getPositionY()));
+    setSavedInt(villa_keys::petX(_villa).c_str(), static_cast<int>(_petNode->getPositionX()));
+    setSavedInt(villa_keys::petY(_villa).c_str(), static_cast<int>(_petNode->getPositionY()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -178,8 +178,8 @@ void LayerVilla::onTouchEnded(const engine::Vec2& /*location*/)
 void LayerVilla::focusNextPiece(int mode)
 {
     const VillaData& villa = data();
-    const std::string xKey = villa_keys::petX(villaIndex);
-    const std::string yKey = villa_keys::petY(villaIndex);
+    const std::string xKey = villa_keys::petX(_villa);
+    const std::string yKey = villa_keys::petY(_villa);
     if (getSavedInt(xKey.c_str(), -1) == -1) {
         const engine::Vec2 first = villa.petSpots.front();
         setSavedInt(xKey.c_str(), static_cast<int>(first.x));
