@@ -80,29 +80,32 @@ std::vector<b2Vec2> shapePoints(const PhysicsShape& shape, const Vec2& scale)
     return points;
 }
 
-void addFixture(b2Body* body, const b2Shape& shape, const PhysicsShape& spec, const PhysicsBody* owner)
+void addFixture(b2Body* body, const b2Shape& shape, const PhysicsShape& spec, const PhysicsBody* owner,
+                float restitutionThreshold)
 {
     b2FixtureDef def;
     def.shape = &shape;
     def.density = spec.material.density;
     def.restitution = spec.material.restitution;
     def.friction = spec.material.friction;
+    def.restitutionThreshold = restitutionThreshold;
     def.filter.categoryBits = static_cast<uint16>(owner->getCategoryBitmask() & 0xFFFFu);
     def.filter.maskBits = static_cast<uint16>(owner->getCollisionBitmask() & 0xFFFFu);
     def.userData.pointer = reinterpret_cast<uintptr_t>(owner);
     body->CreateFixture(&def);
 }
 
-void addSegments(b2Body* body, const std::vector<b2Vec2>& points, const PhysicsShape& spec, const PhysicsBody* owner)
+void addSegments(b2Body* body, const std::vector<b2Vec2>& points, const PhysicsShape& spec, const PhysicsBody* owner,
+                 float threshold)
 {
     for (std::size_t i = 1; i < points.size(); ++i) {
         b2EdgeShape edge;
         edge.SetTwoSided(points[i - 1], points[i]);
-        addFixture(body, edge, spec, owner);
+        addFixture(body, edge, spec, owner, threshold);
     }
 }
 
-void addShape(b2Body* body, const PhysicsShape& spec, const Vec2& scale, const PhysicsBody* owner)
+void addShape(b2Body* body, const PhysicsShape& spec, const Vec2& scale, const PhysicsBody* owner, float threshold)
 {
     switch (spec.kind) {
     case PhysicsShape::Kind::Circle: {
@@ -110,7 +113,7 @@ void addShape(b2Body* body, const PhysicsShape& spec, const Vec2& scale, const P
         circle.m_p = toMetres({spec.offset.x * scale.x, spec.offset.y * scale.y});
         circle.m_radius = spec.radius * kMetresPerPoint * (std::fabs(scale.x) + std::fabs(scale.y)) / 2.0f;
         if (circle.m_radius > 0.0f) {
-            addFixture(body, circle, spec, owner);
+            addFixture(body, circle, spec, owner, threshold);
         }
         break;
     }
@@ -120,7 +123,7 @@ void addShape(b2Body* body, const PhysicsShape& spec, const Vec2& scale, const P
         if (halfWidth > b2_linearSlop && halfHeight > b2_linearSlop) {
             b2PolygonShape box;
             box.SetAsBox(halfWidth, halfHeight, toMetres({spec.offset.x * scale.x, spec.offset.y * scale.y}), 0.0f);
-            addFixture(body, box, spec, owner);
+            addFixture(body, box, spec, owner, threshold);
         }
         break;
     }
@@ -135,11 +138,11 @@ void addShape(b2Body* body, const PhysicsShape& spec, const Vec2& scale, const P
         if (points.size() > 2) {
             points.push_back(points.front());
         }
-        addSegments(body, points, spec, owner);
+        addSegments(body, points, spec, owner, threshold);
         break;
     }
     case PhysicsShape::Kind::Chain:
-        addSegments(body, shapePoints(spec, scale), spec, owner);
+        addSegments(body, shapePoints(spec, scale), spec, owner, threshold);
         break;
     }
 }
@@ -219,6 +222,16 @@ bool PhysicsWorld::init()
     return true;
 }
 
+void PhysicsWorld::setRestitutionThreshold(float pointsPerSecond)
+{
+    _restitutionThreshold = pointsPerSecond;
+    for (const RefPtr<PhysicsBody>& body : _bodies) {
+        for (b2Fixture* f = body->_body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            f->SetRestitutionThreshold(pointsPerSecond * kMetresPerPoint);
+        }
+    }
+}
+
 void PhysicsWorld::setGravity(const Vec2& gravity)
 {
     _gravity = gravity;
@@ -255,7 +268,7 @@ void PhysicsWorld::createBody(PhysicsBody* body)
     body->_placedAt = pose.position;
     body->_placedAngle = pose.angle;
     for (const PhysicsShape& shape : body->_shapes) {
-        addShape(body->_body, shape, pose.scale, body);
+        addShape(body->_body, shape, pose.scale, body, _restitutionThreshold * kMetresPerPoint);
     }
     body->applyMass();
 }

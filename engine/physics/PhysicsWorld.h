@@ -61,6 +61,11 @@ public:
 
     static PhysicsWorld* create(const Vec2& gravity);
 
+    // Contacts that close slower than this (points a second) do not bounce: without it a ball of
+    // high restitution keeps hopping on what it should come to rest on. Box2D's own is 1 m/s.
+    void setRestitutionThreshold(float pointsPerSecond);
+    float getRestitutionThreshold() const { return _restitutionThreshold; }
+
     // Gravity in points per second squared.
     void setGravity(const Vec2& gravity);
     Vec2 getGravity() const { return _gravity; }
@@ -93,6 +98,7 @@ private:
     void dispatchContacts();
 
     Vec2 _gravity;
+    float _restitutionThreshold = kPointsPerMetre;
     std::unique_ptr<b2World> _world;
     std::unique_ptr<ContactCollector> _collector;
     std::vector<RefPtr<PhysicsBody>> _bodies;
