@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <cstdlib>
+#include <ftw.h>
 #include <string>
 
 #include "common/Language.h"
@@ -16,16 +17,33 @@ void useShippedResources()
 {
     engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
     static const bool ready = [] {
-        char pattern[] = "/tmp/game-bench-XXXXXX";
-        if (const char* folder = ::mkdtemp(pattern)) {
-            engine::FileUtils::getInstance()->setWritablePath(std::string(folder) + "/");
-            engine::UserDefault::openAt(std::string(folder) + "/settings.db");
-        }
+        engine::FileUtils::getInstance()->setWritablePath(scratchFolder());
+        engine::UserDefault::openAt(scratchFolder() + "settings.db");
         engine::setLogSink([](const std::string&) {});
         loadLanguageTable();
         return true;
     }();
     (void)ready;
+}
+
+const std::string& scratchFolder()
+{
+    static const std::string folder = [] {
+        const char* base = std::getenv("TMPDIR");
+        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/game-bench-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        static std::string removeAtExit;
+        removeAtExit = pattern;
+        // Runs after the settings store has closed: the store is opened after this is registered.
+        std::atexit([] {
+            ::nftw(removeAtExit.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); },
+                16, FTW_DEPTH | FTW_PHYS);
+        });
+        return pattern + "/";
+    }();
+    return folder;
 }
 
 engine::Scene* freshScene()

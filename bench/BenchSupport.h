@@ -4,6 +4,7 @@
 // its own, a silent log, a fixed moment of the clock and a fresh running scene.
 
 #include <ctime>
+#include <string>
 
 namespace engine {
 class Scene;
@@ -21,6 +22,10 @@ constexpr std::time_t kBenchTime = 1781092800;
 // table. Safe to call from every benchmark: the search paths are set on every call, since a
 // benchmark of its own files may have replaced them, and the rest is done once per process.
 void useShippedResources();
+
+// A folder of the process's own (ends in "/"), removed with everything in it when the process
+// ends: benchmarks leave nothing behind.
+const std::string& scratchFolder();
 
 // The director reset and running a new, empty scene.
 engine::Scene* freshScene();

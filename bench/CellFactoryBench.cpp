@@ -1,95 +1,75 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchLevels.h"
 #include "BenchSupport.h"
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "../tests/board/nodes/LevelCellsSupport.h"
 #include "board/LayerBubbleBoard.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "level_data/LevelData.h"
 
 namespace {
 
 using level_cells::Format;
 
-struct Sample {
-    Format format;
-    std::function<void(int)> read;
-    std::vector<int> levels;
-};
-
-std::size_t recordCount(Format format)
-{
-    switch (format) {
-    case Format::Keyword:
-        return LevelData::bubbles.size() * (LevelData::bubbles.empty() ? 0 : LevelData::bubbles.front().size());
-    case Format::Line:
-        return LevelData::bubbleDatas.size();
-    case Format::Config:
-        return LevelData::bubbleConfigDatas.size();
-    }
-    return 0;
-}
-
-// Reads the sample level of the format with the most cell records; it stays the level in play.
-void readLargestSample(const Sample& sample)
+// Every node of a level of 1,200 cells (the largest fields the game has), made as the play layer
+// makes them, then let go again as a frame ends. What the cells start (timelines, skeletons,
+// schedules) is stopped outside the timing, so that no run finds the nodes of the runs before it
+// still held by the scheduler and the action manager.
+void buildLevel(benchmark::State& state, Format format, void (*read)(int level), int level)
 {
     bench::useShippedResources();
-    int largest = sample.levels.front();
-    std::size_t most = 0;
-    for (int level : sample.levels) {
-        sample.read(level);
-        if (recordCount(sample.format) > most) {
-            most = recordCount(sample.format);
-            largest = level;
-        }
-    }
-    sample.read(largest);
-}
-
-// Every node of the level, made as the play layer makes them, and let go again as a frame ends.
-void buildLevel(benchmark::State& state, const Sample& sample)
-{
-    readLargestSample(sample);
+    bench::installLevels();
+    read(level);
     // Pre-drawn numbers as the board holds them, so that the draws do not reseed the generator.
     const std::vector<int> pool(4096, 12345);
+    engine::Director* director = engine::Director::getInstance();
     std::size_t cells = 0;
     for (auto _ : state) {
         LayerBubbleBoard::rands = pool;
-        level_cells::buildCells(sample.format, [&cells](NodeBubble* cell, int) {
+        level_cells::buildCells(format, [&cells](NodeBubble* cell, int) {
             cells += cell != nullptr ? 1 : 0;
             benchmark::DoNotOptimize(cell);
         });
-        engine::AutoreleasePool::getInstance().clear();
+        state.PauseTiming();
+        for (int round = 0; round < 8 && engine::AutoreleasePool::getInstance().size() > 0; ++round) {
+            director->getActionManager()->removeAllActions();
+            director->getScheduler()->unscheduleAll();
+            engine::AutoreleasePool::getInstance().clear();
+        }
+        state.ResumeTiming();
     }
     state.counters["cells"] = benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsRate);
 }
 
 void BM_BuildKeywordLevelCells(benchmark::State& state)
 {
-    buildLevel(state, {Format::Keyword, LevelData::readKeywordFormatLevel, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
+    buildLevel(state, Format::Keyword, LevelData::readKeywordFormatLevel, bench::kKeywordLevel);
 }
 BENCHMARK(BM_BuildKeywordLevelCells)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildLineLevelCells(benchmark::State& state)
 {
-    buildLevel(state, {Format::Line, LevelData::readLineFormatLevel, {851, 852}});
+    buildLevel(state, Format::Line, LevelData::readLineFormatLevel, bench::kLineLevel);
 }
 BENCHMARK(BM_BuildLineLevelCells)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildXmlLevelCells(benchmark::State& state)
 {
-    buildLevel(state, {Format::Config, LevelData::readXmlLevel, {1, 2, 3, 2001, 2002}});
+    buildLevel(state, Format::Config, LevelData::readXmlLevel, bench::kXmlLevel);
 }
 BENCHMARK(BM_BuildXmlLevelCells)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildJsonLevelCells(benchmark::State& state)
 {
-    buildLevel(state, {Format::Config, LevelData::readJsonLevel, {1}});
+    buildLevel(state, Format::Config, LevelData::readJsonLevel, bench::kJsonLevel);
 }
 BENCHMARK(BM_BuildJsonLevelCells)->Unit(benchmark::kMicrosecond);
 

@@ -4,12 +4,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/LabelText.h"
 #include "common/Language.h"
 #include "common/TextTable.h"
 #include "common/Utilities.h"
 #include "engine/ui/Text.h"
+#include "level_data/LevelText.h"
 
 namespace {
 
@@ -23,12 +26,13 @@ void BM_LoadLanguageTable(benchmark::State& state)
 }
 BENCHMARK(BM_LoadLanguageTable)->Unit(benchmark::kMicrosecond);
 
-// A line level file of a large field: one cell line per cell, split into lines and then fields.
+// A line level file of a large field, split as its reader splits it: into lines, each line into
+// words, each cell's field into its seven numbers, with the level readers' own splitter.
 std::string levelSizedText(int lines)
 {
     std::string text;
     for (int i = 0; i < lines; ++i) {
-        text += "B " + std::to_string(i % 12) + " " + std::to_string(i / 12) + " 1 0 0 -1 -1\n";
+        text += "B " + std::to_string(i % 12) + "/" + std::to_string(i / 12) + "/1/0/0/-1/-1\n";
     }
     return text;
 }
@@ -36,11 +40,18 @@ std::string levelSizedText(int lines)
 void BM_SplitLevelText(benchmark::State& state)
 {
     const std::string text = levelSizedText(static_cast<int>(state.range(0)));
+    std::vector<std::string_view> lines;
+    std::vector<std::string_view> words;
+    std::vector<std::string_view> numbers;
     for (auto _ : state) {
-        auto lines = splitString(text, "\n", true);
         std::size_t fields = 0;
-        for (const std::string& line : lines) {
-            fields += splitString(line, " ", true).size();
+        level_text::split(text, '\n', lines);
+        for (std::string_view line : lines) {
+            level_text::split(line, ' ', words);
+            if (words.size() >= 2) {
+                level_text::split(words[1], '/', numbers);
+                fields += numbers.size();
+            }
         }
         benchmark::DoNotOptimize(fields);
     }
@@ -48,7 +59,7 @@ void BM_SplitLevelText(benchmark::State& state)
 }
 BENCHMARK(BM_SplitLevelText)->Arg(1800)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// The XML format's ";"-joined element list, one entry per cell, split in one go.
+// The XML format's ";"-joined element list, one entry per cell, split in one go as its reader does.
 void BM_SplitElementList(benchmark::State& state)
 {
     std::string text;
@@ -56,7 +67,7 @@ void BM_SplitElementList(benchmark::State& state)
         text += std::to_string(i % 97) + ";";
     }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(splitString(text, ";", false));
+        benchmark::DoNotOptimize(level_text::split(text, ';'));
     }
 }
 BENCHMARK(BM_SplitElementList)->Unit(benchmark::kMicrosecond);

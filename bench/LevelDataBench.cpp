@@ -2,9 +2,12 @@
 
 #include "BenchSupport.h"
 
+#include <cjson/cJSON.h>
 #include <cstdlib>
 #include <string>
+#include <tinyxml2.h>
 
+#include "BenchLevels.h"
 #include "level_data/LevelData.h"
 #include "level_data/LevelScrambler.h"
 
@@ -133,5 +136,132 @@ void BM_XmlReaderRepeatedField(benchmark::State& state)
     }
 }
 BENCHMARK(BM_XmlReaderRepeatedField);
+
+// Levels of 1,200 cells of every format, read from their scrambled files as the play layer reads
+// them, each beside its plain baselines in the same run: the file read and descrambled alone, and
+// for XML and JSON the parser alone on the same text (tinyxml2's parse, cJSON's parse and free).
+struct LevelRead {
+    int level;
+    const char* file;
+    void (*read)(int level);
+};
+
+void readLevel(benchmark::State& state, const LevelRead& format)
+{
+    bench::useShippedResources();
+    bench::installLevels();
+    for (auto _ : state) {
+        format.read(format.level);
+        benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());
+        benchmark::DoNotOptimize(LevelData::bubbleDatas.data());
+        benchmark::DoNotOptimize(LevelData::bubbles.data());
+    }
+    state.counters["cells"] = bench::kLevelCells;
+}
+
+void BM_ReadLevel1200_Keyword(benchmark::State& state)
+{
+    readLevel(state, {bench::kKeywordLevel, "", LevelData::readKeywordFormatLevel});
+}
+BENCHMARK(BM_ReadLevel1200_Keyword)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadLevel1200_Line(benchmark::State& state)
+{
+    readLevel(state, {bench::kLineLevel, "", LevelData::readLineFormatLevel});
+}
+BENCHMARK(BM_ReadLevel1200_Line)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadLevel1200_Xml(benchmark::State& state)
+{
+    readLevel(state, {bench::kXmlLevel, "", LevelData::readXmlLevel});
+}
+BENCHMARK(BM_ReadLevel1200_Xml)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadLevel1200_Json(benchmark::State& state)
+{
+    readLevel(state, {bench::kJsonLevel, "", LevelData::readJsonLevel});
+}
+BENCHMARK(BM_ReadLevel1200_Json)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadLevel1200_BubbleList(benchmark::State& state)
+{
+    readLevel(state, {bench::kBubbleListLevel, "", LevelData::readBubbleListJson});
+}
+BENCHMARK(BM_ReadLevel1200_BubbleList)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the file of the largest of them read and descrambled, nothing parsed.
+void BM_Baseline1200_ReadAndDescrambleFile(benchmark::State& state)
+{
+    bench::useShippedResources();
+    bench::installLevels();
+    const std::string name = "waitingroom/maintaining" + std::to_string(bench::kJsonLevel);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LevelData::readScrambledFile(name).data());
+    }
+}
+BENCHMARK(BM_Baseline1200_ReadAndDescrambleFile)->Unit(benchmark::kMicrosecond);
+
+// The readers on the descrambled text, beside the parser alone on the same text.
+void BM_ParseLevel1200_Xml(benchmark::State& state)
+{
+    bench::useShippedResources();
+    const std::string text = bench::xmlLevelText();
+    for (auto _ : state) {
+        LevelData::parseXmlLevel(bench::kXmlLevel, text.data(), text.size());
+        benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());
+    }
+}
+BENCHMARK(BM_ParseLevel1200_Xml)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline1200_TinyXmlParse(benchmark::State& state)
+{
+    const std::string text = bench::xmlLevelText();
+    for (auto _ : state) {
+        tinyxml2::XMLDocument document(true, tinyxml2::PRESERVE_WHITESPACE);
+        benchmark::DoNotOptimize(document.Parse(text.data(), text.size()));
+    }
+}
+BENCHMARK(BM_Baseline1200_TinyXmlParse)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseLevel1200_Json(benchmark::State& state)
+{
+    const std::string text = bench::jsonLevelText();
+    for (auto _ : state) {
+        LevelData::parseJsonLevel(bench::kJsonLevel, text);
+        benchmark::DoNotOptimize(LevelData::bubbleConfigDatas.data());
+    }
+}
+BENCHMARK(BM_ParseLevel1200_Json)->Unit(benchmark::kMicrosecond);
+
+void BM_ParseLevel1200_BubbleList(benchmark::State& state)
+{
+    const std::string text = bench::bubbleListLevelText();
+    for (auto _ : state) {
+        LevelData::parseBubbleListJson(bench::kBubbleListLevel, text);
+        benchmark::DoNotOptimize(LevelData::bubbleDatas.data());
+    }
+}
+BENCHMARK(BM_ParseLevel1200_BubbleList)->Unit(benchmark::kMicrosecond);
+
+void cjsonParse(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        cJSON* json = cJSON_ParseWithLength(text.data(), text.size());
+        benchmark::DoNotOptimize(json);
+        cJSON_Delete(json);
+    }
+}
+
+void BM_Baseline1200_CJsonParse_Json(benchmark::State& state)
+{
+    cjsonParse(state, bench::jsonLevelText());
+}
+BENCHMARK(BM_Baseline1200_CJsonParse_Json)->Unit(benchmark::kMicrosecond);
+
+void BM_Baseline1200_CJsonParse_BubbleList(benchmark::State& state)
+{
+    cjsonParse(state, bench::bubbleListLevelText());
+}
+BENCHMARK(BM_Baseline1200_CJsonParse_BubbleList)->Unit(benchmark::kMicrosecond);
 
 } // namespace

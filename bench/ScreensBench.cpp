@@ -33,8 +33,7 @@ const char* const kCellLayout = R"({"name": "cell", "children": [
 void useScratchLayout()
 {
     static const std::string folder = [] {
-        char pattern[] = "/tmp/bubble-bench-XXXXXX";
-        std::string made = ::mkdtemp(pattern) != nullptr ? std::string(pattern) + "/" : std::string("/tmp/");
+        const std::string made = bench::scratchFolder();
         std::FILE* file = std::fopen((made + "cell.csb").c_str(), "wb");
         if (file != nullptr) {
             std::fputs(kCellLayout, file);

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <sqlite3.h>
 #include <ftw.h>
 #include <string>
 #include <unistd.h>
@@ -30,6 +33,7 @@ public:
         }, 16, FTW_DEPTH | FTW_PHYS);
     }
     engine::UserDefault& store() { return *engine::UserDefault::getInstance(); }
+    const std::string& folder() const { return _folder; }
 
 private:
     std::string _folder;
@@ -123,5 +127,87 @@ void BM_SettingsWriteUnchangedValue(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SettingsWriteUnchangedValue);
+
+// The slowest writes: a long run of sets as play makes them (a dice move rewriting its
+// configuration, coins, a counter), each timed on its own, with the 99th and 99.9th percentile and
+// the slowest in the counters (microseconds). The log grows across several checkpoints.
+struct WriteTimes {
+    std::vector<double> micros;
+
+    void report(benchmark::State& state)
+    {
+        std::sort(micros.begin(), micros.end());
+        const auto at = [&](double share) { return micros[static_cast<std::size_t>(share * (micros.size() - 1))]; };
+        state.counters["p50_us"] = at(0.5);
+        state.counters["p99_us"] = at(0.99);
+        state.counters["p999_us"] = at(0.999);
+        state.counters["max_us"] = micros.back();
+    }
+};
+
+template <typename Write>
+void timeWrites(benchmark::State& state, Write write)
+{
+    WriteTimes times;
+    times.micros.reserve(static_cast<std::size_t>(state.max_iterations));
+    std::string config = eventConfig() + eventConfig() + eventConfig();
+    int step = 0;
+    for (auto _ : state) {
+        config[static_cast<std::size_t>(step % 64)] = static_cast<char>('0' + step % 10);
+        const auto start = std::chrono::steady_clock::now();
+        write(step, config);
+        const auto end = std::chrono::steady_clock::now();
+        times.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        ++step;
+    }
+    times.report(state);
+}
+
+constexpr int kTailWrites = 30000;
+
+void BM_SettingsWriteTail(benchmark::State& state)
+{
+    ScratchStore scratch;
+    timeWrites(state, [&](int step, const std::string& config) {
+        if (step % 3 == 0) {
+            scratch.store().setStringForKey("asiajourney_config", config);
+        } else {
+            scratch.store().setIntegerForKey(step % 3 == 1 ? "goldCount" : "quest_current_count", step);
+        }
+    });
+}
+BENCHMARK(BM_SettingsWriteTail)->Iterations(kTailWrites)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same writes as plain statements on an SQLite file in the same mode (write-ahead
+// log, normal sync) with SQLite's own checkpoints, which run inside a commit.
+void BM_Baseline_SqliteWriteTail(benchmark::State& state)
+{
+    ScratchStore scratch; // only its folder
+    sqlite3* db = nullptr;
+    sqlite3_open((scratch.folder() + "/plain.db").c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                     "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                       "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                       -1, &upsert, nullptr);
+    timeWrites(state, [&](int step, const std::string& config) {
+        const char* key = step % 3 == 0 ? "asiajourney_config" : step % 3 == 1 ? "goldCount" : "quest_current_count";
+        sqlite3_bind_text(upsert, 1, key, -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, step % 3 == 0 ? 5 : 1);
+        if (step % 3 == 0) {
+            sqlite3_bind_text(upsert, 3, config.data(), static_cast<int>(config.size()), SQLITE_STATIC);
+        } else {
+            sqlite3_bind_int(upsert, 3, step);
+        }
+        sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+    });
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_Baseline_SqliteWriteTail)->Iterations(kTailWrites)->Unit(benchmark::kMicrosecond);
 
 } // namespace

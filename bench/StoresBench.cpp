@@ -40,17 +40,24 @@ void BM_EventSchedulerRotation(benchmark::State& state)
 BENCHMARK(BM_EventSchedulerRotation)->Unit(benchmark::kMicrosecond);
 
 // The first rotation of a save that reaches the event levels: four events start and save their
-// state.
+// state. Every run starts on a new saved game, the events' copies of their ends forgotten too:
+// kept, they would report the events of the run before as running and nothing would start.
 void BM_EventSchedulerFirstStarts(benchmark::State& state)
 {
     bench::useShippedResources();
     engine::Clock::setFixed(kBenchTime);
-    LevelData::setCurrentLevel(500);
+    std::size_t started = 0;
     for (auto _ : state) {
         state.PauseTiming();
         engine::UserDefault::getInstance()->clear();
+        EventScheduler::forgetRunState();
+        LevelData::setCurrentLevel(500);
         state.ResumeTiming();
         EventScheduler::init();
+        started += EventScheduler::actives.size();
+    }
+    if (started != 4 * static_cast<std::size_t>(state.iterations())) {
+        state.SkipWithError("a rotation did not start four events");
     }
     engine::Clock::useSystemClock();
 }

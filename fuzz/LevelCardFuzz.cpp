@@ -7,6 +7,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quietLog();
     startFromAValidLevel();
     LevelData::parseCardLevel(textOf(data, size));
-    checkField(FieldList::None);
     return 0;
 }

@@ -5,54 +5,54 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/base/Log.h"
+#include "FuzzSupport.h"
 #include "level_data/LevelData.h"
 
-// What every level reader promises whatever its input: a field the board can build. A broken
-// promise aborts, so that libFuzzer reports it like a crash.
+// What every level reader promises whatever its input, now that it keeps sizes and cells as the
+// file gives them: it returns (libFuzzer's timeout and memory limit hold the bounds), the lists the
+// board walks in step keep their shapes, and a line-format level written back and read again keeps
+// every cell. A broken promise aborts, so that libFuzzer reports it like a crash.
 namespace level_fuzz {
 
 enum class FieldList { Keyword, Line, Config, None };
 
-inline void require(bool condition)
+using fuzz_support::require;
+
+// The line writer's text of the cells just read, read again, gives the same cells.
+inline void checkLineRoundTrip()
 {
-    if (!condition) {
-        std::abort();
+    std::vector<BubbleData> cells = LevelData::bubbleDatas;
+    for (BubbleData& cell : cells) {
+        cell.spare = 0; // no part of a line file
+        cell.text1.clear();
+        cell.text2.clear();
     }
+    LevelData::parseLineFormat(1, LevelData::levelDataFile12Text(false, {}));
+    require(LevelData::bubbleDatas == cells);
 }
 
-inline void checkField(FieldList list)
+inline void checkField(FieldList list, std::size_t inputSize = 0)
 {
-    require(LevelData::cx >= 0 && LevelData::cx <= LevelData::kMaxFieldColumns);
-    require(LevelData::cy >= 0 && LevelData::cy <= LevelData::kMaxFieldRows);
-    require(LevelData::startLine >= 0 && LevelData::startLine <= std::max(LevelData::cy, 1));
-    require(LevelData::boosterFills.empty() || LevelData::boosterFills.size() == 4);
+    require(LevelData::boosterFills.size() == 4);
     if (list == FieldList::Keyword) {
         require(LevelData::bubbles.size() == LevelData::bubbleExtras.size());
-        require(LevelData::bubbles.size() <= static_cast<std::size_t>(LevelData::kMaxFieldRows));
         for (std::size_t row = 0; row < LevelData::bubbles.size(); ++row) {
-            require(LevelData::bubbles[row].size() == LevelData::bubbles.front().size());
-            require(LevelData::bubbleExtras[row].size() == LevelData::bubbles.front().size());
+            require(LevelData::bubbles[row].size() == LevelData::bubbleExtras[row].size());
         }
-        require(LevelData::bubbles.empty() || LevelData::bubbles.front().size() <= static_cast<std::size_t>(LevelData::kMaxFieldColumns));
     }
     if (list == FieldList::Line) {
-        for (const BubbleData& cell : LevelData::bubbleDatas) {
-            require(cell.gridX >= 0 && cell.gridX < LevelData::cx && cell.gridY >= 0 && cell.gridY < LevelData::cy);
-        }
+        checkLineRoundTrip();
     }
     if (list == FieldList::Config) {
-        require(LevelData::bubbleConfigDatas.size() <= LevelData::kMaxFieldCells + 64);
+        // One cell an entry of the input, or a repetition held within its bound.
+        require(LevelData::bubbleConfigDatas.size() <= std::max(LevelData::kMaxRepeatedCells, inputSize + 1));
         for (const BubbleConfigData& cell : LevelData::bubbleConfigDatas) {
-            require(cell.x >= 0 && cell.x < LevelData::cx && cell.y >= 0 && cell.y < LevelData::cy);
             for (const BubbleTopData& top : cell.tops) {
                 require(top.kind >= 0 && top.kind <= 22);
             }
         }
-    }
-    if (list != FieldList::None) {
-        require(LevelData::starScores.size() >= 3);
     }
 }
 
@@ -66,20 +66,8 @@ inline void startFromAValidLevel()
     LevelData::parseLineFormat(1, std::string());
 }
 
-// Level readers write one log line of level text; a fuzzer would print millions.
-inline void quietLog()
-{
-    static const bool quiet = [] {
-        engine::setLogSink([](const std::string&) {});
-        return true;
-    }();
-    (void)quiet;
-}
-
-inline std::string_view textOf(const std::uint8_t* data, std::size_t size)
-{
-    return std::string_view(reinterpret_cast<const char*>(data), size);
-}
+using fuzz_support::quietLog;
+using fuzz_support::textOf;
 
 // The level number comes from the input too, so that the level-dependent rules are reached.
 inline int levelOf(const std::uint8_t* data, std::size_t size)

@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quietLog();
     startFromAValidLevel();
     LevelData::parseJsonLevel(levelOf(data, size), textOf(data, size));
-    checkField(FieldList::Config);
+    checkField(FieldList::Config, size);
     for (const BubbleConfigData& cell : LevelData::defeatData.spawnTemplates) {
         for (const BubbleTopData& top : cell.tops) {
             require(top.kind >= 0 && top.kind <= 22);

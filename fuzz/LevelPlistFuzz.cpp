@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quietLog();
     startFromAValidLevel();
     LevelData::parsePlistLevel(engine::FileUtils::getInstance()->getValueMapFromData(reinterpret_cast<const char*>(data), size));
-    require(LevelData::starScores.size() == 3 && LevelData::boosterFills.size() == 4);
+    require(LevelData::starScores.size() <= 3 && LevelData::boosterFills.size() <= 4);
     return 0;
 }

@@ -7,6 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quietLog();
     startFromAValidLevel();
     LevelData::parseXmlLevel(levelOf(data, size), reinterpret_cast<const char*>(data), size);
-    checkField(FieldList::Config);
+    checkField(FieldList::Config, size);
     return 0;
 }

@@ -19,6 +19,9 @@ constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
 // Enough for a store moved aside many times within one second.
 constexpr int kMaxMovedAsideNames = 1000;
+// Log pages after which the checkpointer copies the log back into the file: about 2 MB, far less
+// than a session writes, far more than one write.
+constexpr int kCheckpointPages = 500;
 
 // One transaction, so that a store is never left with its table but without its version.
 constexpr const char* kCreateSchema =
@@ -38,6 +41,32 @@ bool fileExists(const std::string& path)
 {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool isFolderOrDanglingLink(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    struct stat target {};
+    return S_ISDIR(info.st_mode) || (S_ISLNK(info.st_mode) && (::stat(path.c_str(), &target) != 0 || S_ISDIR(target.st_mode)));
+}
+
+// A path as the path part of an SQLite file URI.
+std::string uriPath(const std::string& path)
+{
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char code[4];
+            std::snprintf(code, sizeof code, "%%%02X", static_cast<unsigned char>(c));
+            escaped += code;
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 std::string folderOf(const std::string& path)
@@ -107,13 +136,17 @@ bool SettingsDatabase::Entry::operator==(const Entry& other) const
     return false;
 }
 
-SettingsDatabase::SettingsDatabase(std::string path) : _path(std::move(path))
+SettingsDatabase::SettingsDatabase(std::string path, std::string vfs) : _path(std::move(path)), _vfs(std::move(vfs))
 {
     open();
 }
 
 SettingsDatabase::~SettingsDatabase()
 {
+    // A last try for what a full disk held back.
+    if (_db != nullptr && (!_unsaved.empty() || !_unsavedDeletes.empty())) {
+        writeUnsaved();
+    }
     closeDatabase();
 }
 
@@ -125,27 +158,126 @@ void SettingsDatabase::open()
             _path.c_str());
         return;
     }
+    // No store can be opened on a folder or on a link that leads nowhere: it goes aside like a
+    // damaged file, and a new store takes the place.
+    if (isFolderOrDanglingLink(_path)) {
+        if (!moveAside()) {
+            log("Settings: \"%s\" is no file and cannot be moved aside; this run keeps settings in memory only",
+                _path.c_str());
+            return;
+        }
+        log("Settings: \"%s\" is no file; moved aside to \"%s\", starting on defaults", _path.c_str(),
+            _movedAsidePath.c_str());
+    }
     std::string reason;
     OpenResult result = tryOpen(reason);
     if (result == OpenResult::Corrupt) {
         closeDatabase();
         _cache.clear();
         if (!moveAside()) {
-            log("Settings: \"%s\" is unreadable (%s) and cannot be moved aside; this run keeps "
+            // Read what can be read all the same: the run starts from it, in memory.
+            for (Row& row : salvageRows(_path, _vfs)) {
+                _cache[row.first] = CachedEntry{std::move(row.second), false};
+            }
+            log("Settings: \"%s\" is damaged (%s) and cannot be moved aside; this run keeps the %zu readable "
                 "settings in memory only",
-                _path.c_str(), reason.c_str());
+                _path.c_str(), reason.c_str(), _cache.size());
             return;
         }
-        log("Settings: \"%s\" is unreadable (%s); moved aside to \"%s\", starting on defaults",
-            _path.c_str(), reason.c_str(), _movedAsidePath.c_str());
+        std::vector<Row> rows = salvageRows(_movedAsidePath, _vfs);
+        log("Settings: \"%s\" is damaged (%s); moved aside to \"%s\", carrying over the %zu settings still "
+            "readable",
+            _path.c_str(), reason.c_str(), _movedAsidePath.c_str(), rows.size());
         result = tryOpen(reason);
+        if (result == OpenResult::Ok) {
+            carryOver(std::move(rows));
+        }
     }
     if (result != OpenResult::Ok) {
         closeDatabase();
         _cache.clear();
+        // A store that cannot be opened for writing (its folder is read-only) is still the saved
+        // game: it is read, and this run keeps its changes in memory.
+        if (readOnlyCopy(reason)) {
+            log("Settings: \"%s\" can only be read (%s); this run keeps its changes in memory", _path.c_str(),
+                reason.c_str());
+            return;
+        }
+        _cache.clear();
         log("Settings: cannot open \"%s\" (%s); this run keeps settings in memory only",
             _path.c_str(), reason.c_str());
+        return;
     }
+    if (sqlite3_db_readonly(_db, "main") == 1) {
+        _readOnly = true;
+        _writesLand = false;
+        log("Settings: \"%s\" can only be read; this run keeps its changes in memory", _path.c_str());
+        return;
+    }
+    startCheckpointer();
+}
+
+void SettingsDatabase::startCheckpointer()
+{
+    std::vector<std::string> mode;
+    if (queryTexts(_db, "PRAGMA journal_mode", mode) != SQLITE_OK || mode.empty() || mode.front() != "wal") {
+        return; // a rollback journal has no log to copy back
+    }
+    // Durability stays as it is: a commit still reaches the log before it returns; only the copy
+    // into the file (and its sync) moves off the writing thread.
+    sqlite3_exec(_db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+    sqlite3_wal_hook(_db, &SettingsDatabase::onLogCommit, this);
+    _checkpointer = std::thread([this] {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            _vfs.empty() ? nullptr : _vfs.c_str()) != SQLITE_OK) {
+            sqlite3_close_v2(db);
+            return;
+        }
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        std::unique_lock<std::mutex> lock(_checkpointMutex);
+        while (true) {
+            _checkpointWake.wait(lock, [this] { return _checkpointDue || _checkpointStop; });
+            if (_checkpointStop) {
+                break;
+            }
+            _checkpointDue = false;
+            lock.unlock();
+            // Passive: it copies what no reader still needs and never holds up a writer.
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        lock.unlock();
+        sqlite3_close_v2(db);
+    });
+}
+
+int SettingsDatabase::onLogCommit(void* self, sqlite3*, const char*, int pages)
+{
+    if (pages >= kCheckpointPages) {
+        auto* database = static_cast<SettingsDatabase*>(self);
+        {
+            std::lock_guard<std::mutex> lock(database->_checkpointMutex);
+            database->_checkpointDue = true;
+        }
+        database->_checkpointWake.notify_one();
+    }
+    return SQLITE_OK;
+}
+
+void SettingsDatabase::stopCheckpointer()
+{
+    if (!_checkpointer.joinable()) {
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(_checkpointMutex);
+        _checkpointStop = true;
+    }
+    _checkpointWake.notify_one();
+    _checkpointer.join();
+    _checkpointStop = false;
+    _checkpointDue = false;
 }
 
 SettingsDatabase::OpenResult SettingsDatabase::classify(int resultCode, std::string& reason) const
@@ -158,8 +290,8 @@ SettingsDatabase::OpenResult SettingsDatabase::classify(int resultCode, std::str
 
 SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string& reason)
 {
-    int rc = sqlite3_open_v2(_path.c_str(), &_db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             _vfs.empty() ? nullptr : _vfs.c_str());
     if (rc != SQLITE_OK) {
         return classify(rc, reason);
     }
@@ -202,6 +334,9 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string& reason)
     if (rc != SQLITE_OK) {
         return classify(rc, reason);
     }
+    // Deleted rows are wiped from the file: a damaged store's pages are salvaged row by row, and a
+    // reward already paid must not come back from a freed page.
+    sqlite3_exec(_db, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
 
     if (isNew) {
         rc = sqlite3_exec(_db, kCreateSchema, nullptr, nullptr, nullptr);
@@ -261,49 +396,104 @@ SettingsDatabase::OpenResult SettingsDatabase::loadRows(std::string& reason)
     }
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        const long long type = sqlite3_column_int64(select, 1);
-        const int storage = sqlite3_column_type(select, 2);
         if (key == nullptr) {
             continue;
         }
         Entry entry;
-        bool valid = true;
-        switch (type) {
-        case static_cast<int>(Type::Integer):
-        case static_cast<int>(Type::Boolean):
-            valid = storage == SQLITE_INTEGER;
-            entry.integer = sqlite3_column_int64(select, 2);
-            if (type == static_cast<int>(Type::Boolean)) {
-                entry.integer = entry.integer != 0 ? 1 : 0;
-            }
-            break;
-        case static_cast<int>(Type::Float):
-        case static_cast<int>(Type::Double):
-            // SQLite keeps no NaN: it stores it as NULL, so NULL reads back as NaN.
-            valid = storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL;
-            entry.real = storage == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(select, 2);
-            break;
-        case static_cast<int>(Type::String): {
-            valid = storage == SQLITE_TEXT;
-            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-            entry.text.assign(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 2)));
-            break;
-        }
-        default:
-            valid = false;
-            break;
-        }
-        if (!valid) {
+        if (!entryOfRow(select, entry)) {
             // Left in the file untouched (a later set replaces it); the game reads its default.
             log("Settings: ignoring the saved value of \"%s\": unknown type %lld or storage %d", key,
-                type, storage);
+                sqlite3_column_int64(select, 1), sqlite3_column_type(select, 2));
             continue;
         }
-        entry.type = static_cast<Type>(type);
         _cache[key] = CachedEntry{std::move(entry), true};
     }
     sqlite3_finalize(select);
     return rc == SQLITE_DONE ? OpenResult::Ok : classify(rc, reason);
+}
+
+bool SettingsDatabase::entryOfRow(sqlite3_stmt* row, Entry& entry)
+{
+    const long long type = sqlite3_column_int64(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    bool valid = true;
+    switch (type) {
+    case static_cast<int>(Type::Integer):
+    case static_cast<int>(Type::Boolean):
+        valid = storage == SQLITE_INTEGER;
+        entry.integer = sqlite3_column_int64(row, 2);
+        if (type == static_cast<int>(Type::Boolean)) {
+            entry.integer = entry.integer != 0 ? 1 : 0;
+        }
+        break;
+    case static_cast<int>(Type::Float):
+    case static_cast<int>(Type::Double):
+        // SQLite keeps no NaN: it stores it as NULL, so NULL reads back as NaN.
+        valid = storage == SQLITE_FLOAT || storage == SQLITE_INTEGER || storage == SQLITE_NULL;
+        entry.real = storage == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(row, 2);
+        break;
+    case static_cast<int>(Type::String): {
+        valid = storage == SQLITE_TEXT;
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+        entry.text.assign(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2)));
+        break;
+    }
+    default:
+        valid = false;
+        break;
+    }
+    entry.type = static_cast<Type>(type);
+    return valid;
+}
+
+bool SettingsDatabase::readOnlyCopy(std::string& reason)
+{
+    // Immutable: nothing is locked, logged or written, so a folder without write access does not
+    // stand in the way.
+    const std::string uri = "file:" + uriPath(_path) + "?immutable=1";
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             _vfs.empty() ? nullptr : _vfs.c_str());
+    bool read = rc == SQLITE_OK;
+    if (read) {
+        std::swap(db, _db);
+        std::string ignored;
+        read = loadRows(ignored) == OpenResult::Ok && !_cache.empty();
+        std::swap(db, _db);
+    }
+    sqlite3_close_v2(db);
+    if (!read) {
+        return false;
+    }
+    for (auto& [key, cached] : _cache) {
+        cached.persisted = false;
+    }
+    _writesLand = false;
+    return true;
+}
+
+void SettingsDatabase::carryOver(std::vector<Row> rows)
+{
+    if (rows.empty()) {
+        return;
+    }
+    const bool batch = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool landed = true;
+    for (Row& row : rows) {
+        landed = writeRow(row.first, row.second) && landed;
+        _cache[row.first] = CachedEntry{std::move(row.second), true};
+    }
+    if (batch && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        landed = false;
+    }
+    if (!landed) {
+        for (auto& [key, cached] : _cache) {
+            cached.persisted = false;
+            _unsaved.insert(key);
+        }
+        noteWrite(false, std::string());
+    }
 }
 
 bool SettingsDatabase::moveAside()
@@ -335,6 +525,8 @@ bool SettingsDatabase::moveAside()
 
 void SettingsDatabase::closeDatabase()
 {
+    // Its connection closes first: the store's own, closing last, copies the whole log back.
+    stopCheckpointer();
     for (sqlite3_stmt** statement : {&_upsert, &_delete, &_deleteAll}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -365,12 +557,64 @@ bool SettingsDatabase::writeRow(const std::string& key, const Entry& entry)
         sqlite3_bind_text(_upsert, 3, entry.text.data(), static_cast<int>(entry.text.size()), SQLITE_STATIC);
         break;
     }
-    const int rc = runOnce(_upsert);
-    if (rc != SQLITE_DONE) {
-        log("Settings: cannot save \"%s\": %s", key.c_str(), sqlite3_errmsg(_db));
+    return runOnce(_upsert) == SQLITE_DONE;
+}
+
+bool SettingsDatabase::deleteRow(const std::string& key)
+{
+    if (_db == nullptr) {
         return false;
     }
-    return true;
+    sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return runOnce(_delete) == SQLITE_DONE;
+}
+
+void SettingsDatabase::noteWrite(bool landed, const std::string& key)
+{
+    if (!landed) {
+        if (_writesLand) {
+            log("Settings: cannot save \"%s\" in \"%s\": %s; this run keeps its changes in memory until "
+                "saving works again",
+                key.c_str(), _path.c_str(), _db != nullptr ? sqlite3_errmsg(_db) : "no file");
+        }
+        _writesLand = false;
+        return;
+    }
+    if (!_writesLand) {
+        log("Settings: \"%s\" saves again", _path.c_str());
+    }
+    _writesLand = true;
+    if (_batchDepth == 0 && (!_unsaved.empty() || !_unsavedDeletes.empty())) {
+        writeUnsaved();
+    }
+}
+
+void SettingsDatabase::writeUnsaved()
+{
+    const bool batch = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool landed = true;
+    for (const std::string& key : _unsavedDeletes) {
+        landed = landed && deleteRow(key);
+    }
+    for (const std::string& key : _unsaved) {
+        const auto it = _cache.find(key);
+        landed = landed && (it == _cache.end() || writeRow(key, it->second.entry));
+    }
+    if (batch) {
+        if (landed && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            for (const std::string& key : _unsaved) {
+                const auto it = _cache.find(key);
+                if (it != _cache.end()) {
+                    it->second.persisted = true;
+                }
+            }
+            _unsaved.clear();
+            _unsavedDeletes.clear();
+            return;
+        }
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    _writesLand = false;
 }
 
 bool SettingsDatabase::find(const char* key, Entry& out) const
@@ -410,9 +654,18 @@ void SettingsDatabase::put(const char* key, const Entry& entry)
     if (it != _cache.end() && it->second.persisted && it->second.entry == entry) {
         return;
     }
-    const bool persisted = writeRow(_lookupKey, entry);
+    const bool persisted = !_readOnly && writeRow(_lookupKey, entry);
     if (_batchOpen) {
         _batchKeys.push_back(_lookupKey);
+    }
+    _unsavedDeletes.erase(_lookupKey);
+    if (persisted) {
+        _unsaved.erase(_lookupKey);
+    } else if (_db != nullptr) {
+        _unsaved.insert(_lookupKey);
+    }
+    if (_db != nullptr && !_readOnly) {
+        noteWrite(persisted, _lookupKey);
     }
     if (it == _cache.end()) {
         _cache.emplace(_lookupKey, CachedEntry{entry, persisted});
@@ -428,16 +681,23 @@ void SettingsDatabase::erase(const char* key)
     }
     std::lock_guard<std::recursive_mutex> lock(_mutex);
     _lookupKey.assign(key);
-    _cache.erase(_lookupKey);
-    // Deleted on disk even when not cached: a row ignored at opening must not come back later.
-    if (_db == nullptr) {
+    _unsaved.erase(_lookupKey);
+    if (_db == nullptr || _readOnly) {
+        _cache.erase(_lookupKey);
         return;
     }
-    sqlite3_bind_text(_delete, 1, _lookupKey.data(), static_cast<int>(_lookupKey.size()), SQLITE_STATIC);
-    const int rc = runOnce(_delete);
-    if (rc != SQLITE_DONE) {
-        log("Settings: cannot delete \"%s\": %s", _lookupKey.c_str(), sqlite3_errmsg(_db));
+    // Deleted on disk even when not cached: a row ignored at opening must not come back later.
+    // The disk first: a delete that fails is remembered and done again with the next change that
+    // lands, so the key does not come back at the next start while the run has gone on without it.
+    const bool landed = deleteRow(_lookupKey);
+    _cache.erase(_lookupKey);
+    if (_batchOpen) {
+        _batchDeletes.push_back(_lookupKey);
     }
+    if (!landed) {
+        _unsavedDeletes.insert(_lookupKey);
+    }
+    noteWrite(landed, _lookupKey);
 }
 
 void SettingsDatabase::clear()
@@ -477,15 +737,21 @@ void SettingsDatabase::endBatch()
         if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
             log("Settings: cannot save a batch in \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
             sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            // The cache keeps the values; the next identical set writes them again.
+            // The cache keeps the values; they are written again with the next change that lands.
             for (const std::string& key : _batchKeys) {
                 const auto it = _cache.find(key);
                 if (it != _cache.end()) {
                     it->second.persisted = false;
+                    _unsaved.insert(key);
                 }
             }
+            _unsavedDeletes.insert(_batchDeletes.begin(), _batchDeletes.end());
+            noteWrite(false, _batchKeys.empty() ? std::string() : _batchKeys.front());
+        } else if (!_unsaved.empty() || !_unsavedDeletes.empty()) {
+            writeUnsaved();
         }
         _batchKeys.clear();
+        _batchDeletes.clear();
     }
     _mutex.unlock();
 }
@@ -505,7 +771,7 @@ std::size_t SettingsDatabase::size() const
 bool SettingsDatabase::isPersistent() const
 {
     std::lock_guard<std::recursive_mutex> lock(_mutex);
-    return _db != nullptr;
+    return _db != nullptr && _writesLand;
 }
 
 } // namespace engine

@@ -120,6 +120,12 @@ void UserDefault::destroyInstance()
     instanceSlot().reset();
 }
 
+bool UserDefault::isOpen()
+{
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    return instanceSlot() != nullptr;
+}
+
 void UserDefault::openAt(const std::string& databasePath)
 {
     std::lock_guard<std::mutex> lock(instanceMutex());

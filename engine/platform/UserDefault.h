@@ -21,9 +21,9 @@ class SettingsDatabase;
 // default for it. A float getter rounds to the nearest float. getStringForKey gives the default
 // for every value that was not set as a string.
 //
-// Keys are any text; values are bound to SQL as parameters, never spliced into it. A store file
-// that cannot be read is moved aside as "settings.db.corrupt-<date>-<time>" and the game starts
-// on defaults. Safe to call from any thread; openAt and destroyInstance are for start-up, shutdown
+// Keys are any text; values are bound to SQL as parameters, never spliced into it. A damaged store
+// file is moved aside as "settings.db.corrupt-<date>-<time>" and every row still readable in it is
+// carried into the new store; see SettingsDatabase for what each kind of damage keeps. Safe to call from any thread; openAt and destroyInstance are for start-up, shutdown
 // and tests.
 class UserDefault {
 public:
@@ -64,6 +64,10 @@ public:
     void deleteValueForKey(const char* key);
     // Drops every key (tests start from an empty saved game).
     void clear();
+
+    // False after destroyInstance and before the first getInstance: code that runs while the game
+    // shuts down asks first rather than open the store again.
+    static bool isOpen();
 
     // Reopens the store at another file; tests point it into a temporary folder.
     static void openAt(const std::string& databasePath);

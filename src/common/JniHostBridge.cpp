@@ -2,6 +2,7 @@
 
 #include "common/JniHostBridge.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,59 @@ struct AttachedThread {
 };
 thread_local AttachedThread attachedThread;
 
+// The host app's class loader as JNI_OnLoad's thread saw it, and its loadClass.
+struct HostClassLoader {
+    jobject loader = nullptr; // global reference
+    jmethodID loadClass = nullptr;
+};
+HostClassLoader hostClassLoader;
+
+// A Java exception (a failed lookup, or one the host app threw) must not stay pending on the
+// game's thread: the next call would fail on it.
+bool clearException(JNIEnv* env)
+{
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        return true;
+    }
+    return false;
+}
+
+// The method of a class given by name, looked up with every exception checked; null when missing.
+jmethodID methodOf(JNIEnv* env, const char* className, const char* name, const char* signature)
+{
+    jclass owner = env->FindClass(className);
+    if (clearException(env) || owner == nullptr) {
+        return nullptr;
+    }
+    jmethodID method = env->GetMethodID(owner, name, signature);
+    if (clearException(env)) {
+        method = nullptr;
+    }
+    env->DeleteLocalRef(owner);
+    return method;
+}
+
+void keepClassLoaderOf(JNIEnv* env, const char* slashedName)
+{
+    jclass owner = env->FindClass(slashedName);
+    if (clearException(env) || owner == nullptr) {
+        return;
+    }
+    jmethodID getClassLoader = methodOf(env, "java/lang/Class", "getClassLoader", "()Ljava/lang/ClassLoader;");
+    jmethodID loadClass = methodOf(env, "java/lang/ClassLoader", "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
+    jobject loader = getClassLoader != nullptr ? env->CallObjectMethod(owner, getClassLoader) : nullptr;
+    if (!clearException(env) && loader != nullptr && loadClass != nullptr) {
+        if (hostClassLoader.loader != nullptr) {
+            env->DeleteGlobalRef(hostClassLoader.loader);
+        }
+        hostClassLoader.loader = env->NewGlobalRef(loader);
+        hostClassLoader.loadClass = loadClass;
+    }
+    env->DeleteLocalRef(loader);
+    env->DeleteLocalRef(owner);
+}
+
 } // namespace
 
 JniHostBridge::JniHostBridge(JavaVM* vm, std::string bridgeClass)
@@ -32,7 +86,30 @@ JniHostBridge::JniHostBridge(JavaVM* vm, std::string bridgeClass)
 
 void JniHostBridge::install(JavaVM* vm)
 {
-    engine::HostBridge::setCurrent(std::make_shared<JniHostBridge>(vm));
+    auto bridge = std::make_shared<JniHostBridge>(vm);
+    if (JNIEnv* env = bridge->environment()) {
+        keepClassLoaderOf(env, kBridgeClass);
+    }
+    engine::HostBridge::setCurrent(bridge);
+}
+
+jclass JniHostBridge::findClass(JNIEnv* env, const std::string& slashedName) const
+{
+    if (hostClassLoader.loader == nullptr) {
+        jclass found = env->FindClass(slashedName.c_str());
+        // A failed lookup leaves a NoClassDefFoundError pending, which would poison the next call.
+        return clearException(env) ? nullptr : found;
+    }
+    std::string dotted = slashedName;
+    std::replace(dotted.begin(), dotted.end(), '/', '.');
+    jstring name = newJavaString(env, dotted);
+    jobject found = name != nullptr ? env->CallObjectMethod(hostClassLoader.loader, hostClassLoader.loadClass, name) : nullptr;
+    env->DeleteLocalRef(name);
+    if (clearException(env)) {
+        env->DeleteLocalRef(found);
+        return nullptr;
+    }
+    return static_cast<jclass>(found);
 }
 
 JNIEnv* JniHostBridge::environment() const
@@ -61,10 +138,8 @@ JniHostBridge::StaticMethod JniHostBridge::findStaticMethod(const char* name, co
         return found;
     }
     JNIEnv* env = found.env;
-    found.owner = env->FindClass(_bridgeClass.c_str());
+    found.owner = findClass(env, _bridgeClass);
     if (!found.owner) {
-        // A failed lookup leaves a NoClassDefFoundError pending, which would poison the next call.
-        env->ExceptionClear();
         return found;
     }
     found.method = env->GetStaticMethodID(found.owner, name, signature);
@@ -80,20 +155,6 @@ void JniHostBridge::release(const StaticMethod& found)
         found.env->DeleteLocalRef(found.owner);
     }
 }
-
-namespace {
-
-// A Java exception thrown by the host app must not stay pending on the game's thread.
-bool clearException(JNIEnv* env)
-{
-    if (env->ExceptionCheck()) {
-        env->ExceptionClear();
-        return true;
-    }
-    return false;
-}
-
-} // namespace
 
 int JniHostBridge::getValue(int which)
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 class ActionTimeline;
 class FiniteTimeAction;
@@ -27,3 +31,15 @@ void loopTimelineLater(engine::Node* node, engine::ActionTimeline* timeline, int
 
 // Stops every action of the node (its timeline too); nothing for null.
 void stopNodeActions(engine::Node* node);
+
+// A closure that a node runs on behalf of an owner it does not belong to (a delayed call or a touch
+// handler on a node of a layout, which may outlive the widget bound to it) holds that owner, so it
+// never calls into one already freed. `function` gets the owner first, then the closure's own
+// arguments. Every such closure of the game is made with this.
+template <typename Owner, typename Function>
+auto holding(Owner* owner, Function function)
+{
+    return [held = engine::RefPtr<Owner>(owner), function](auto&&... args) {
+        return function(held.get(), std::forward<decltype(args)>(args)...);
+    };
+}

@@ -25,10 +25,9 @@ struct cJSON;
 //
 // A reader resets the statics of its own format and sets what its file names; the others keep the
 // values of the level read before. The XML and JSON readers change nothing when their file does not
-// parse. Whatever a file holds, a reader that takes it leaves a field the board can build: sizes
-// within the limits below, every cell of its format's list inside the field, at least three star
-// scores and four charge-bar entries. A keyword file without grid rows leaves `bubbles` empty: a
-// field of no rows and no columns.
+// parse. Readers store what a file says, values out of any sensible range included: sizes, rows
+// and columns of cells outside the field, fewer than three star scores, ragged keyword rows. The
+// board's set-up guards them where it uses them.
 class LevelData {
 public:
     // Level-file sources, chosen by level band.
@@ -41,11 +40,13 @@ public:
     static constexpr int kFirstLevel = 1;
     static constexpr int kLastLevel = 3000;
 
-    // No genuine level comes near these; they keep a corrupt file (or a repetition count that
-    // multiplies the field) from making a field that the board cannot allocate.
+    // A repeated section may ask for any number of copies; no level comes near this many cells, and
+    // a corrupt count must not ask for more memory than the phone has.
+    static constexpr std::size_t kMaxRepeatedCells = 1000000;
+    // No genuine level comes near these either; the readers keep what a file says, and the code
+    // that lays a field out takes them as its bounds.
     static constexpr int kMaxFieldColumns = 64;
     static constexpr int kMaxFieldRows = 1000;
-    static constexpr std::size_t kMaxFieldCells = 64 * 1000;
 
     static constexpr int kRandomGroupCount = 13;
 
@@ -62,8 +63,8 @@ public:
     inline static int& moveLimit = bottomBubbleCounts;
     inline static std::vector<int> starScores;
     inline static std::vector<float> boosterFills;
-    // Keyword format: cell codes and their layer codes, one inner vector per row, top row first.
-    // Empty when the file had no grid row; otherwise every row has the length of the first.
+    // Keyword format: cell codes and their layer codes, one inner vector per row, top row first,
+    // each row as long as the file's line.
     inline static std::vector<std::vector<int>> bubbles;
     inline static std::vector<std::vector<int>> bubbleExtras;
     inline static std::vector<BubbleData> bubbleDatas;
@@ -141,6 +142,8 @@ public:
 
     // One XML cell code ("A", "AB", "@2", ...) as a cell record at column 0, row 0.
     static BubbleConfigData parseXmlCellCode(std::string code);
+    // The same on a piece of the level text, without a copy of it.
+    static BubbleConfigData xmlCellFromCode(std::string_view code);
     // One cell code of the foreign JSON format as a cell record; the caller sets the position.
     static BubbleData parseForeignCellCode(std::string code);
 

@@ -214,10 +214,7 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
             }
             cell.x = context.x;
             cell.y = context.y;
-            // Rows no field can have would raise the height past what the board can allocate.
-            if (cell.y >= 0 && cell.y < kMaxFieldRows && cell.y + 1 > cy) {
-                cy = cell.y + 1;
-            }
+            cy = level_rules::heightHolding(cell.y, cy);
             if (cell.type == kKindBoss) {
                 defeatData.bossPosition = FieldPoint{static_cast<float>(cell.x), static_cast<float>(cell.y)};
             }
@@ -230,16 +227,12 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
         const int oddRow = cy % 2;
         const int height = cy - oddRow;
         const long long section = sectionRows != 0 ? sectionRows : height;
-        const int boundedCount = level_rules::boundedCopies(copies, height, bubbleConfigDatas.size());
-        cy = height * boundedCount + oddRow;
-        level_rules::repeatSection(bubbleConfigDatas, section, boundedCount);
+        const int made = level_rules::repeatSection(bubbleConfigDatas, section, copies);
+        cy = level_rules::saturated(static_cast<long long>(height) * made + oddRow);
     }
     if (cy <= kMinJsonRows - 1) {
         cy = kMinJsonRows;
     }
-    // Cells at a negative position, past the eleven columns or below the last row (skulls are placed
-    // where their routes start) have no place on the field.
-    level_rules::keepConfigCellsInsideField(bubbleConfigDatas, cx, cy);
 
     if (mode == 2) {
         level_rules::addRescueMarks(bubbleConfigDatas, context.gemComponents, markTarget);
@@ -256,10 +249,12 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
             }
         }
     }
-    level_rules::padStarScores();
-    const long long third = starScores[2];
-    starScores[0] = static_cast<int>(third / 3);
-    starScores[1] = static_cast<int>(2 * third / 3);
+    // Only the third score counts; a list too short to have one is kept as the file gives it.
+    if (starScores.size() >= 3) {
+        const long long third = starScores[2];
+        starScores[0] = static_cast<int>(third / 3);
+        starScores[1] = static_cast<int>(2 * third / 3);
+    }
 
     // Only six colours exist: a count above six is met once all six are in play.
     const int wanted = std::min(colourCount, kMaxColoursInPlay);

@@ -1,7 +1,5 @@
 #include "level_data/LevelData.h"
 
-#include <algorithm>
-
 #include "level_data/LevelRules.h"
 #include "level_data/LevelScrambler.h"
 #include "level_data/LevelText.h"
@@ -41,8 +39,8 @@ void readSetting(std::string_view keyword, std::string_view value)
     } else if (keyword == "SIZE") {
         const auto pieces = level_text::split(value, '/');
         if (pieces.size() >= 2) {
-            LevelData::cx = level_rules::clampDimension(level_text::toInt(pieces[0]), LevelData::kMaxFieldColumns);
-            LevelData::cy = level_rules::clampDimension(level_text::toInt(pieces[1]), LevelData::kMaxFieldRows);
+            LevelData::cx = level_text::toInt(pieces[0]);
+            LevelData::cy = level_text::toInt(pieces[1]);
         }
     } else if (keyword == "LIMIT") {
         const auto pieces = level_text::split(value, '/');
@@ -74,20 +72,6 @@ void readSetting(std::string_view keyword, std::string_view value)
     }
 }
 
-// The board reads as many cells from every row as the first row has: pad the short rows with
-// empty cells and trim the long ones, so that the grid is a rectangle the board can build.
-void squareGrid()
-{
-    if (LevelData::bubbles.empty()) {
-        return;
-    }
-    const std::size_t width = std::min(LevelData::bubbles.front().size(), static_cast<std::size_t>(LevelData::kMaxFieldColumns));
-    for (std::size_t row = 0; row < LevelData::bubbles.size(); ++row) {
-        LevelData::bubbles[row].resize(width, 0);
-        LevelData::bubbleExtras[row].resize(width, 0);
-    }
-}
-
 } // namespace
 
 void LevelData::readKeywordFormatLevel(int level)
@@ -110,16 +94,11 @@ void LevelData::parseKeywordFormat(int level, std::string_view text)
     for (std::string_view line : lines) {
         level_text::split(line, ' ', words);
         if (words.size() >= kMinGridRowWords) {
-            if (static_cast<int>(bubbles.size()) < kMaxFieldRows) {
-                readGridRow(words);
-            }
+            readGridRow(words);
         } else if (words.size() >= 2 && words.size() <= kMaxSettingWords) {
             readSetting(words[0], words[1]);
         }
     }
-    squareGrid();
-    // Only a stars line sets the scores; the star bar reads three even before the first one.
-    level_rules::padStarScores();
 
     level_rules::setBoosterFills(level, false, level >= 11);
 }

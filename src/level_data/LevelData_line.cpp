@@ -91,8 +91,8 @@ void LevelData::parseLineFormat(int level, std::string text)
         } else if (prefix == "S") {
             level_text::split(field, '/', numbers);
             if (numbers.size() >= 2) {
-                cx = level_rules::clampDimension(level_text::toInt(numbers[0]), kMaxFieldColumns);
-                cy = level_rules::clampDimension(level_text::toInt(numbers[1]), kMaxFieldRows);
+                cx = level_text::toInt(numbers[0]);
+                cy = level_text::toInt(numbers[1]);
             }
         } else if (prefix == "B") {
             level_text::split(field, '/', numbers);
@@ -107,9 +107,8 @@ void LevelData::parseLineFormat(int level, std::string text)
             cell.dataValue = level_text::toInt(numbers[4]);
             cell.overlays = level_text::toInt(numbers[5]);
             cell.randomBubbleId = level_text::toInt(numbers[6]);
-            if (level_rules::takeLineRow(cell.gridY)) {
-                bubbleDatas.push_back(std::move(cell));
-            }
+            cy = level_rules::heightHolding(cell.gridY, cy);
+            bubbleDatas.push_back(std::move(cell));
         } else if (prefix == "SL") {
             startRow = level_text::toInt(field);
         } else if (prefix == "ST") {
@@ -136,19 +135,17 @@ void LevelData::parseLineFormat(int level, std::string text)
     }
 
     if (startRow != kNoStartRow) {
-        // A start row outside the field would make the board index rows it does not have.
-        startLine = level_rules::clampDimension(startRow, cy);
+        startLine = startRow;
     } else if (cy % 2 == 0) {
         startLine = 1;
     }
     if (startLine == 1) {
+        // Cells of row 0 move to row -1 and stay in the list: the board has no row for them, but a
+        // writer still writes them back.
         for (BubbleData& cell : bubbleDatas) {
-            --cell.gridY;
+            cell.gridY = level_rules::saturated(static_cast<long long>(cell.gridY) - 1);
         }
     }
-    level_rules::keepLineCellsInsideField();
-    // Only an "ST" line sets the scores; the star bar reads three even before the first one.
-    level_rules::padStarScores();
 
     level_rules::setBoosterFills(level, secondBar, level >= 8);
 }

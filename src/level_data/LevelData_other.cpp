@@ -128,7 +128,6 @@ void LevelData::parsePlistLevel(const engine::ValueMap& values)
         }
         starScores.push_back(level_text::toInt(piece));
     }
-    level_rules::padStarScores();
 
     boosterFills.clear();
     const std::string fills = text("bombFill");
@@ -138,7 +137,6 @@ void LevelData::parsePlistLevel(const engine::ValueMap& values)
         }
         boosterFills.push_back(static_cast<float>(level_text::toDouble(piece)));
     }
-    boosterFills.resize(4, 0.0f);
 
     wildCost = kPlistWildCost;
 }
@@ -187,7 +185,6 @@ void LevelData::parseCardLevel(std::string_view text)
     }
     appendNumbers(member(root, "boosterType"), boosterType);
     appendNumbers(member(root, "starScores"), starScores);
-    level_rules::padStarScores();
 
     const cJSON* desk = member(root, "desk");
     if (isArray(desk)) {
@@ -218,6 +215,7 @@ void LevelData::parseBubbleListJson(int level, std::string_view text)
 
     const cJSON* list = member(root, "bubbles");
     if (isArray(list)) {
+        bubbleDatas.reserve(static_cast<std::size_t>(cJSON_GetArraySize(list)));
         const cJSON* object = nullptr;
         cJSON_ArrayForEach(object, list)
         {
@@ -236,16 +234,13 @@ void LevelData::parseBubbleListJson(int level, std::string_view text)
             if (o && cJSON_IsString(o)) {
                 cell.text2 = o->valuestring;
             }
-            if (level_rules::takeLineRow(cell.gridY)) {
-                bubbleDatas.push_back(std::move(cell));
-            }
+            cy = level_rules::heightHolding(cell.gridY, cy);
+            bubbleDatas.push_back(std::move(cell));
         }
     }
-    level_rules::keepLineCellsInsideField();
 
     starScores.clear();
     appendNumbers(member(root, "stars"), starScores);
-    level_rules::padStarScores();
     bottomBubbleCounts = memberInt(root, "rB");
 
     struct ColourSwitch {
@@ -353,9 +348,7 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
         cell.normalBubbleSubType = bubble->IntAttribute("normalBubbleSubType", 0);
         cell.dataValue = bubble->IntAttribute("dataValue", 0);
         cell.overlays = optionalIntAttribute(*bubble, "overlays", -1);
-        if (!level_rules::takeLineRow(cell.gridY)) {
-            continue;
-        }
+        cy = level_rules::heightHolding(cell.gridY, cy);
         if (bubble->Attribute("randomBubbleId")) {
             cell.randomBubbleId = bubble->IntAttribute("randomBubbleId", 0);
             randomIds.insert(cell.randomBubbleId);
@@ -371,10 +364,9 @@ void LevelData::parseBubbleXmlLevel(int level, const char* data, std::size_t siz
     }
     if (startLine == 1) {
         for (BubbleData& cell : bubbleDatas) {
-            --cell.gridY;
+            cell.gridY = level_rules::saturated(static_cast<long long>(cell.gridY) - 1);
         }
     }
-    level_rules::keepLineCellsInsideField();
 
     level_rules::setBoosterFills(level, horizontalFill > 0.0, level >= 8);
 }

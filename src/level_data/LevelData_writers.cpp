@@ -265,8 +265,6 @@ void LevelData::parseForeignJsonLevel(int level, std::string_view text, std::str
     if (writeFile) {
         writeLevelDataToFile12(level, false, tmpColors);
     }
-    // Codes past the twelfth of a row have no column on the field the level is read into.
-    level_rules::keepLineCellsInsideField();
     level_rules::setBoosterFills(level, false, level >= 11);
 }
 

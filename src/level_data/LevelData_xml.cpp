@@ -1,5 +1,7 @@
 #include "level_data/LevelData.h"
 
+#include <array>
+
 #include <tinyxml2.h>
 
 #include "engine/base/Log.h"
@@ -42,46 +44,70 @@ struct SeqLetter {
 constexpr SeqLetter kSeqLetters[] = {
     {'A', ColorRed}, {'B', ColorGreen}, {'C', ColorBlue}, {'D', ColorPurple}, {'E', ColorYellow}};
 
-bool isCellList(std::string_view name)
+// What each letter of one per-cell list does: a layer to lay, or for "switchs" the panda with its
+// param, or for "chameleons" the kind; resolved once per list rather than once per cell.
+struct CellListRule {
+    static constexpr std::int32_t kNone = -1;
+    std::array<std::int32_t, 256> layer;
+    std::array<std::int32_t, 256> param;
+    std::array<bool, 256> chameleon{};
+
+    CellListRule()
+    {
+        layer.fill(kNone);
+        param.fill(kNone);
+    }
+};
+
+// False when the name is no per-cell list.
+bool cellListRule(std::string_view name, CellListRule& rule)
 {
-    if (name == "switchs" || name == "chameleons") {
-        return true;
+    bool known = false;
+    if (name == "switchs") {
+        for (char letter = 'c'; letter <= 'e'; ++letter) {
+            rule.layer[static_cast<unsigned char>(letter)] = kLayerPanda;
+            rule.param[static_cast<unsigned char>(letter)] = letter - 'c';
+        }
+        known = true;
+    } else if (name == "chameleons") {
+        rule.chameleon['m'] = true;
+        known = true;
     }
     for (const CellListLetter& entry : kCellListLetters) {
         if (name == entry.list) {
-            return true;
+            rule.layer[static_cast<unsigned char>(entry.letter)] = entry.layer;
+            known = true;
         }
     }
-    return false;
+    return known;
 }
 
 // Entry i of a per-cell list belongs to cell i; only an entry of exactly one known letter acts.
-void applyCellList(std::string_view name, std::string_view text)
+void applyCellList(const CellListRule& rule, std::string_view text)
 {
     auto& cells = LevelData::bubbleConfigDatas;
-    const auto entries = level_text::split(text, ';');
-    for (std::size_t i = 0; i < entries.size() && i < cells.size(); ++i) {
-        if (entries[i].size() != 1) {
-            continue;
+    std::size_t i = 0;
+    std::size_t start = 0;
+    while (i < cells.size() && start <= text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
         }
-        const char letter = entries[i][0];
-        BubbleConfigData& cell = cells[i];
-        if (name == "switchs") {
-            if (letter >= 'c' && letter <= 'e') {
-                cell.addTop(kLayerPanda);
-                cell.param = letter - 'c';
+        if (end - start == 1) {
+            const auto letter = static_cast<unsigned char>(text[start]);
+            BubbleConfigData& cell = cells[i];
+            if (rule.layer[letter] != CellListRule::kNone) {
+                cell.addTop(rule.layer[letter]);
             }
-        } else if (name == "chameleons") {
-            if (letter == 'm') {
+            if (rule.param[letter] != CellListRule::kNone) {
+                cell.param = rule.param[letter];
+            }
+            if (rule.chameleon[letter]) {
                 cell.type = kKindChameleon;
             }
-        } else {
-            for (const CellListLetter& entry : kCellListLetters) {
-                if (name == entry.list && letter == entry.letter) {
-                    cell.addTop(entry.layer);
-                }
-            }
         }
+        ++i;
+        start = end + 1;
     }
 }
 
@@ -118,21 +144,17 @@ void readTarget(std::string_view target, XmlWorking& working)
 
 void readElements(std::string_view text, XmlWorking& working)
 {
-    // Without a width no entry has a column; the field has no cells.
+    // Without a positive width no entry has a column; the field has no cells.
     if (LevelData::cx <= 0) {
         return;
     }
     const auto entries = level_text::split(text, ';');
     const std::size_t columns = static_cast<std::size_t>(LevelData::cx);
-    const std::size_t rows = static_cast<std::size_t>(LevelData::kMaxFieldRows);
+    LevelData::bubbleConfigDatas.reserve(LevelData::bubbleConfigDatas.size() + entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        BubbleConfigData cell = LevelData::parseXmlCellCode(std::string(entries[i]));
+        BubbleConfigData cell = LevelData::xmlCellFromCode(entries[i]);
         if (cell.hasTop(kLayerGem)) {
             ++working.markedCells;
-        }
-        // Entries past the last row no field can have hold no cell of this level.
-        if (i / columns >= rows) {
-            continue;
         }
         cell.x = static_cast<std::int32_t>(i % columns);
         cell.y = static_cast<std::int32_t>(i / columns);
@@ -200,9 +222,9 @@ void readProperty(const tinyxml2::XMLElement& property, XmlWorking& working)
         if (valueText) {
             LevelData::defeatThrowData.badBubble = LevelData::parseXmlCellCode(valueText);
         }
-    } else if (isCellList(name)) {
+    } else if (CellListRule rule; cellListRule(name, rule)) {
         if (elementText) {
-            applyCellList(name, elementText);
+            applyCellList(rule, elementText);
         }
     }
 }
@@ -226,8 +248,8 @@ void LevelData::parseXmlLevel(int level, const char* data, std::size_t size)
         return;
     }
 
-    cx = level_rules::clampDimension(root->IntAttribute("width", 0), kMaxFieldColumns);
-    cy = level_rules::clampDimension(root->IntAttribute("height", 0), kMaxFieldRows);
+    cx = root->IntAttribute("width", 0);
+    cy = root->IntAttribute("height", 0);
     startLine = 0;
     bubbleConfigDatas.clear();
     level_rules::setStarScoresFromThird(10000);
@@ -246,12 +268,9 @@ void LevelData::parseXmlLevel(int level, const char* data, std::size_t size)
     }
 
     if (working.loopRows > 1) {
-        const int copies = level_rules::boundedCopies(working.loopCopies, cy, bubbleConfigDatas.size());
-        cy *= copies;
-        level_rules::repeatSection(bubbleConfigDatas, working.loopRows, copies);
+        const int copies = level_rules::repeatSection(bubbleConfigDatas, working.loopRows, working.loopCopies);
+        cy = level_rules::saturated(static_cast<long long>(cy) * copies);
     }
-    // Only now: rows listed below the height stand inside the field once the section is repeated.
-    level_rules::keepConfigCellsInsideField(bubbleConfigDatas, cx, cy);
     if (mode == 2) {
         level_rules::addRescueMarks(bubbleConfigDatas, working.markedCells, working.rescueTarget);
     }

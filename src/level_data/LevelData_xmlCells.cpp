@@ -35,6 +35,11 @@ constexpr std::int32_t kKindZDefault = 6;
 
 BubbleConfigData LevelData::parseXmlCellCode(std::string code)
 {
+    return xmlCellFromCode(code);
+}
+
+BubbleConfigData LevelData::xmlCellFromCode(std::string_view code)
+{
     BubbleConfigData cell;
     if (code.empty()) {
         return cell; // no file holds one; an empty cell is the harmless reading

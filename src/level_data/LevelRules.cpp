@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+
+#include "engine/base/Log.h"
 
 #include "level_data/LevelData.h"
 
@@ -35,13 +38,6 @@ void setStarScoresFromThird(long long third)
     LevelData::starScores = {static_cast<int>(third / 3), static_cast<int>(2 * third / 3), static_cast<int>(third)};
 }
 
-void padStarScores()
-{
-    while (LevelData::starScores.size() < 3) {
-        LevelData::starScores.push_back(0);
-    }
-}
-
 void clearRandomGroups()
 {
     for (auto& group : LevelData::lumoTapRandomColors) {
@@ -50,71 +46,50 @@ void clearRandomGroups()
     LevelData::lumoTapRandomIsGlobal.fill(false);
 }
 
-int clampDimension(long long value, int limit)
+int saturated(long long value)
 {
-    return static_cast<int>(std::clamp<long long>(value, 0, limit));
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool takeLineRow(int row)
+int heightHolding(long long row, int height)
 {
-    if (row < 0 || row >= LevelData::kMaxFieldRows) {
-        return false;
+    return std::max(height, saturated(row + 1));
+}
+
+int repeatSection(std::vector<BubbleConfigData>& cells, long long sectionRows, long long copies)
+{
+    if (cells.empty() || copies < 1) {
+        return static_cast<int>(std::clamp<long long>(copies, 0, std::numeric_limits<int>::max()));
     }
-    LevelData::cy = std::max(LevelData::cy, row + 1);
-    return true;
-}
-
-void keepLineCellsInsideField()
-{
-    auto& cells = LevelData::bubbleDatas;
-    const int columns = LevelData::cx;
-    const int rows = LevelData::cy;
-    cells.erase(std::remove_if(cells.begin(), cells.end(),
-                    [&](const BubbleData& cell) {
-                        return cell.gridX < 0 || cell.gridX >= columns || cell.gridY < 0 || cell.gridY >= rows;
-                    }),
-        cells.end());
-}
-
-void keepConfigCellsInsideField(std::vector<BubbleConfigData>& cells, int columns, int rows)
-{
-    cells.erase(std::remove_if(cells.begin(), cells.end(),
-                    [&](const BubbleConfigData& cell) {
-                        return cell.x < 0 || cell.x >= columns || cell.y < 0 || cell.y >= rows;
-                    }),
-        cells.end());
-}
-
-void repeatSection(std::vector<BubbleConfigData>& cells, long long sectionRows, int copies)
-{
+    // Memory: the repeated list stays within the bound. Rows: the lowest row of the last copy must
+    // still be a row number.
+    long long made = std::min<long long>(copies, static_cast<long long>(LevelData::kMaxRepeatedCells / cells.size()));
+    made = std::max<long long>(made, 1);
+    long long lowestRow = 0;
+    for (const BubbleConfigData& cell : cells) {
+        lowestRow = std::max<long long>(lowestRow, cell.y);
+    }
+    if (sectionRows > 0) {
+        made = std::min<long long>(made, (std::numeric_limits<int>::max() - lowestRow) / sectionRows + 1);
+    }
+    if (made < copies) {
+        engine::log("level too large: its rows repeat %lld times, not %lld", made, copies);
+    }
     std::vector<BubbleConfigData> repeated;
-    repeated.reserve(cells.size() * static_cast<std::size_t>(std::max(copies, 1)));
-    for (int copy = 0; copy < copies; ++copy) {
-        const bool last = copy == copies - 1;
-        const long long offset = static_cast<long long>(copy) * sectionRows;
+    repeated.reserve(cells.size() * static_cast<std::size_t>(made));
+    for (long long copy = 0; copy < made; ++copy) {
+        const bool last = copy == made - 1;
+        const long long offset = copy * sectionRows;
         for (const BubbleConfigData& cell : cells) {
             if (!last && cell.y >= sectionRows) {
                 continue;
             }
-            const long long row = cell.y + offset;
-            // A section taller than the field moves copies past any row the field can have.
-            if (row < 0 || row >= LevelData::kMaxFieldRows) {
-                continue;
-            }
             repeated.push_back(cell);
-            repeated.back().y = static_cast<std::int32_t>(row);
+            repeated.back().y = saturated(cell.y + offset);
         }
     }
     cells.swap(repeated);
-}
-
-int boundedCopies(long long copies, int rows, std::size_t cellCount)
-{
-    long long limit = LevelData::kMaxFieldRows / std::max(rows, 1);
-    if (cellCount > 0) {
-        limit = std::min<long long>(limit, static_cast<long long>(LevelData::kMaxFieldCells / cellCount));
-    }
-    return static_cast<int>(std::clamp<long long>(copies, 1, std::max<long long>(limit, 1)));
+    return static_cast<int>(made);
 }
 
 void addRescueMarks(std::vector<BubbleConfigData>& cells, long long count, long long target)

@@ -6,8 +6,10 @@
 
 #include "level_data/BubbleConfigData.h"
 
-// Steps that several level readers share, and the mends that keep a corrupt file from leaving a
-// field the board cannot build.
+// Steps that several level readers share. The readers keep what a file says, sizes and cells out of
+// any sensible range included, so that a level read and written back loses nothing; the board's
+// set-up guards the values where it uses them. The only bound here is the one that keeps a
+// repetition count from asking for more memory than any level could need.
 namespace level_rules {
 
 // The four charge-bar entries: the first bar from level 5 on, the second and third where the format
@@ -19,26 +21,17 @@ void setStarScoresFromThird(long long third);
 // The random colour groups and their global flags, empty and off.
 void clearRandomGroups();
 
-// Some level files carry fewer than three scores; the star bar reads three.
-void padStarScores();
-
-// A field dimension from a file, brought into 0..limit.
-int clampDimension(long long value, int limit);
-
-// Line formats: false for a cell row no field can have (it would raise the height past what the
-// board can allocate); otherwise raises cy to hold the row.
-bool takeLineRow(int row);
-// Line formats: drop the cell records that lie outside cx × cy (a corrupt file, or cells of row 0
-// moved to row -1 by a start line of 1); the board has no row for them.
-void keepLineCellsInsideField();
-// XML and JSON: the same for the config cells, with rows counted from the top.
-void keepConfigCellsInsideField(std::vector<BubbleConfigData>& cells, int columns, int rows);
+// `value` when it is larger than `height`; a row at the very end of the int range raises the height
+// to the largest int rather than past it.
+int heightHolding(long long row, int height);
+// A 64-bit result brought into the int range.
+int saturated(long long value);
 
 // Repeats the top `sectionRows` rows `copies` times: copy c takes the cells above the section's
-// end (every cell in the last copy) moved down by c × sectionRows.
-void repeatSection(std::vector<BubbleConfigData>& cells, long long sectionRows, int copies);
-// The number of copies that keeps `rows` × copies and the cell count within the field limits.
-int boundedCopies(long long copies, int rows, std::size_t cellCount);
+// end (every cell in the last copy) moved down by c × sectionRows. Returns the copies made: fewer
+// than asked (and one log line) when the repeated field would pass `kMaxRepeatedCells` cells or
+// hold rows past the int range.
+int repeatSection(std::vector<BubbleConfigData>& cells, long long sectionRows, long long copies);
 
 // Adds mark 1 to random plain bubbles (kind 1 without mark 1) until `count` reaches `target`, with
 // the C library generator drawing indexes over the whole list as the formats prescribe. Stops

@@ -1,7 +1,6 @@
 #include "level_flow/LayerRewardList3.h"
 
 #include "common/Sound.h"
-#include "stores/ItemInventory.h"
 #include "common/PopupSupport.h"
 
 namespace {
@@ -26,7 +25,7 @@ bool LayerRewardList3::init()
 void LayerRewardList3::addDrop(GameItem kind, int amount, const engine::Vec2& start)
 {
     if (_drops.size() < kMaxDrops) {
-        _drops.push_back({kind, amount, start});
+        _drops.push_back({kind, amount, start, PendingReward::create(kind, amount)});
     }
 }
 
@@ -38,7 +37,7 @@ void LayerRewardList3::onButtonTouch(engine::Ref* sender, engine::ui::Widget::To
     _claimed = true;
     playSound("tf_win_pet");
     for (const Drop& drop : _drops) {
-        ItemInventory::addItem(drop.kind, drop.amount);
+        drop.owed->payRest();
     }
     close();
 }

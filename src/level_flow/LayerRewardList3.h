@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "stores/GameItem.h"
+#include "stores/PendingRewards.h"
 #include "stores/PopupLayer.h"
 
 // A reward popup that lists up to three rewards and pays them out when the player claims them.
+// Each is owed from the moment it is added: a popup that goes unclaimed (its screen went first)
+// pays as it goes, and one lost with the process is paid at the next opening.
 class LayerRewardList3 : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerRewardList3)
@@ -17,6 +21,7 @@ public:
         GameItem kind = kItemNone;
         int amount = 0;
         engine::Vec2 start;
+        std::shared_ptr<PendingReward> owed;
     };
 
     // Appends one reward; a fourth and later ones are ignored.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/LabelText.h"
+#include "common/NodeUtilities.h"
 #include "common/SavedSettings.h"
 #include "common/Sound.h"
 #include "engine/actions/ActionInstant.h"
@@ -83,7 +84,10 @@ void ChestWidget::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
     if (holder != nullptr) {
         holder->addChild(this, 0, chest.widgetName);
     }
-    auto touch = [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButtonTouch(sender, type); };
+    // The buttons belong to the screen's layout, which may outlive the widget.
+    const auto touch = holding(this, [](ChestWidget* self, engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        self->onButtonTouch(sender, type);
+    });
     _chestButton = bindTouch(childByEntry(layoutNode, kChestButtonEntry), touch);
     _progressMarker = childByEntry(_chestButton, kProgressMarkerEntry);
     _perkBadge = childByEntry(_chestButton, kPerkBadgeEntry);
@@ -199,7 +203,8 @@ void ChestWidget::showTip()
     playRange(_timeline.get(), kTipOpenFrom, kTipOpenTo, false);
     if (_tipBubble != nullptr) {
         _tipBubble->runAction(engine::Sequence::create(engine::DelayTime::create(kTipShowTime),
-                                                       engine::CallFunc::create([this] { hideTip(); }), nullptr));
+                                                       engine::CallFunc::create(holding(this, [](ChestWidget* self) { self->hideTip(); })),
+                                                       nullptr));
     }
     _tipShown = true;
 }

@@ -32,7 +32,7 @@ namespace {
 constexpr const char* kRunCountsKey = "activities_valid";
 constexpr const char* kUnknownEventKey = "error";
 // The balance rule looks at the first eight types only.
-constexpr std::size_t kBalancedTypes = 8;
+constexpr int kBalancedTypes = 8;
 
 struct EventEntry {
     EActivitiesType type;
@@ -110,6 +110,37 @@ std::vector<int> savedRunCounts()
     return counts;
 }
 
+// The level from which an event can start; the tournament keeps its own.
+int minLevelOf(int type)
+{
+    if (type == kActivityTournament) {
+        return LayerTournament::kFirstLevel;
+    }
+    const EventEntry* entry = findEvent(type);
+    return entry != nullptr ? entry->minLevel : 0;
+}
+
+// The least run count of the first eight types, over those the player's level lets start: an event
+// the player cannot start yet (the monkey run waits for level 3000) never catches up, and counted
+// here it would hold every other event at three runs for good. Slots the saved list does not have
+// yet are not looked at; with none left, 0.
+int leastRunCount(const std::vector<int>& counts)
+{
+    const int level = LevelData::currentLevel();
+    const int slots = std::min(kBalancedTypes, static_cast<int>(counts.size()));
+    bool found = false;
+    int least = 0;
+    for (int type = 0; type < slots; ++type) {
+        if (level < minLevelOf(type)) {
+            continue;
+        }
+        const int count = counts[static_cast<std::size_t>(type)];
+        least = found ? std::min(least, count) : count;
+        found = true;
+    }
+    return least;
+}
+
 int secondsLeftOf(EActivitiesType type)
 {
     if (type == kActivityTournament) {
@@ -127,9 +158,7 @@ int EventScheduler::min = 0;
 void EventScheduler::init()
 {
     actives.clear();
-    const std::vector<int> counts = savedRunCounts();
-    const auto balancedEnd = counts.begin() + static_cast<std::ptrdiff_t>(std::min(counts.size(), kBalancedTypes));
-    min = counts.empty() ? 0 : *std::min_element(counts.begin(), balancedEnd);
+    min = leastRunCount(savedRunCounts());
     collectActive();
     rotate();
 }
@@ -206,6 +235,19 @@ void EventScheduler::rotate()
             entry.start();
         }
     }
+}
+
+void EventScheduler::forgetRunState()
+{
+    for (const EventEntry& entry : kEvents) {
+        *entry.endTime = -1;
+    }
+    LayerTournament::endTime = -1;
+    LayerAsiaJourney::configs.clear();
+    LayerJigsawEvent::configs.clear();
+    LayerTreasureExpress::configs.clear();
+    actives.clear();
+    min = 0;
 }
 
 bool EventScheduler::hasFreeSlot()

@@ -16,12 +16,13 @@ public:
     EventScheduler() = delete;
 
     static constexpr int kMaxActive = 4;
-    // An event may run this many times more than the least-run of the first eight types.
+    // An event may run this many times more than the least-run of the first eight types that the
+    // player's level can start.
     static constexpr int kMaxRunsAhead = 2;
 
     // The events running now, without duplicates; filled afresh by init.
     static std::vector<EActivitiesType> actives;
-    // The smallest run count among the first eight types.
+    // The smallest run count among the first eight types that the player's level can start.
     static int min;
 
     static void init();
@@ -32,4 +33,9 @@ public:
     static void rotate();
     static bool hasFreeSlot();
     static void markActive(int type);
+
+    // Forgets what this run knows of the events (their copies of their end times, the saved
+    // configurations read, the running list), as a run that starts on another saved game must:
+    // tests and benchmarks that begin a new saved game call it.
+    static void forgetRunState();
 };

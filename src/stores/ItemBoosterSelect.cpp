@@ -68,7 +68,7 @@ void ItemBoosterSelect::attachToLayout(engine::Node* layoutNode, engine::Node* h
 {
     playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     addToHolder(holder, this);
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _normalFrame = childByEntry(layoutNode, kNormalFrameEntry);
     _pickedFrame = childByEntry(layoutNode, kPickedFrameEntry);
     _priceTag = childByEntry(layoutNode, kPriceTagEntry);

@@ -45,10 +45,6 @@ bool ItemCoins::init()
 ItemCoins::~ItemCoins()
 {
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
-    // The layout may stay on screen without the widget: its button must not call back into it.
-    if (_button != nullptr) {
-        _button->addTouchEventListener(nullptr);
-    }
 }
 
 void ItemCoins::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
@@ -56,10 +52,9 @@ void ItemCoins::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
     if (layoutNode == nullptr || holder == nullptr) {
         return;
     }
-    _layoutNode = layoutNode;
     playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     holder->addChild(this, 0);
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _countLabel = textLabelOf(_button);
     refresh();
 
@@ -70,7 +65,7 @@ void ItemCoins::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
 
 void ItemCoins::refresh()
 {
-    setLabelText(_countLabel, TextTable::formatThousands(coins()));
+    setLabelText(_countLabel.get(), TextTable::formatThousands(coins()));
 }
 
 void ItemCoins::onButtonTouch(engine::Ref* /*sender*/, engine::ui::Widget::TouchEventType type)

@@ -3,11 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-
-namespace engine::ui {
-class Text;
-}
 
 // The coin balance ("goldCount", 5000 for a new save) and the coin counter widget that screens
 // bind to a counter in their layouts. Every change of the balance goes through addCoins, which
@@ -46,9 +43,8 @@ protected:
     bool init() override;
 
 private:
-    engine::ui::Text* _countLabel = nullptr;
-    // Held: the label and the button are parts of it, and the widget may outlive its screen's
-    // layout for a frame.
-    engine::RefPtr<engine::Node> _layoutNode;
+    // Held: the widget may outlive its screen's layout for a frame. The layout itself is not held:
+    // its button holds the widget.
+    engine::RefPtr<engine::ui::Text> _countLabel;
     engine::ui::Widget* _button = nullptr;
 };

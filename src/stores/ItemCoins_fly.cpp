@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "common/Sound.h"
@@ -11,6 +12,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
 #include "stores/ItemInventory.h"
+#include "stores/PendingRewards.h"
 
 namespace {
 
@@ -43,7 +45,9 @@ void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& fro
         return;
     }
     const int share = amount / kCoinPieces;
-    const int rest = amount % kCoinPieces;
+    // Owed from now on: the pieces credit their shares as they land, and whatever a piece could not
+    // credit (its parent went first) is credited when the last of them goes.
+    const std::shared_ptr<PendingReward> owed = PendingReward::create(kItemCoins, amount);
     playSound(kBurstSound);
     const std::string file = stringTableEntry(kCoinPieceEntry);
     float longestDelay = 0.0f;
@@ -67,8 +71,8 @@ void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& fro
         const bool first = i == 0;
         piece->runAction(engine::Sequence::create(
             engine::Show::create(), engine::DelayTime::create(delay), engine::BezierTo::create(kFlySeconds, path),
-            engine::CallFunc::create([share, first] {
-                addCoins(share);
+            engine::CallFunc::create([owed, share, first] {
+                owed->pay(share);
                 if (first) {
                     playSound(kFirstLandingSound);
                 }
@@ -79,5 +83,5 @@ void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& fro
     parent->addChild(restTimer, 0);
     restTimer->runAction(engine::Sequence::create(
         engine::DelayTime::create(longestDelay + kRestAfterLast + kFlySeconds),
-        engine::CallFunc::create([rest] { addCoins(rest); }), engine::RemoveSelf::create(), nullptr));
+        engine::CallFunc::create([owed] { owed->payRest(); }), engine::RemoveSelf::create(), nullptr));
 }

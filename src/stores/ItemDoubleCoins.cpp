@@ -34,7 +34,7 @@ void ItemDoubleCoins::attachToLayout(engine::Node* layoutNode, engine::Node* hol
     if (holder != nullptr) {
         holder->addChild(this, 0, kWidgetName);
     }
-    engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    engine::ui::Widget* button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _timerLabel = textLabelOf(childByEntries(button, {kRootEntry, kTimerGroupEntry}));
     refresh();
     schedule([this](float elapsed) { tick(elapsed); }, 1.0f, kTickKey);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "common/LabelText.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "events/dice/LayerAsiaJourney.h"
 #include "stores/LayoutLookup.h"
+#include "stores/PendingRewards.h"
 
 namespace {
 
@@ -274,8 +276,11 @@ void ItemInventory::showItemFlyEffect(GameItem kind, engine::Node* parent, const
     path.endPosition = to;
     path.controlPoint_1 = controlPointRight(from, to);
     path.controlPoint_2 = controlPointRight(from, to);
+    // Owed from now on, credited when the icon lands; an icon whose parent goes first credits it as
+    // it goes, and one lost with the process at the next opening.
+    const std::shared_ptr<PendingReward> owed = PendingReward::create(kind, amount);
     icon->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(kItemFlySeconds, path),
-                                             engine::CallFunc::create([kind, amount] { addItem(kind, amount); }),
+                                             engine::CallFunc::create([owed] { owed->payRest(); }),
                                              engine::RemoveSelf::create(), nullptr));
 }
 

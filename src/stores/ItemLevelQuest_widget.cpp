@@ -111,7 +111,7 @@ void ItemLevelQuest::attachToLayout(engine::Node* layoutNode, engine::Node* hold
     if (holder != nullptr) {
         holder->addChild(this, 0, stringTableEntry(kWidgetNameEntry));
     }
-    engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    engine::ui::Widget* button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _buttonBubble = childByEntries(button, {kBubbleGroupEntry, kBubbleImageEntry});
     _buttonBubble2 = childByEntries(button, {kBubbleGroupEntry, kBubbleImage2Entry});
     _timeLabel = textLabelOf(childByEntry(button, kTimerGroupEntry));
@@ -178,13 +178,12 @@ void ItemLevelQuest::flyBubbleIn(int index)
     path.controlPoint_1 = controlPointRight(kBubbleStart, kBubbleEnd, 1.0f, 0.3f);
     path.controlPoint_2 = controlPointRight(kBubbleStart, kBubbleEnd, 1.0f, 0.7f);
     path.endPosition = kBubbleEnd;
-    // The flight holds the widget: the bubble belongs to the layout, which may outlive it.
-    engine::RefPtr<ItemLevelQuest> self(this);
+    // The bubble belongs to the layout, which may outlive the widget.
     bubble->runAction(engine::Sequence::create(
         engine::DelayTime::create(static_cast<float>(kFlyingBubbles - index) * kBubbleStagger), engine::Show::create(),
         engine::BezierTo::create(kBubbleFlightTime, path),
-        engine::CallFunc::create([self, index] { self->onBubbleArrived(index); }), engine::RemoveSelf::create(),
-        nullptr));
+        engine::CallFunc::create(holding(this, [index](ItemLevelQuest* self) { self->onBubbleArrived(index); })),
+        engine::RemoveSelf::create(), nullptr));
 }
 
 void ItemLevelQuest::onBubbleArrived(int index)
@@ -202,8 +201,8 @@ void ItemLevelQuest::onBubbleArrived(int index)
 
 void ItemLevelQuest::countLater(float delay)
 {
-    engine::RefPtr<ItemLevelQuest> self(this);
-    callLater(_layoutNode, engine::CallFunc::create([self] { self->countCollected(); }), delay);
+    callLater(_layoutNode, engine::CallFunc::create(holding(this, [](ItemLevelQuest* self) { self->countCollected(); })),
+              delay);
 }
 
 void ItemLevelQuest::showProgress(int current, int target)
@@ -266,8 +265,8 @@ LayerQuestReward* ItemLevelQuest::addRewardToPopup(int kind, int count)
 void ItemLevelQuest::countCollected()
 {
     if (tempCount < 0) {
-        engine::RefPtr<ItemLevelQuest> self(this);
-        callLater(_layoutNode, engine::CallFunc::create([self] { self->hideTip(); }), kTipHideAfterCount);
+        callLater(_layoutNode, engine::CallFunc::create(holding(this, [](ItemLevelQuest* self) { self->hideTip(); })),
+                  kTipHideAfterCount);
         return;
     }
     if (finishCount() <= 0) {
@@ -318,7 +317,10 @@ void ItemLevelQuest::showTipBriefly()
     if (_tipPanel != nullptr) {
         _tipPanel->stopAllActions();
         _tipPanel->runAction(engine::Sequence::create(engine::DelayTime::create(kTipShowTime),
-                                                      engine::CallFunc::create([this] { hideTip(); }), nullptr));
+                                                      engine::CallFunc::create(holding(this, [](ItemLevelQuest* self) {
+                                                          self->hideTip();
+                                                      })),
+                                                      nullptr));
     }
 }
 

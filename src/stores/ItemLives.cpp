@@ -39,7 +39,7 @@ void ItemLives::attachToLayout(engine::Node* layoutNode, engine::Node* holder)
     playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
     addToHolder(holder, this);
-    engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    engine::ui::Widget* button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _perkBadge = childByEntries(button, {kPerkGroupEntry, kPerkBadgeEntry});
     _timerLabel = childByEntry<engine::ui::Text*>(button, kTimerLabelEntry);
     _countLabel = childByEntry<engine::ui::Text*>(button, kCountLabelEntry);

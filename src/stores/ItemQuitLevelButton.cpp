@@ -28,7 +28,7 @@ void ItemQuitLevelButton::attachToLayout(engine::Node* layoutNode, engine::Node*
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
     addToHolder(holder, this);
-    _button = bindButtonTouch(childByEntries(layoutNode, {kPanelEntry, kButtonEntry}), this);
+    _button = bindLayoutButtonTouch(childByEntries(layoutNode, {kPanelEntry, kButtonEntry}), this);
     _buttonLabel = textLabelOf(_button);
     refresh();
 }

@@ -26,7 +26,7 @@ void ItemSettingsButton::attachToLayout(engine::Node* layoutNode, engine::Node* 
     _timeline = playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     _holder = holder;
     addToHolder(holder, this);
-    bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     refresh();
     engine::NotificationCenter::getInstance()->addObserver(this, "mail_changed",
                                                           [this](engine::Ref* object) { onMailChanged(object); });

@@ -15,10 +15,12 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionProgress.h"
 #include "engine/input/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "level_flow/LayerRewardList3.h"
 #include "stores/LayoutLookup.h"
+#include "stores/PendingRewards.h"
 #include "stores/WidgetTouch.h"
 
 namespace {
@@ -51,6 +53,13 @@ std::string builtKey(int villa)
 std::string stageKey(int villa)
 {
     return "villaCollectTimes_" + std::to_string(villa);
+}
+
+// Set, with the stage, when a villa is completed; cleared when its reward popup opens, which owes
+// the rewards itself from then on.
+std::string rewardOwedKey(int villa)
+{
+    return "villaRewardOwed_" + std::to_string(villa);
 }
 
 int builtPieces(int villa)
@@ -94,13 +103,19 @@ void ItemVillaButton::attachToLayout(engine::Node* layoutNode, int villa, engine
     _holder = holder;
     addToHolder(holder, this);
     _villa = clampVilla(villa);
-    _button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this);
     _progressLabel = dynamic_cast<engine::ui::Text*>(childByEntry(_button, kProgressLabelEntry));
     _progressBar = dynamic_cast<engine::ui::LoadingBar*>(childByEntry(_button, kProgressBarEntry));
     setLabelText(textLabelOf(_button), getStringById(kVillaNameTextId) + std::to_string(_villa + 2));
     _badge = childByEntry(_button, kBadgeEntry);
     _badgeLabel = textLabelOf(_badge);
     refreshProgress(false);
+    // The home map opens: what earlier screens or runs still owe is paid now (flights and popups
+    // lost with a killed process), and a completion whose popup never opened opens it.
+    PendingRewards::payAll();
+    for (int owed = 0; owed < kVillaCount; ++owed) {
+        openReward(owed);
+    }
 }
 
 void ItemVillaButton::refreshProgress(bool animate)
@@ -126,21 +141,25 @@ void ItemVillaButton::refreshProgress(bool animate)
         }
         // Only a villa still being furnished can complete: its reward is paid once.
         if (built >= target && animate) {
-            // A strange negative stage still ends at 1: the reward must not be paid again.
-            setSavedInt(stageKey(_villa).c_str(), std::max(stage, 0) + 1);
-            // The label's pending step holds the widget: the label belongs to the layout.
-            engine::RefPtr<ItemVillaButton> self(this);
-            auto afterCompletion = engine::CallFunc::create([self, built] {
+            {
+                // A strange negative stage still ends at 1: the reward must not be paid again.
+                // The stage and the reward it owes are saved together.
+                engine::UserDefault::Batch batch;
+                setSavedInt(stageKey(_villa).c_str(), std::max(stage, 0) + 1);
+                setSavedInt(rewardOwedKey(_villa).c_str(), 1);
+            }
+            // The label belongs to the layout, which may outlive the widget.
+            auto afterCompletion = engine::CallFunc::create(holding(this, [built](ItemVillaButton* self) {
                 self->refreshProgress(false);
                 float delay = kRewardDelay;
                 if (self->_villa <= kLastVillaWithGift && built >= furniturePieces(self->_villa)) {
                     showVillaGift = true;
                     delay = kRewardDelayWithGift;
                 }
-                // The timer is the widget's child and goes with it.
-                ItemVillaButton* button = self.get();
-                callLater(button, engine::CallFunc::create([button] { button->openReward(); }), delay);
-            });
+                // The timer is the widget's child and goes with it; the reward stays owed.
+                const int villa = self->_villa;
+                callLater(self, engine::CallFunc::create([self, villa] { self->openReward(villa); }), delay);
+            }));
             engine::Node* runner = _progressLabel != nullptr ? static_cast<engine::Node*>(_progressLabel) : this;
             runner->runAction(engine::Sequence::create(engine::DelayTime::create(kCompletionRefreshDelay),
                                                        afterCompletion, nullptr));
@@ -151,11 +170,14 @@ void ItemVillaButton::refreshProgress(bool animate)
     setVisibleIf(_badge, buildable > 0);
 }
 
-void ItemVillaButton::openReward()
+void ItemVillaButton::openReward(int villa)
 {
-    if (_holder == nullptr) {
+    if (_holder == nullptr || getSavedInt(rewardOwedKey(villa).c_str(), 0) == 0) {
         return;
     }
+    // The popup owes its rewards from the moment they are added, in the write that clears the mark.
+    engine::UserDefault::Batch batch;
+    engine::UserDefault::getInstance()->deleteValueForKey(rewardOwedKey(villa).c_str());
     LayerRewardList3* popup = LayerRewardList3::create();
     popup->addDrop(kItemCoins, 5000 + (std::rand() % 4) * 1000, kNoStartPosition);
     const GameItem booster = static_cast<GameItem>(std::rand() % 2);

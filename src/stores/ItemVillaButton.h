@@ -10,7 +10,8 @@ class Text;
 
 // The villa button of the home map: how much of the current villa's furniture is built, a badge
 // with the pieces the player's stars can buy now, and the villa's completion reward once its
-// last piece is built.
+// last piece is built. Saved besides the stage: "villaRewardOwed_%d", set while a completion's
+// reward popup has not opened yet.
 class ItemVillaButton : public engine::Node {
 public:
     ENGINE_CREATE_FUNC(ItemVillaButton)
@@ -39,7 +40,8 @@ protected:
     ItemVillaButton() = default;
 
 private:
-    void openReward();
+    // Opens the completion reward of `villa` when one is owed.
+    void openReward(int villa);
 
     int _villa = 0;
     engine::Node* _badge = nullptr;

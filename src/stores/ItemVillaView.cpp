@@ -19,7 +19,7 @@ void ItemVillaView::attachToLayout(engine::Node* layoutNode, engine::Node* holde
 {
     playLayoutTimeline(layoutNode, kLayoutEntry, 0, 0, false);
     addToHolder(holder, this);
-    if (engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutNode, kButtonEntry), this)) {
+    if (engine::ui::Widget* button = bindLayoutButtonTouch(childByEntry(layoutNode, kButtonEntry), this)) {
         button->setTag(kViewTag);
     }
     if (layoutNode != nullptr && isTallScreen()) {

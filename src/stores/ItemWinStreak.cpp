@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/NodeUtilities.h"
 #include "common/StringTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -182,13 +183,13 @@ void ItemWinStreak::playStreakReward()
         return;
     }
     engine::Sprite* icon = _rewardIcon;
-    // The pending restart holds the widget: the icon belongs to the layout, which may outlive it.
-    engine::RefPtr<ItemWinStreak> self(this);
+    // The icon belongs to the layout, which may outlive the widget.
     icon->runAction(engine::Sequence::create(
-        engine::Hide::create(), engine::DelayTime::create(kRewardWait), engine::CallFunc::create([self, icon] {
+        engine::Hide::create(), engine::DelayTime::create(kRewardWait),
+        engine::CallFunc::create(holding(this, [icon](ItemWinStreak* self) {
             self->reset();
             self->refresh();
             icon->setPositionY(kRewardStartY);
-        }),
+        })),
         engine::Show::create(), engine::MoveTo::create(kRewardDropTime, engine::Vec2::ZERO), nullptr));
 }

@@ -34,7 +34,7 @@ void LevelBoosterButton::attachToLayout(engine::Node* layoutNode, engine::Node* 
     _timeline = playLayoutTimeline(layoutNode, booster.layoutEntry, booster.restFrame, booster.restFrame, false);
     addToHolder(holder, this);
     engine::Node* panel = childByEntry(layoutNode, kPanelEntry);
-    _button = bindButtonTouch(childByEntry(panel, kButtonEntry), this);
+    _button = bindLayoutButtonTouch(childByEntry(panel, kButtonEntry), this);
     _countBadge = childByEntry(layoutNode, kCountBadgeEntry);
     _countLabel = textLabelOf(_countBadge);
     _priceLabel = textLabelOf(childByEntry(panel, kPriceTagEntry));

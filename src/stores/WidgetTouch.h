@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/NodeUtilities.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -15,11 +16,22 @@ bool applyPressTint(engine::Ref* sender, engine::ui::Widget::TouchEventType type
 // widget. Returns the widget or null.
 engine::ui::Widget* bindTouch(engine::Node* node, const engine::ui::Widget::ccWidgetTouchCallback& callback);
 
-// Binds a child's touch events to `widget->onButtonTouch`.
+// Binds the touch events of a button that `widget` owns (one of its own children: it goes with
+// the widget) to `widget->onButtonTouch`.
 template <typename Handler>
 engine::ui::Widget* bindButtonTouch(engine::Node* node, Handler* widget)
 {
     return bindTouch(node, [widget](engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
         widget->onButtonTouch(sender, type);
     });
+}
+
+// The same for a button of the screen's layout that the widget is bound to: the layout is not the
+// widget's and may outlive it, so the handler holds the widget.
+template <typename Handler>
+engine::ui::Widget* bindLayoutButtonTouch(engine::Node* node, Handler* widget)
+{
+    return bindTouch(node, holding(widget, [](Handler* self, engine::Ref* sender, engine::ui::Widget::TouchEventType type) {
+        self->onButtonTouch(sender, type);
+    }));
 }

@@ -1,103 +1,82 @@
 #include "common/JniHostBridge.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "common/PlatformBridge.h"
-#include "common/Utf8.h"
 #include "common/VideoAdBridge.h"
+#include "common_jni/JvmTestSupport.h"
 #include "engine/platform/HostBridge.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// The virtual machine keeps its memory to the end of the process by design: not the game's leaks.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\nleak:libzip.so\nleak:libnio.so\nleak:libnet.so\n";
-}
-#endif
 
 namespace {
 
-// One virtual machine for the process (a process can create only one), with the test host app
-// on its class path and JNI checking on, so that a misuse of JNI fails the test.
-JavaVM* testVm()
+// The bridge that the library's JNI_OnLoad installed when the host app's game class loaded it:
+// the first look at the game class loads it.
+std::shared_ptr<engine::HostBridge>& bridgeAfterLoading()
 {
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + GAME_JAVA_CLASSES;
-        std::string library = std::string("-Dgame.library=") + GAME_JNI_LIBRARY;
-        JavaVMOption options[] = {
-            {const_cast<char*>(classPath.c_str()), nullptr},
-            {const_cast<char*>(library.c_str()), nullptr},
-            {const_cast<char*>("-Xcheck:jni"), nullptr},
-            {const_cast<char*>("-Xrs"), nullptr},
-        };
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = static_cast<jint>(std::size(options));
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-            return static_cast<JavaVM*>(nullptr);
-        }
-        return created;
-    }();
-    return vm;
+    static std::shared_ptr<engine::HostBridge> bridge;
+    return bridge;
 }
 
-class JniBridge : public ::testing::Test {
+class JniBridge : public jvm_test::JvmTest {
 protected:
     void SetUp() override
     {
-        vm = testVm();
-        ASSERT_NE(vm, nullptr) << "the virtual machine did not start";
-        ASSERT_EQ(vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6), JNI_OK);
-        recorder = env->FindClass("org/quillon/cpp/CJni");
+        JvmTest::SetUp();
+        static bool loaded = false;
+        if (!loaded) {
+            loaded = true;
+            engine::HostBridge::setCurrent(nullptr);
+            game = hostClass("org.quillon.cpp.Game");
+            bridgeAfterLoading() = engine::HostBridge::currentShared();
+        }
+        game = hostClass("org.quillon.cpp.Game");
+        ASSERT_NE(game, nullptr) << "the game library did not load";
+        recorder = hostClass("org.quillon.cpp.CJni");
         ASSERT_NE(recorder, nullptr);
         takeCalls();
     }
     void TearDown() override
     {
         engine::HostBridge::setCurrent(nullptr);
-        EXPECT_FALSE(env->ExceptionCheck()) << "the bridge left a Java exception pending";
-        env->ExceptionClear();
+        JvmTest::TearDown();
     }
 
     // Every call the Java side saw since the last look, one line each.
     std::string takeCalls()
     {
-        jmethodID take = env->GetStaticMethodID(recorder, "takeCalls", "()Ljava/lang/String;");
+        jmethodID take = staticMethod(recorder, "takeCalls", "()Ljava/lang/String;");
         auto text = static_cast<jstring>(env->CallStaticObjectMethod(recorder, take));
-        // Read as UTF-16, what Java holds: the VM's own UTF-8 form would hide surrogate pairs.
-        const jchar* units = env->GetStringChars(text, nullptr);
-        std::u32string codePoints;
-        const jsize length = env->GetStringLength(text);
-        for (jsize i = 0; i < length; ++i) {
-            char32_t unit = units[i];
-            if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < length) {
-                unit = 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00);
-            }
-            codePoints += unit;
-        }
-        env->ReleaseStringChars(text, units);
-        env->DeleteLocalRef(text);
-        return encodeUtf8(codePoints);
+        return checked("taking the calls") ? utf8Of(text) : std::string();
     }
 
     void setAnswer(int which, int answer)
     {
-        jmethodID set = env->GetStaticMethodID(recorder, "setAnswer", "(II)V");
-        env->CallStaticVoidMethod(recorder, set, which, answer);
+        env->CallStaticVoidMethod(recorder, staticMethod(recorder, "setAnswer", "(II)V"), which, answer);
+        checked("setting an answer");
     }
 
-    JavaVM* vm = nullptr;
-    JNIEnv* env = nullptr;
+    jclass game = nullptr;
     jclass recorder = nullptr;
 };
+
+TEST_F(JniBridge, LoadingTheLibraryInstallsTheHostAppsBridge)
+{
+    ASSERT_NE(dynamic_cast<JniHostBridge*>(bridgeAfterLoading().get()), nullptr) << "JNI_OnLoad installed no bridge";
+    engine::HostBridge::setCurrent(bridgeAfterLoading());
+    setAnswer(1, 1);
+    setTallScreen(getPlatformValue(1));
+    EXPECT_TRUE(isTallScreen());
+    sendPlatformMessage(8);
+    sendAnalyticsEvent("a_test_bubble", "2");
+    // The game's own thread, which the virtual machine never started, reaches the host app's
+    // classes through the loader the library kept.
+    std::thread gameThread([] { sendPlatformMessage(30); });
+    gameThread.join();
+    EXPECT_EQ(takeCalls(), "tovoGetValue 1\ntovoSendMessage 8\nonEventNew a_test_bubble | 2\ntovoSendMessage 30");
+    setTallScreen(0);
+}
 
 TEST_F(JniBridge, TheFourCallsReachTheStaticMethodsOfTheBridgeClass)
 {
@@ -113,18 +92,6 @@ TEST_F(JniBridge, TheFourCallsReachTheStaticMethodsOfTheBridgeClass)
     EXPECT_EQ(takeCalls(),
         "tovoGetValue 1\ntovoGetValue 3\ntovoGetValue 7\ntovoSendMessage 8\n"
         "onEventNew a_game_install | lang@21#screen1\nlogString hello host");
-}
-
-TEST_F(JniBridge, GameCallsGoThroughTheInstalledBridge)
-{
-    JniHostBridge::install(vm);
-    setAnswer(1, 1);
-    setTallScreen(getPlatformValue(1));
-    EXPECT_TRUE(isTallScreen());
-    sendPlatformMessage(8);
-    sendAnalyticsEvent("a_test_bubble", "2");
-    EXPECT_EQ(takeCalls(), "tovoGetValue 1\ntovoSendMessage 8\nonEventNew a_test_bubble | 2");
-    setTallScreen(0);
 }
 
 TEST_F(JniBridge, TextsArriveAsJavaStringsWhateverTheirBytes)
@@ -146,11 +113,11 @@ TEST_F(JniBridge, AMissingClassOrMethodMakesTheCallANoOp)
         bridge.logString("line");
         EXPECT_FALSE(env->ExceptionCheck()) << className;
     }
-    jclass partial = env->FindClass("org/quillon/cpp/CJniPartial");
+    jclass partial = hostClass("org.quillon.cpp.CJniPartial");
     ASSERT_NE(partial, nullptr);
     jfieldID calls = env->GetStaticFieldID(partial, "calls", "I");
+    ASSERT_TRUE(checked("finding the call count"));
     EXPECT_EQ(env->GetStaticIntField(partial, calls), 0);
-    env->DeleteLocalRef(partial);
 
     // The missing answer is not a tall screen.
     engine::HostBridge::setCurrent(std::make_shared<JniHostBridge>(vm, "org/quillon/cpp/NoSuchBridge"));
@@ -182,27 +149,25 @@ TEST_F(JniBridge, TheHostAppsEntryPointsReachTheVideoFlags)
 {
     VideoAdBridge::reset();
     engine::HostBridge::setCurrent(std::make_shared<JniHostBridge>(vm));
-    jclass game = env->FindClass("org/quillon/cpp/Game");
-    ASSERT_NE(game, nullptr) << "the game library did not load";
-    jmethodID report = env->GetStaticMethodID(game, "reportFromHostThread", "(IZ)V");
+    jmethodID report = staticMethod(game, "reportFromHostThread", "(IZ)V");
     ASSERT_NE(report, nullptr);
 
     env->CallStaticVoidMethod(game, report, 1, JNI_FALSE);
-    ASSERT_FALSE(env->ExceptionCheck());
+    ASSERT_TRUE(checked("reporting readiness"));
     EXPECT_TRUE(VideoAdBridge::isReady.load());
 
     // Watched with nothing requested: not paid.
     env->CallStaticVoidMethod(game, report, 1, JNI_TRUE);
+    ASSERT_TRUE(checked("reporting a video"));
     EXPECT_FALSE(VideoAdBridge::takeWatchedReport());
 
     VideoAdBridge::requestVideo(kVideoThreeBubbles);
     EXPECT_EQ(takeCalls(), "tovoSendMessage 8");
     env->CallStaticVoidMethod(game, report, 0, JNI_TRUE);
-    ASSERT_FALSE(env->ExceptionCheck());
+    ASSERT_TRUE(checked("reporting a video"));
     EXPECT_FALSE(VideoAdBridge::isReady.load());
     EXPECT_TRUE(VideoAdBridge::takeWatchedReport());
     EXPECT_EQ(VideoAdBridge::type.load(), kVideoThreeBubbles);
-    env->DeleteLocalRef(game);
     VideoAdBridge::reset();
 }
 

@@ -80,15 +80,6 @@ TEST_F(LevelDataTest, JsonRepetitionOfAnOddField)
     EXPECT_EQ(rowsOf(0), (std::vector<int>{0, 7})) << "gl 0 without repeat: no repetition";
 }
 
-TEST_F(LevelDataTest, JsonRepetitionCannotMultiplyTheFieldWithoutBound)
-{
-    parse(level(plain(0, 0) + "," + plain(0, 5), 0, 3, ",\"gmp\":{\"cd\":{\"repeat\":2000000000}}"));
-    EXPECT_LE(LevelData::cy, LevelData::kMaxFieldRows + 1);
-    level_test::expectBuildableField(level_test::FieldList::Config);
-    parse(level(plain(0, 0), 0, 2000000000, ",\"gmp\":{\"cd\":{\"repeat\":5}}"));
-    level_test::expectBuildableField(level_test::FieldList::Config);
-}
-
 TEST_F(LevelDataTest, JsonComponents)
 {
     parse(level("{\"p\":[0,0],\"b\":[{\"id\":31,\"p\":{\"c\":2}}]},"
@@ -239,14 +230,12 @@ TEST_F(LevelDataTest, JsonMissingKeysReadAsZeroAndEmpty)
     EXPECT_EQ(LevelData::mode, 2);
     EXPECT_EQ(LevelData::bottomBubbleCounts, 0);
     EXPECT_EQ(LevelData::cy, 12);
-    EXPECT_EQ(LevelData::starScores, (std::vector<int>{0, 0, 0}));
-    level_test::expectBuildableField(level_test::FieldList::Config);
+    EXPECT_TRUE(LevelData::starScores.empty());
 
     parse("{\"gm\":3,\"sl\":[1],\"g\":[{\"p\":[0,0],\"b\":[{\"id\":31,\"p\":{}}]}],\"gmp\":{\"rct\":{\"rca\":[]}}}");
-    EXPECT_EQ(LevelData::starScores, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(LevelData::starScores, (std::vector<int>{1})) << "too short for a third score: kept as given";
     EXPECT_EQ(topKinds(LevelData::bubbleConfigDatas[0]), (std::vector<int>{13, 12}));
     EXPECT_EQ(LevelData::defeatData.spawnWeights, std::vector<int>{});
-    level_test::expectBuildableField(level_test::FieldList::Config);
 }
 
 TEST_F(LevelDataTest, JsonTextThatDoesNotParseChangesNothing)
@@ -260,10 +249,16 @@ TEST_F(LevelDataTest, JsonTextThatDoesNotParseChangesNothing)
     }
 }
 
-TEST_F(LevelDataTest, JsonCellsOutsideTheFieldAreDropped)
+TEST_F(LevelDataTest, JsonCellsOutsideTheFieldAreKeptBeforeTheMarkDraws)
 {
-    parse(level(plain(-1, 0) + "," + plain(11, 0) + "," + plain(3, -2) + "," + plain(3, 2147483647) + "," + plain(2, 3)));
-    ASSERT_EQ(LevelData::bubbleConfigDatas.size(), 1u);
-    EXPECT_EQ(LevelData::bubbleConfigDatas[0].x, 2);
-    level_test::expectBuildableField(level_test::FieldList::Config);
+    // Mode 2 marks draw over the whole list: the cells outside the field take part.
+    std::srand(3);
+    parse(level(plain(-1, 0) + "," + plain(11, 0) + "," + plain(3, -2) + "," + plain(3, 2147483646) + "," + plain(2, 3),
+        2, 0, ",\"gmp\":{\"ct\":5}"));
+    ASSERT_EQ(LevelData::bubbleConfigDatas.size(), 5u);
+    EXPECT_EQ(LevelData::bubbleConfigDatas[1].x, 11);
+    EXPECT_EQ(LevelData::cy, 2147483647);
+    for (const BubbleConfigData& cell : LevelData::bubbleConfigDatas) {
+        EXPECT_EQ(topKinds(cell).back(), 1) << cell.x << "," << cell.y;
+    }
 }

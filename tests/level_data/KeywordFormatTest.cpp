@@ -41,7 +41,7 @@ TEST_F(LevelDataTest, KeywordListsAndShortValues)
     EXPECT_EQ(LevelData::randomColors, colours({6}));
     EXPECT_EQ(LevelData::cx, 0) << "a size with one number is ignored";
     EXPECT_EQ(LevelData::bottomBubbleCounts, 0);
-    EXPECT_TRUE(LevelData::starScores.empty() || LevelData::starScores.size() == 3);
+    EXPECT_TRUE(LevelData::starScores.empty()) << "a short stars line is ignored: no scores are made up";
     EXPECT_EQ(LevelData::orderColors.size(), 3u) << "a second OrderColor appends";
 }
 
@@ -67,13 +67,14 @@ TEST_F(LevelDataTest, KeywordCarriageReturnsAndDoubleSpacesAreHarmless)
     EXPECT_EQ(LevelData::bubbles[1], (std::vector<int>{1, 0, 2, 3, 1, 2})) << "two spaces make an empty word";
 }
 
-TEST_F(LevelDataTest, KeywordRaggedRowsArePaddedWithEmptyCells)
+TEST_F(LevelDataTest, KeywordRaggedRowsKeepTheirCells)
 {
-    parse("1 1 1 1 1 1 1\n2 2 2 2 2 2\n3 3 3 3 3 3 3 3 3\n");
+    parse("1 1 1 1 1 1 1\n2 2 2 2 2 2\n3 3 3 3 3 3 3 3/4 3\n");
     ASSERT_EQ(LevelData::bubbles.size(), 3u);
-    EXPECT_EQ(LevelData::bubbles[1], (std::vector<int>{2, 2, 2, 2, 2, 2, 0}));
-    EXPECT_EQ(LevelData::bubbles[2].size(), 7u) << "the board reads the first row's width from every row";
-    level_test::expectBuildableField(level_test::FieldList::Keyword);
+    EXPECT_EQ(LevelData::bubbles[1], (std::vector<int>{2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(LevelData::bubbles[2].size(), 9u);
+    EXPECT_EQ(LevelData::bubbleExtras[2][7], 4);
+    level_test::expectConsistentLists();
 }
 
 TEST_F(LevelDataTest, KeywordMissingFileLeavesAnEmptyGridAndKeepsTheRest)

@@ -95,22 +95,32 @@ protected:
 // Which cell list the board builds the field from: the one of the format just read.
 enum class FieldList { Keyword, Line, Config };
 
-// The statics that the board builds a field from, checked the way the board would use them.
-inline void expectBuildableField(FieldList list)
+// What a reader leaves whatever its input: the lists the board walks in step with each other keep
+// their shapes, and the four charge-bar entries stand. Sizes and cells stay as the file gives them.
+inline void expectConsistentLists()
 {
-    EXPECT_GE(LevelData::cx, 0);
-    EXPECT_LE(LevelData::cx, LevelData::kMaxFieldColumns);
-    EXPECT_GE(LevelData::cy, 0);
-    EXPECT_LE(LevelData::cy, LevelData::kMaxFieldRows);
-    EXPECT_GE(LevelData::startLine, 0);
-    EXPECT_LE(LevelData::startLine, std::max(LevelData::cy, 1));
+    ASSERT_EQ(LevelData::bubbles.size(), LevelData::bubbleExtras.size());
+    for (std::size_t row = 0; row < LevelData::bubbles.size(); ++row) {
+        EXPECT_EQ(LevelData::bubbles[row].size(), LevelData::bubbleExtras[row].size()) << row;
+    }
+    EXPECT_EQ(LevelData::boosterFills.size(), 4u);
+}
+
+// The shipped levels are well formed: every cell of the format just read lies inside its field,
+// every keyword row is as long as the first, and there are three star scores.
+inline void expectShippedField(FieldList list)
+{
+    expectConsistentLists();
+    EXPECT_GT(LevelData::cy, 0);
     if (list == FieldList::Line) {
+        EXPECT_GT(LevelData::cx, 0);
         for (const BubbleData& cell : LevelData::bubbleDatas) {
             EXPECT_TRUE(cell.gridX >= 0 && cell.gridX < LevelData::cx && cell.gridY >= 0 && cell.gridY < LevelData::cy)
                 << cell.gridX << "," << cell.gridY << " in " << LevelData::cx << "x" << LevelData::cy;
         }
     }
     if (list == FieldList::Config) {
+        EXPECT_GT(LevelData::cx, 0);
         for (const BubbleConfigData& cell : LevelData::bubbleConfigDatas) {
             EXPECT_TRUE(cell.x >= 0 && cell.x < LevelData::cx && cell.y >= 0 && cell.y < LevelData::cy)
                 << cell.x << "," << cell.y << " in " << LevelData::cx << "x" << LevelData::cy;
@@ -119,15 +129,13 @@ inline void expectBuildableField(FieldList list)
             }
         }
     }
-    if (list == FieldList::Keyword && !LevelData::bubbles.empty()) {
-        EXPECT_LE(LevelData::bubbles.size(), static_cast<std::size_t>(LevelData::kMaxFieldRows));
-        for (std::size_t row = 0; row < LevelData::bubbles.size(); ++row) {
-            EXPECT_EQ(LevelData::bubbles[row].size(), LevelData::bubbles.front().size());
-            EXPECT_EQ(LevelData::bubbleExtras[row].size(), LevelData::bubbles.front().size());
+    if (list == FieldList::Keyword) {
+        ASSERT_FALSE(LevelData::bubbles.empty());
+        for (const std::vector<int>& row : LevelData::bubbles) {
+            EXPECT_EQ(row.size(), LevelData::bubbles.front().size());
         }
     }
-    EXPECT_GE(LevelData::starScores.size(), 3u);
-    EXPECT_EQ(LevelData::boosterFills.size(), 4u);
+    EXPECT_EQ(LevelData::starScores.size(), 3u);
 }
 
 } // namespace level_test

@@ -132,31 +132,51 @@ TEST_F(LevelDataTest, LineMissingFileIsAnEmptyEvenField)
     EXPECT_TRUE(LevelData::bubbleDatas.empty());
 }
 
-TEST_F(LevelDataTest, LineCellsOutsideTheFieldAreDropped)
+TEST_F(LevelDataTest, LineCellsOutsideTheFieldAreKept)
 {
-    // Row 0 of an even field moves to row -1; a later S line shrinks the field below two cells;
-    // columns outside the width and absurd rows have no place either.
-    parse("B 0/0/1/0/0/-1/-1\nB 1/1/1/0/0/-1/-1\nB 2/3/1/0/0/-1/-1\nB 12/2/1/0/0/-1/-1\nB -1/2/1/0/0/-1/-1\n"
-          "B 0/2147483647/1/0/0/-1/-1\nB 0/-5/1/0/0/-1/-1\n");
-    EXPECT_EQ(LevelData::cy, 4);
-    EXPECT_EQ(LevelData::startLine, 1);
-    EXPECT_EQ(rows(), (std::vector<int>{0, 2}));
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    // Row 0 of an even field moves to row -1; columns outside the width and rows far below stand as
+    // the file gives them, and a later S line sets the size without touching the cells.
+    parse("B 0/0/1/0/0/-1/-1\nB 1/1/1/0/0/-1/-1\nB 12/2/1/0/0/-1/-1\nB -1/2/1/0/0/-1/-1\n"
+          "B 0/2147483646/1/0/0/-1/-1\nB 0/-5/1/0/0/-1/-1\n");
+    EXPECT_EQ(LevelData::cy, 2147483647);
+    EXPECT_EQ(LevelData::startLine, 0) << "an odd height";
+    EXPECT_EQ(rows(), (std::vector<int>{0, 1, 2, 2, 2147483646, -5}));
+    EXPECT_EQ(LevelData::bubbleDatas[2].gridX, 12);
+    EXPECT_EQ(LevelData::bubbleDatas[3].gridX, -1);
 
-    parse("B 0/8/1/0/0/-1/-1\nB 0/2/1/0/0/-1/-1\nS 12/5\n");
-    EXPECT_EQ(rows(), (std::vector<int>{2}));
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    parse("B 0/0/1/0/0/-1/-1\nB 0/8/1/0/0/-1/-1\nB 0/2/1/0/0/-1/-1\nS 12/6\n");
+    EXPECT_EQ(LevelData::cy, 6);
+    EXPECT_EQ(LevelData::startLine, 1);
+    EXPECT_EQ(rows(), (std::vector<int>{-1, 7, 1}));
 }
 
-TEST_F(LevelDataTest, LineSizesAndStartRowAreKeptWithinTheField)
+TEST_F(LevelDataTest, LineSizesAndStartRowAreStoredAsGiven)
 {
     parse("S -4/99999999\nSL -7\n");
-    EXPECT_EQ(LevelData::cx, 0);
-    EXPECT_EQ(LevelData::cy, LevelData::kMaxFieldRows);
-    EXPECT_EQ(LevelData::startLine, 0);
+    EXPECT_EQ(LevelData::cx, -4);
+    EXPECT_EQ(LevelData::cy, 99999999);
+    EXPECT_EQ(LevelData::startLine, -7);
     parse("S 12/9\nSL 40\n");
-    EXPECT_EQ(LevelData::startLine, 9);
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    EXPECT_EQ(LevelData::startLine, 40);
+}
+
+TEST_F(LevelDataTest, LineCellsOutsideTheFieldSurviveAWriteAndARead)
+{
+    parse("B 0/0/1/0/0/-1/-1\nB 11/3/2/5/6/7/8\nB -2/40/3/0/0/-1/2\nS 11/14\n");
+    const std::vector<BubbleData> cells = LevelData::bubbleDatas;
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0].gridY, -1);
+    parse(LevelData::levelDataFile12Text(false, {}));
+    EXPECT_EQ(LevelData::bubbleDatas, cells);
+}
+
+TEST_F(LevelDataTest, LineFileWithoutStarsKeepsTheScoresOfTheLevelBefore)
+{
+    parse("B 0/0/1/0/0/-1/-1\n");
+    EXPECT_TRUE(LevelData::starScores.empty()) << "no level before: no scores are made up";
+    parse("ST 0/0/300\n");
+    parse("M 1\n");
+    EXPECT_EQ(LevelData::starScores, (std::vector<int>{100, 200, 300}));
 }
 
 TEST_F(LevelDataTest, LineHeaderWrittenByTheWriterReadsBack)

@@ -14,13 +14,13 @@ TEST_F(LevelDataTest, PlistLevelReadsItsThreeValues)
     LevelData::readPlistLevel(9);
     EXPECT_EQ(LevelData::bottomBubbleCounts, 31);
     EXPECT_EQ(LevelData::starScores, (std::vector<int>{1000, 2000, 3000}));
-    EXPECT_EQ(LevelData::boosterFills, (std::vector<float>{20.0f, 0.5f, 7.0f, 0.0f}));
+    EXPECT_EQ(LevelData::boosterFills, (std::vector<float>{20.0f, 0.5f, 7.0f})) << "three numbers, three bars";
     EXPECT_EQ(LevelData::wildCost, 5000);
 
     LevelData::readPlistLevel(10); // missing: an empty dictionary
     EXPECT_EQ(LevelData::bottomBubbleCounts, 0);
-    EXPECT_EQ(LevelData::starScores, (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(LevelData::boosterFills, (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_TRUE(LevelData::starScores.empty());
+    EXPECT_TRUE(LevelData::boosterFills.empty());
 }
 
 TEST_F(LevelDataTest, CardLevelReadsItsListsAndCards)
@@ -68,7 +68,7 @@ TEST_F(LevelDataTest, CardLevelWithoutWildPriceKeepsThePriceBefore)
     LevelData::readCardLevel(5);
     EXPECT_EQ(LevelData::wildCost, 650);
     EXPECT_EQ(LevelData::bottomCardRewardCoins, 15);
-    EXPECT_EQ(LevelData::starScores, (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(LevelData::starScores.empty());
 }
 
 TEST_F(LevelDataTest, BubbleListReadsItsBubbles)
@@ -80,7 +80,8 @@ TEST_F(LevelDataTest, BubbleListReadsItsBubbles)
     LevelData::readBubbleListJson(6);
     EXPECT_EQ(LevelData::cx, 12);
     EXPECT_EQ(LevelData::cy, 5);
-    ASSERT_EQ(LevelData::bubbleDatas.size(), 2u) << "column 40 lies outside the field";
+    ASSERT_EQ(LevelData::bubbleDatas.size(), 3u);
+    EXPECT_EQ(LevelData::bubbleDatas[2].gridX, 40) << "outside the field, kept";
     const BubbleData& cell = LevelData::bubbleDatas[0];
     EXPECT_EQ(cell.gridX, 1);
     EXPECT_EQ(cell.gridY, 4);
@@ -136,12 +137,13 @@ TEST_F(LevelDataTest, BubbleXmlConverterReadsAndWritesTheNarrowFile)
     EXPECT_NE(written.find("B 9/0/1/2/3/-1/-1\n"), std::string::npos);
     EXPECT_EQ(written.find("B 9/1/"), std::string::npos);
     EXPECT_EQ(written.find("B 10/"), std::string::npos);
-    // Read back the stored rows are one lower, and the row that fell to -1 is gone.
-    for (const BubbleData& cell : LevelData::bubbleDatas) {
-        EXPECT_GE(cell.gridY, 0);
-        EXPECT_LE(cell.gridY, 8);
-    }
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    // The stored rows are one lower; the five cells of row 0 (the last element too, whatever its
+    // name) fall to -1 and stay in the list.
+    ASSERT_EQ(LevelData::bubbleDatas.size(), 41u);
+    EXPECT_EQ(std::count_if(LevelData::bubbleDatas.begin(), LevelData::bubbleDatas.end(),
+                  [](const BubbleData& cell) { return cell.gridY == -1; }),
+        5);
+    EXPECT_EQ(LevelData::bubbleDatas.front().gridY, -1);
 }
 
 TEST_F(LevelDataTest, OtherReadersChangeNothingWhenTheFileDoesNotParse)

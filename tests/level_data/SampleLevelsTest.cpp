@@ -67,7 +67,7 @@ TEST_F(SampleLevels, KeywordLevelsGrowFromThreeToFiveColours)
         EXPECT_EQ(LevelData::randomColors.size(), colourCounts[level - 1]) << level;
         EXPECT_GT(LevelData::bottomBubbleCounts, 0) << level;
         EXPECT_GT(LevelData::starScores[2], 0) << level;
-        level_test::expectBuildableField(level_test::FieldList::Keyword);
+        level_test::expectShippedField(level_test::FieldList::Keyword);
     }
     EXPECT_EQ(LevelData::orderColors.size(), 4u) << "level 10 prescribes four shots";
 }
@@ -83,7 +83,7 @@ TEST_F(SampleLevels, LineLevels)
     EXPECT_GT(LevelData::bubbleDatas.size(), 50u);
     EXPECT_EQ(LevelData::randomColors, (std::vector<BubbleColors>{ColorRed, ColorYellow, ColorGreen, ColorBlue}));
     expectLineColourListsAreShootable(851);
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    level_test::expectShippedField(level_test::FieldList::Line);
 
     LevelData::readLineFormatLevel(852);
     EXPECT_EQ(LevelData::mode, 3);
@@ -94,13 +94,13 @@ TEST_F(SampleLevels, LineLevels)
         EXPECT_GE(group.size(), 2u);
     }
     expectLineColourListsAreShootable(852);
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    level_test::expectShippedField(level_test::FieldList::Line);
 
     LevelData::readLineFormatLevelAlt(1);
     EXPECT_EQ(LevelData::mode, 5);
     EXPECT_EQ(LevelData::cx, 12);
     expectLineColourListsAreShootable(1);
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    level_test::expectShippedField(level_test::FieldList::Line);
 }
 
 TEST_F(SampleLevels, XmlLevels)
@@ -113,7 +113,7 @@ TEST_F(SampleLevels, XmlLevels)
         LevelData::readXmlLevel(c.level);
         EXPECT_EQ(LevelData::mode, c.mode) << c.level;
         EXPECT_FALSE(LevelData::bubbleConfigDatas.empty()) << c.level;
-        level_test::expectBuildableField(level_test::FieldList::Config);
+        level_test::expectShippedField(level_test::FieldList::Config);
     }
     LevelData::readXmlLevel(2001);
     EXPECT_EQ(LevelData::defeatThrowData.bossTarget, 12);
@@ -129,7 +129,7 @@ TEST_F(SampleLevels, LevelsOfTheOtherFormats)
     EXPECT_EQ(LevelData::mode, 4);
     EXPECT_EQ(LevelData::defeatData.bossLife, 20);
     EXPECT_EQ(LevelData::defeatData.spawnWeights, (std::vector<int>{25, 30, 45}));
-    level_test::expectBuildableField(level_test::FieldList::Config);
+    level_test::expectShippedField(level_test::FieldList::Config);
 
     LevelData::readCardLevel(1);
     EXPECT_EQ(LevelData::cards.size(), 2u);
@@ -137,18 +137,18 @@ TEST_F(SampleLevels, LevelsOfTheOtherFormats)
 
     LevelData::readBubbleListJson(2);
     EXPECT_FALSE(LevelData::bubbleDatas.empty());
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    level_test::expectShippedField(level_test::FieldList::Line);
 
     engine::FileUtils::getInstance()->setWritablePath(scratch.path());
     LevelData::convertBubbleXmlLevel(3);
     EXPECT_FALSE(LevelData::bubbleDatas.empty());
     EXPECT_FALSE(engine_test::readFile(scratch.file("BubbleLevelsPopNew10/level3")).empty());
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    level_test::expectShippedField(level_test::FieldList::Line);
 
     LevelData::convertForeignJsonLevel(4);
     EXPECT_EQ(LevelData::starScores[2], 4200);
     EXPECT_FALSE(engine_test::readFile(scratch.file("levelsMeridelUn/level4")).empty());
-    level_test::expectBuildableField(level_test::FieldList::Line);
+    level_test::expectShippedField(level_test::FieldList::Line);
 
     LevelData::readPlistLevel(1);
     EXPECT_EQ(LevelData::bottomBubbleCounts, 30);

@@ -103,18 +103,20 @@ TEST_F(LevelDataTest, XmlLoopRepeatsTheTopRows)
     parse(document(1, 5, property("elements", "", list + ";E") + property("loop", "value=\"2\"")));
     EXPECT_EQ(rowsOf(ColorYellow), (std::vector<int>{9}));
     parse(document(1, 5, property("elements", "", list + ";E")));
-    EXPECT_TRUE(rowsOf(ColorYellow).empty()) << "without a loop the row lies below the field";
+    EXPECT_EQ(rowsOf(ColorYellow), (std::vector<int>{5})) << "without a loop the row lies below the field, kept";
+    EXPECT_EQ(LevelData::cy, 5) << "the list does not size the field";
 }
 
-TEST_F(LevelDataTest, XmlLoopCannotMultiplyTheFieldWithoutBound)
+TEST_F(LevelDataTest, XmlLevelOfMoreThanAThousandRowsIsReadWhole)
 {
-    parse(document(11, 10, property("elements", "", cells(110, "A")) + property("loop", "value=\"5\" times=\"2000000000\"")));
-    EXPECT_LE(LevelData::cy, LevelData::kMaxFieldRows);
-    EXPECT_LE(LevelData::bubbleConfigDatas.size(), LevelData::kMaxFieldCells);
-    level_test::expectBuildableField(level_test::FieldList::Config);
-
-    parse(document(11, 4, property("elements", "", cells(44, "A")) + property("loop", "value=\"2000000000\" times=\"3\"")));
-    level_test::expectBuildableField(level_test::FieldList::Config);
+    parse(document(2, 1002, property("elements", "", cells(2004, "A"))));
+    EXPECT_EQ(LevelData::cy, 1002);
+    ASSERT_EQ(LevelData::bubbleConfigDatas.size(), 2004u);
+    EXPECT_EQ(LevelData::bubbleConfigDatas.back().y, 1001);
+    // Repeated, the field grows by the copies' whole height.
+    parse(document(2, 1002, property("elements", "", cells(2004, "A")) + property("loop", "value=\"2\"")));
+    EXPECT_EQ(LevelData::cy, 3006);
+    EXPECT_EQ(LevelData::bubbleConfigDatas.size(), 2u * 2 * 2 + 2004);
 }
 
 TEST_F(LevelDataTest, XmlTargets)
@@ -246,11 +248,10 @@ TEST_F(LevelDataTest, XmlWithoutWidthOrWithMissingAttributesHasNoCells)
           "<property name=\"badBubble\"/></level>");
     EXPECT_EQ(LevelData::cx, 0);
     EXPECT_TRUE(LevelData::bubbleConfigDatas.empty());
-    level_test::expectBuildableField(level_test::FieldList::Config);
 
     parse(document(2, 1, property("elements", "", cells(9, "A"))));
-    EXPECT_EQ(LevelData::bubbleConfigDatas.size(), 2u) << "entries past the last row have no cell";
-    level_test::expectBuildableField(level_test::FieldList::Config);
+    ASSERT_EQ(LevelData::bubbleConfigDatas.size(), 9u) << "entries past the last row stay, below the field";
+    EXPECT_EQ(LevelData::bubbleConfigDatas.back().y, 4);
 }
 
 TEST_F(LevelDataTest, XmlSecondElementsListNumbersFromZeroAgain)

@@ -3,6 +3,7 @@
 #include "common/Language.h"
 #include "common/SavedSettings.h"
 #include "common/ScreenTestSupport.h"
+#include "StoresTestSupport.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        stores_test::resetStoreStatics();
         loadLanguageTable();
         engine::NotificationCenter::getInstance()->addObserver(this, "show_coins_store",
                                                                [this](engine::Ref*) { ++storeRequests; });
@@ -62,7 +64,7 @@ TEST_F(CoinCounterTest, EveryCounterFollowsAChangeAndCoinsFlyToTheLastOne)
     EXPECT_EQ(shown(shop), "3,500");
 
     // A counter that went with its screen no longer listens; the other still does, also when
-    // its widget went before its layout.
+    // its widget went before its layout: the layout's button holds its widget.
     shop->removeFromParent();
     std::vector<ItemCoins*> widgets;
     for (engine::Node* child : scene->getChildren()) {
@@ -78,9 +80,13 @@ TEST_F(CoinCounterTest, EveryCounterFollowsAChangeAndCoinsFlyToTheLastOne)
     widgets[0]->removeFromParent();
     step();
     ItemCoins::addCoins(100);
-    EXPECT_EQ(shown(home), "3,600");
+    EXPECT_EQ(shown(home), "3,700");
     tapNode(button(home));
-    EXPECT_EQ(storeRequests, 0);
+    EXPECT_EQ(storeRequests, 1);
+    home->removeFromParent();
+    step();
+    ItemCoins::addCoins(100);
+    EXPECT_EQ(storeRequests, 1);
 }
 
 TEST_F(CoinCounterTest, ATapOpensTheCoinStore)

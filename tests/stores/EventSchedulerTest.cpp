@@ -124,8 +124,7 @@ TEST_F(EventSchedulerTest, NoEventGetsMoreThanTwoRunsAheadOfTheLeastRun)
     setDate(2026, 6, 10, 12, 0, 0);
     store()->setStringForKey("activities_valid", "0*0*0*0*0*0*0*0*0*0*0*0*0*0*0");
     EventScheduler::min = 0;
-    // The monkey run (slot 1, level 3000) never runs, so the least-run count stays 0: every other
-    // event starts three times at most.
+    // With the least-run count at 0 an event starts three times at most.
     for (int run = 0; run < 3; ++run) {
         store()->deleteValueForKey("jigsaw_endtime");
         EXPECT_TRUE(EventScheduler::tryStart(kActivityJigsaw, 31, 86400, 432000)) << run;
@@ -134,6 +133,53 @@ TEST_F(EventSchedulerTest, NoEventGetsMoreThanTwoRunsAheadOfTheLeastRun)
     store()->deleteValueForKey("jigsaw_endtime");
     EXPECT_EQ(EventScheduler::runCount(kActivityJigsaw), 3);
     EXPECT_FALSE(EventScheduler::tryStart(kActivityJigsaw, 31, 86400, 432000));
+}
+
+TEST_F(EventSchedulerTest, TheLeastRunCountLooksOnlyAtEventsThePlayerCanStart)
+{
+    // Slot 0 the tournament (31), 1 the monkey run (3000), 4 the monopoly (29), 5 the jackpot (26).
+    struct Case {
+        int level;
+        int least;
+    };
+    for (const Case& c : {Case{25, 0}, Case{26, 4}, Case{29, 4}, Case{31, 4}, Case{3000, 0}}) {
+        store()->setStringForKey("activities_valid", "5*0*6*7*8*4*9*9*0*0*0*0*0*0*0");
+        LevelData::setCurrentLevel(c.level);
+        buildHomeMapAt(0);
+        EXPECT_EQ(EventScheduler::min, c.least) << c.level;
+    }
+    store()->setStringForKey("activities_valid", "2*0");
+    LevelData::setCurrentLevel(100);
+    buildHomeMapAt(0);
+    EXPECT_EQ(EventScheduler::min, 2) << "slots the list does not have yet are not looked at";
+}
+
+TEST_F(EventSchedulerTest, AYearOfPlayKeepsEveryEventComing)
+{
+    // A player at level 100 opens the home map three times a day, at changing seconds.
+    LevelData::setCurrentLevel(100);
+    std::vector<int> startsInLastQuarter(kActivityTypes, 0);
+    std::vector<int> countsAtLastQuarter;
+    for (int day = 0; day < 365; ++day) {
+        for (int visit = 0; visit < 3; ++visit) {
+            stores_test::fixClockAt(2026, 1, 1, 8 + visit * 5, visit * 7, (day * 7 + visit * 13) % 60);
+            advance(static_cast<double>(day) * 86400.0);
+            EventScheduler::init();
+        }
+        if (day == 273) {
+            for (int type = 0; type < kActivityTypes; ++type) {
+                countsAtLastQuarter.push_back(EventScheduler::runCount(type));
+            }
+        }
+    }
+    for (int type = 0; type < kActivityTypes; ++type) {
+        const int starts = EventScheduler::runCount(type) - countsAtLastQuarter[static_cast<std::size_t>(type)];
+        if (type == kActivityMonkeyRun) {
+            EXPECT_EQ(EventScheduler::runCount(type), 0) << "level 3000 only";
+        } else {
+            EXPECT_GE(starts, 2) << "type " << type << " in the last quarter of the year";
+        }
+    }
 }
 
 TEST_F(EventSchedulerTest, RunCountsGrowToEveryTypeOnTheFirstIncrement)

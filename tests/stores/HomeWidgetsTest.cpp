@@ -11,6 +11,7 @@
 #include "hub/LayerInbox.h"
 #include "hub/LayerSettings.h"
 #include "level_flow/LayerRewardList3.h"
+#include "stores/PendingRewards.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
@@ -128,6 +129,58 @@ TEST_F(VillaButtonTest, TheLastVillaPaysWithoutAGiftAfterASecond)
     EXPECT_EQ(rewardPopup(), nullptr);
     step(3);
     EXPECT_NE(rewardPopup(), nullptr);
+}
+
+TEST_F(VillaButtonTest, AVillaRewardIsPaidOnceWhenItsScreenGoesBeforeThePopup)
+{
+    struct Case {
+        const char* what;
+        float leaveAfter; // seconds after the completion
+        bool restart;     // the game closes instead of the screen
+    };
+    for (const Case& c : {Case{"screen gone before the popup", 1.0f, false},
+                          Case{"game closed before the popup", 1.0f, true},
+                          Case{"screen gone with the popup unclaimed", 3.0f, false},
+                          Case{"game closed with the popup unclaimed", 3.0f, true}}) {
+        SCOPED_TRACE(c.what);
+        engine::UserDefault::getInstance()->clear();
+        ItemVillaButton* villa = attach(4);
+        setSavedInt("furnitureIndex_4", 26);
+        const int coins = ItemCoins::coins();
+        villa->refreshProgress(true);
+        stepSeconds(c.leaveAfter);
+        EXPECT_EQ(rewardPopup() != nullptr, c.leaveAfter > 2.0f);
+        // Killed, the process credits nothing more: the store closes before the screen goes.
+        if (c.restart) {
+            engine::UserDefault::destroyInstance();
+        }
+        scene->removeAllChildren();
+        step();
+        if (c.restart) {
+            engine::UserDefault::openAt(folder.file("settings.db"));
+            PendingRewards::payAll(); // the opening pays what popups owed
+        }
+        // The home map opens again; a popup that never opened opens now.
+        attach(4);
+        LayerRewardList3* popup = rewardPopup();
+        EXPECT_EQ(popup != nullptr, c.leaveAfter < 2.0f);
+        if (popup != nullptr) {
+            const int amount = popup->drops()[0].amount;
+            scene->removeAllChildren();
+            step();
+            EXPECT_EQ(ItemCoins::coins(), coins + amount) << "an unclaimed popup pays as it goes";
+        } else {
+            EXPECT_GE(ItemCoins::coins(), coins + 5000);
+        }
+        const int paid = ItemCoins::coins();
+        attach(4);
+        PendingRewards::payAll();
+        EXPECT_EQ(rewardPopup(), nullptr);
+        EXPECT_EQ(ItemCoins::coins(), paid) << "paid once";
+        EXPECT_EQ(getSavedInt("villaCollectTimes_4", 0), 1);
+        scene->removeAllChildren();
+        step();
+    }
 }
 
 TEST_F(VillaButtonTest, StrangeSavedStagesAndVillasReadAsCompleteOrClamped)

@@ -12,6 +12,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "events/dice/LayerAsiaJourney.h"
 #include "stores/ItemCoins.h"
+#include "stores/PendingRewards.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        stores_test::resetStoreStatics();
         loadLanguageTable();
-        LayerAsiaJourney::configs.clear();
         engine::NotificationCenter::getInstance()->addObserver(
             this, "gold_count_change", [this](engine::Ref*) { balances.push_back(ItemCoins::coins()); });
     }
@@ -165,16 +166,40 @@ TEST_F(ItemIconsTest, AFlyingItemIsCreditedWhenItArrives)
     EXPECT_EQ(ItemInventory::itemCount(kItemBarBooster3), 4);
 }
 
-TEST_F(ItemIconsTest, NothingIsCreditedWhenTheParentGoesFirst)
+TEST_F(ItemIconsTest, WhatFliesIsCreditedOnceWhenTheParentGoesFirst)
 {
     Node* layer = addNode();
     ItemInventory::showItemFlyEffect(kItemLightning, layer, {100, 100}, {600, 1100}, 2, 1.0f);
     ItemCoins::showCoinsFlyEffect(layer, {100, 100}, {600, 1100}, 1200);
-    step(30);
+    step(100); // some coin pieces have landed
+    EXPECT_GT(ItemCoins::coins(), 5000);
     layer->removeFromParent();
     step(200);
-    EXPECT_EQ(ItemInventory::itemCount(kItemLightning), 3);
-    EXPECT_EQ(ItemCoins::coins(), 5000);
+    EXPECT_EQ(ItemInventory::itemCount(kItemLightning), 5);
+    EXPECT_EQ(ItemCoins::coins(), 6200);
+    EXPECT_TRUE(PendingRewards::entries().empty());
+}
+
+TEST_F(ItemIconsTest, WhatFliesWhenTheGameIsKilledIsCreditedOnceAtTheNextOpening)
+{
+    Node* layer = addNode();
+    ItemCoins::showCoinsFlyEffect(layer, {100, 100}, {600, 1100}, 1200);
+    step(75);
+    ItemInventory::showItemFlyEffect(kItemLightning, layer, {100, 100}, {600, 1100}, 2, 1.0f);
+    step(20);
+    const int landed = ItemCoins::coins() - 5000;
+    // The process dies: the store is gone before the flights, which can credit nothing more.
+    engine::UserDefault::destroyInstance();
+    layer->removeFromParent();
+    step(1);
+    engine::UserDefault::openAt(folder.file("settings.db"));
+    EXPECT_GT(landed, 0);
+    EXPECT_EQ(ItemCoins::coins(), 5000 + landed);
+    ASSERT_EQ(PendingRewards::entries().size(), 2u);
+    PendingRewards::payAll();
+    PendingRewards::payAll();
+    EXPECT_EQ(ItemInventory::itemCount(kItemLightning), 5);
+    EXPECT_EQ(ItemCoins::coins(), 6200);
 }
 
 TEST_F(ItemIconsTest, CoinsLandInTwelveSharesAndTheRestComesLast)

@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        stores_test::resetStoreStatics();
         loadLanguageTable();
         stores_test::fixClockAt(2026, 6, 10, 12, 0, 0);
     }

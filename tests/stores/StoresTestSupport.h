@@ -7,43 +7,36 @@
 #include "common/GameClock.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
-#include "events/dice/LayerAsiaJourney.h"
-#include "events/dice/LayerDreamDash.h"
-#include "events/dice/LayerJigsawEvent.h"
-#include "events/dice/LayerMonopoly.h"
-#include "events/minigames/LayerMagicPair.h"
-#include "events/minigames/LayerMonkeyRun.h"
-#include "events/minigames/LayerShellFloors.h"
-#include "events/minigames/LayerTreasureExpress.h"
-#include "events/wheels/GameJackpot.h"
-#include "events/wheels/LayerTournament.h"
-#include "events/wheels/LayerWishWheel.h"
 #include "level_data/LevelData.h"
-#include "store/LayerFlowerSale.h"
-#include "store/LayerMagicalSale.h"
-#include "store/LayerTreasureWheel.h"
-#include "store/LayerWonderDeals.h"
 #include "stores/EventScheduler.h"
+#include "stores/ItemLevelChest.h"
+#include "stores/ItemLevelQuest.h"
+#include "stores/ItemStarChest.h"
+#include "stores/ItemVillaButton.h"
+#include "stores/StarProgressBar.h"
 
 namespace stores_test {
 
 using common_test::fixClockAt;
 
-// The events' static copies of their end times and configurations outlive a test; a new save has
-// none.
+// The events' copies of their end times and configurations, as a new save has them.
 inline void resetEventStatics()
 {
-    for (int* endTime : {&LayerMonkeyRun::endTime, &LayerMagicPair::endTime, &LayerShellFloors::endTime,
-                         &LayerMonopoly::endTime, &GameJackpot::endTime, &LayerDreamDash::endTime,
-                         &LayerTreasureWheel::endTime, &LayerWishWheel::endTime, &LayerTreasureExpress::endTime,
-                         &LayerMagicalSale::endTime, &LayerFlowerSale::endTime, &LayerJigsawEvent::endTime,
-                         &LayerAsiaJourney::endTime, &LayerWonderDeals::endTime, &LayerTournament::endTime}) {
-        *endTime = -1;
-    }
-    LayerAsiaJourney::configs.clear();
-    LayerJigsawEvent::configs.clear();
-    LayerTreasureExpress::configs.clear();
-    EventScheduler::actives.clear();
+    EventScheduler::forgetRunState();
+}
+
+// The statics the stores keep for the current run, as a fresh run has them: every fixture of the
+// stores' tests starts from here, so that no test depends on what an earlier one left set.
+inline void resetStoreStatics()
+{
+    ItemStarChest::starNeeded = ItemStarChest::kBaseNeed;
+    ItemLevelChest::levelNeeded = ItemLevelChest::kBaseNeed;
+    ItemLevelQuest::tempCount = 0;
+    ItemLevelQuest::willReward = false;
+    ItemVillaButton::showVillaGift = false;
+    StarProgressBar::score = 0;
+    StarProgressBar::starsCount = 0;
+    resetEventStatics();
 }
 
 // The notices the stores post, in the order they came.
@@ -69,7 +62,7 @@ protected:
     void SetUp() override
     {
         common_test::CommonTest::SetUp();
-        resetEventStatics();
+        resetStoreStatics();
         fixClockAt(2026, 6, 10, 12, 0, 0);
         LevelData::setCurrentLevel(40);
     }

@@ -20,6 +20,7 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/platform/UserDefault.h"
 #include "level_data/LevelData.h"
+#include "StoresTestSupport.h"
 
 namespace stores_test {
 
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         common_test::ScreenTest::SetUp();
+        resetStoreStatics();
         TextTable::clearCache();
         loadLanguageTable();
         setDate(2026, 3, 10, 12, 0, 0);

@@ -124,10 +124,12 @@ def dim():
 def countdown(position):
     """The placeholder a NodeCountdown takes over."""
     return node(e(903), position=position, children=[
-        node(e(1064), children=[text("Text", "240*44", 28)]),
-        node(e(1065), children=[
-            node(e(1067), "ImageView", position=[-140, 0], size=[40, 40], image="wheels/countdown_slow.png"),
-            node(e(1066), "ImageView", position=[-140, 0], size=[24, 24], image="wheels/countdown_fast.png"),
+        node(e(1064), children=[
+            text("Text", "240*44", 28),
+            node(e(1065), children=[
+                node(e(1067), "ImageView", position=[-140, 0], size=[40, 40], image="wheels/countdown_slow.png"),
+                node(e(1066), "ImageView", position=[-140, 0], size=[24, 24], image="wheels/countdown_fast.png"),
+            ]),
         ]),
     ])
 

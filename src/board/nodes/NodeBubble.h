@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "board/BubbleColors.h"
@@ -49,9 +50,6 @@ public:
     // The colour of a random-colour group code, with the run memory that gives runs of one code
     // one colour.
     static int pickGroupColor(int code);
-    // Level codes that the factories do not know are drawn with their number on them: a help for
-    // the level editor and for developers, never shown to players unless switched on.
-    inline static bool showCodeLabels = false;
 
     bool init() override;
     // Keeps the top-root skeletons over the cell.
@@ -276,7 +274,9 @@ private:
 
     // What the plus/minus texts show, so that refreshes do not format the count again.
     int _shownPlusMinus = 0;
-    int _shownVineDirection = 0;
+    // No direction, not even 0, is shown before the look is first turned.
+    static constexpr int kNoVineShown = std::numeric_limits<int>::min();
+    int _shownVineDirection = kNoVineShown;
     // The panda cover's look (made by the panda layer, also while the cover state is still unset)
     // and the removal marker.
     engine::RefPtr<engine::SkeletonAnimation> _pandaAnim;

@@ -337,7 +337,7 @@ NodeBubble* makeByCode(int code)
         break;
     }
     NodeBubble* placeholder = NodeBubbleKind10::create();
-    if (placeholder != nullptr && NodeBubble::showCodeLabels) {
+    if (placeholder != nullptr) {
         addCodeLabel(placeholder, code);
     }
     return placeholder;
@@ -700,7 +700,8 @@ NodeBubble* makeFieldKind(int typeId, int subType, int dataValue, int randomGrou
         if (vine != nullptr) {
             // Only a vine near the bottom of the field starts alive.
             constexpr int kLiveRows = 7;
-            vine->setLive(LevelData::cy - 1 - row <= kLiveRows);
+            // In 64 bits: the height is the file's, whatever its size.
+            vine->setLive(static_cast<long long>(LevelData::cy) - 1 - row <= kLiveRows);
         }
         return vine;
     }
@@ -798,7 +799,7 @@ NodeBubble* makeFieldKind(int typeId, int subType, int dataValue, int randomGrou
         return volcano;
     }
     NodeBubbleColored* unknown = makeColored(8);
-    if (unknown != nullptr && NodeBubble::showCodeLabels) {
+    if (unknown != nullptr) {
         addAtlasLabel(unknown, typeId, LabelTint::None);
     }
     return unknown;
@@ -863,7 +864,7 @@ void applySubType(NodeBubble* node, int subType)
     if (subType == kSubTypeColourTaking && node->type == BubbleKind34) {
         return;
     }
-    if (subType >= 1 && NodeBubble::showCodeLabels) {
+    if (subType >= 1) {
         addAtlasLabel(node, subType, LabelTint::Red);
     }
 }
@@ -891,7 +892,7 @@ void applyOverlay(NodeBubble* node, int overlay)
         node->setLayer(BubbleLayer::Fly);
     } else if (overlay == 224) {
         node->chained = true;
-    } else if (overlay >= 1 && NodeBubble::showCodeLabels) {
+    } else if (overlay >= 1) {
         addAtlasLabel(node, overlay, LabelTint::Green);
     }
 }

@@ -395,7 +395,7 @@ void NodeBubble::refreshVineChain()
     }
     if (!vineNode) {
         vineNode = addLayout(content, CellStrings::entry(kVineChainLook), 1, "TopVineChain");
-        _shownVineDirection = 0;
+        _shownVineDirection = kNoVineShown;
     }
     if (vineDirection == _shownVineDirection) {
         return;

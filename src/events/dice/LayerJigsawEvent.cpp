@@ -1,5 +1,6 @@
 #include "events/dice/LayerJigsawEvent.h"
 
+#include "engine/input/NotificationCenter.h"
 #include "stores/EventClock.h"
 #include "stores/SavedIntList.h"
 
@@ -54,4 +55,9 @@ void LayerJigsawEvent::setGuideStep(int step)
     loadConfigsOnce();
     configs[kGuideSlot] = step;
     saveSavedIntList(kConfigKey, configs);
+}
+
+void LayerJigsawEvent::show3dDie()
+{
+    engine::NotificationCenter::getInstance()->postNotification("show_3d_dice");
 }

@@ -24,6 +24,11 @@ public:
     // The step of the event's tutorial guide, kept in the configuration across runs.
     static int guideStep();
     static void setGuideStep(int step);
+    // Posts "show_3d_dice": the event's die view shows again.
+    static void show3dDie();
+
+    // Refreshes the screen's counters.
+    void updateLabels() {}
 
 protected:
     LayerJigsawEvent() = default;

@@ -20,11 +20,9 @@ public:
     static int diceCount();
     // Never below 0.
     static void addDice(int n);
-
-    // Whether the home map's popup chain opens the board by itself. The board's own rule comes
-    // with the board; until then it never opens unasked.
+    // Whether the home map's popup chain opens the event now: early in a run whatever the
+    // tickets, later only on a full set of 12, and never within 720 s of the last time.
     static bool shouldShow();
-    // Remembers when the chain opened it ("monopoly_showtime").
     static void markShown();
 
 protected:

@@ -1,13 +1,18 @@
 #pragma once
 
-#include "hub/HomeMapIcon.h"
+#include "events/minigames/NodeEventIcon.h"
 
-// The magic pair's icon on the home map: shown while a run lasts.
-class MagicPairIcon : public HomeMapIcon {
+// The magic pair on the home map: its countdown, and a badge with the levels the held tickets
+// pay for.
+class MagicPairIcon : public NodeEventIcon {
 public:
     ENGINE_CREATE_FUNC(MagicPairIcon)
 
+    void attachToLayout(engine::Node* layoutNode, engine::Node* holder);
+
 protected:
     MagicPairIcon() = default;
-    bool isRunning() const override;
+    int secondsLeft() const override;
+    void refreshBadge() override;
+    void openEvent() override;
 };

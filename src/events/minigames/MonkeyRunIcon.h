@@ -1,13 +1,18 @@
 #pragma once
 
-#include "hub/HomeMapIcon.h"
+#include "events/minigames/NodeEventIcon.h"
 
-// The monkey run's icon on the home map: shown while a run lasts.
-class MonkeyRunIcon : public HomeMapIcon {
+// The monkey run on the home map: its countdown, and a badge with the steps the held tickets pay
+// for.
+class MonkeyRunIcon : public NodeEventIcon {
 public:
     ENGINE_CREATE_FUNC(MonkeyRunIcon)
 
+    void attachToLayout(engine::Node* layoutNode, engine::Node* holder);
+
 protected:
     MonkeyRunIcon() = default;
-    bool isRunning() const override;
+    int secondsLeft() const override;
+    void refreshBadge() override;
+    void openEvent() override;
 };

@@ -1,8 +1,19 @@
 #pragma once
 
-// The magic pair tickets found on the field of the level in play.
-class NodeMagicPairTickets {
+#include "events/minigames/NodeEventTicketCounter.h"
+
+// The magic pair tickets of the level being played, on the level's HUD.
+class NodeMagicPairTickets : public NodeEventTicketCounter {
 public:
-    // Collected in the current level; the level's start sets it to 0.
-    inline static int count = 0;
+    ENGINE_CREATE_FUNC(NodeMagicPairTickets)
+
+    // The tickets collected in the current level.
+    static int count;
+
+    void attachToLayout(engine::Node* layoutNode, engine::Node* holder);
+
+protected:
+    NodeMagicPairTickets() = default;
+    int& levelCount() const override { return count; }
+    bool eventRunning() const override;
 };

@@ -1,8 +1,19 @@
 #pragma once
 
-// The monkey run tickets found on the field of the level in play.
-class NodeMonkeyRunTickets {
+#include "events/minigames/NodeEventTicketCounter.h"
+
+// The monkey run tickets of the level being played, on the level's HUD.
+class NodeMonkeyRunTickets : public NodeEventTicketCounter {
 public:
-    // Collected in the current level; the level's start sets it to 0.
-    inline static int count = 0;
+    ENGINE_CREATE_FUNC(NodeMonkeyRunTickets)
+
+    // The tickets collected in the current level.
+    static int count;
+
+    void attachToLayout(engine::Node* layoutNode, engine::Node* holder);
+
+protected:
+    NodeMonkeyRunTickets() = default;
+    int& levelCount() const override { return count; }
+    bool eventRunning() const override;
 };

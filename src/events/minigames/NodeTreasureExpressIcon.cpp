@@ -1,8 +1,38 @@
 #include "events/minigames/NodeTreasureExpressIcon.h"
 
-#include "events/minigames/LayerTreasureExpress.h"
+#include <string>
 
-bool NodeTreasureExpressIcon::isRunning() const
+#include "common/LabelText.h"
+#include "common/StringTable.h"
+#include "events/minigames/LayerEventPopup.h"
+#include "events/minigames/LayerTreasureExpress.h"
+#include "events/minigames/TreasureExpressRules.h"
+#include "stores/LayoutLookup.h"
+
+namespace {
+
+constexpr int kTimelineEntry = 2757;
+
+} // namespace
+
+void NodeTreasureExpressIcon::attachRootNode(engine::Node* layoutNode, engine::Node* holder)
 {
-    return LayerTreasureExpress::remainingTime() >= 1;
+    attachIcon(layoutNode, holder, {kTimelineEntry, 0, false, "TreasureExpressIcon"});
+}
+
+int NodeTreasureExpressIcon::secondsLeft() const
+{
+    return LayerTreasureExpress::remainingTime();
+}
+
+void NodeTreasureExpressIcon::refreshBadge()
+{
+    const int spins = LayerTreasureExpress::ticket() / treasure_express::kSpinCost;
+    setVisibleIf(_badge, spins > 0);
+    setLabelText(_badgeLabel, std::to_string(spins));
+}
+
+void NodeTreasureExpressIcon::openEvent()
+{
+    openBeside(this, LayerTreasureExpress::create(), stringTableEntry(LayerTreasureExpress::kNameEntry));
 }

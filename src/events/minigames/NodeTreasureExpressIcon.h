@@ -1,16 +1,20 @@
 #pragma once
 
-#include "hub/HomeMapIcon.h"
+#include "events/minigames/NodeEventIcon.h"
 
-// The treasure express's icon on the home map: shown while the event runs.
-class NodeTreasureExpressIcon : public HomeMapIcon {
+// The treasure express on the home map: its countdown, and a badge with the spins the held
+// tickets pay for.
+class NodeTreasureExpressIcon : public NodeEventIcon {
 public:
     ENGINE_CREATE_FUNC(NodeTreasureExpressIcon)
 
-    // The verb this icon's screens use for attachToLayout.
-    void attachRootNode(engine::Node* layoutNode, engine::Node* holder) { attachToLayout(layoutNode, holder); }
+    void attachRootNode(engine::Node* layoutNode, engine::Node* holder);
+    // The name the home map binds every icon by.
+    void attachToLayout(engine::Node* layoutNode, engine::Node* holder) { attachRootNode(layoutNode, holder); }
 
 protected:
     NodeTreasureExpressIcon() = default;
-    bool isRunning() const override;
+    int secondsLeft() const override;
+    void refreshBadge() override;
+    void openEvent() override;
 };

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kEndTimeKey = "tournament_endtime";
-constexpr int kFirstLevel = 31;
 constexpr int kNameLength = 9;
 constexpr const char kNameCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_#";
 constexpr int kNameCharacterCount = sizeof kNameCharacters - 1;

@@ -8,6 +8,8 @@ public:
     ENGINE_CREATE_FUNC(LayerTournament)
 
     static constexpr int kWindowSeconds = 172800;
+    // No tournament runs below this level.
+    static constexpr int kFirstLevel = 31;
     static constexpr int kOpponents = 30;
 
     // End of the current tournament; -1 until first read from "tournament_endtime".

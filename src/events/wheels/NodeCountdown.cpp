@@ -7,14 +7,15 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/ui/Text.h"
 #include "stores/LayoutLookup.h"
 
 namespace {
 
-constexpr int kLabelHolderEntry = 1064;
+constexpr int kPanelEntry = 1064;
 constexpr int kDecorationsEntry = 1065;
-constexpr int kSlowWheelEntry = 1067;
-constexpr int kFastWheelEntry = 1066;
+constexpr int kFastDecorationEntry = 1066;
+constexpr int kSlowDecorationEntry = 1067;
 
 void turnForever(engine::Node* node, float seconds, float degrees)
 {
@@ -25,24 +26,21 @@ void turnForever(engine::Node* node, float seconds, float degrees)
 
 } // namespace
 
-bool NodeCountdown::init()
-{
-    return engine::Node::init();
-}
-
 void NodeCountdown::attachToLayout(engine::Node* layoutNode, engine::Node* owner, const std::string& timelineFile)
 {
-    if (layoutNode == nullptr || owner == nullptr) {
-        return;
+    if (layoutNode != nullptr) {
+        engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(timelineFile);
+        layoutNode->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, 0, false);
     }
-    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(timelineFile);
-    layoutNode->runAction(timeline);
-    timeline->gotoFrameAndPlay(0, 0, false);
-    owner->addChild(this, 0, stringTableEntry(kNameEntry));
-    _label = textLabelOf(childByEntry(layoutNode, kLabelHolderEntry));
-    engine::Node* decorations = childByEntry(layoutNode, kDecorationsEntry);
-    turnForever(childByEntry(decorations, kSlowWheelEntry), 20.0f, 360.0f);
-    turnForever(childByEntry(decorations, kFastWheelEntry), 10.0f, 720.0f);
+    if (owner != nullptr) {
+        owner->addChild(this, 0, stringTableEntry(NodeCountdown::kNameEntry));
+    }
+    engine::Node* panel = childByEntry(layoutNode, kPanelEntry);
+    _label = textLabelOf(panel);
+    engine::Node* decorations = childByEntry(panel, kDecorationsEntry);
+    turnForever(childByEntry(decorations, kSlowDecorationEntry), 20.0f, 360.0f);
+    turnForever(childByEntry(decorations, kFastDecorationEntry), 10.0f, 720.0f);
 }
 
 void NodeCountdown::setSeconds(int seconds)

@@ -145,16 +145,15 @@ TEST_F(CellFactoryTest, CellCodesMakeTheirNodes)
         EXPECT_EQ(cell->column, 4) << name;
         EXPECT_EQ(cell->row, 7) << name;
         EXPECT_EQ(cell->cellCode, c.code) << name;
-        EXPECT_TRUE(labels(cell).empty()) << name << ": no number shown to players";
+        // A code without a cell of its own shows its number; every other code none.
+        const bool numbered = c.expect.kind == BubbleKind10 && c.code != 96;
+        EXPECT_EQ(labels(cell), numbered ? std::vector<std::string>{std::to_string(c.code)} : std::vector<std::string>{})
+            << name;
     }
 }
 
-TEST_F(CellFactoryTest, UnknownCodesShowTheirNumberOnlyWhenAsked)
+TEST_F(CellFactoryTest, UnknownCodesShowTheirNumberInRed)
 {
-    NodeBubble::showCodeLabels = true;
-    EXPECT_EQ(labels(keep(NodeBubble::createByCode(8, 0, 0, 0))), std::vector<std::string>{"8"});
-    EXPECT_EQ(labels(keep(NodeBubble::createByCode(-3, 0, 0, 0))), std::vector<std::string>{"-3"});
-    EXPECT_TRUE(labels(keep(NodeBubble::createByCode(96, 0, 0, 0))).empty()) << "96 is a kind-10 cell of its own";
     auto* label = dynamic_cast<engine::Label*>(keep(NodeBubble::createByCode(8, 0, 0, 0))->getChildren().back());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 0, 0, 255));
@@ -465,7 +464,7 @@ TEST_F(CellFactoryTest, LineRecordsMakeTheirNodes)
     for (const FieldsCase& c : cases) {
         NodeBubble* cell = keep(NodeBubble::createFromFields(c.typeId, c.subType, c.dataValue, c.overlay, -1, 0, 5));
         expectCell(cell, c.expect, c.name);
-        EXPECT_TRUE(labels(cell).empty()) << c.name;
+        EXPECT_EQ(labels(cell).empty(), c.typeId != 999) << c.name;
     }
 }
 
@@ -526,9 +525,8 @@ TEST_F(CellFactoryTest, LineRecordSubTypesAndOverlaysLayMarks)
     EXPECT_FALSE(keep(NodeBubble::createFromFields(2, 62, -1, -1, -1, 0, 0))->asColored()->fillBooster);
 }
 
-TEST_F(CellFactoryTest, UnknownLineCodesAreNumberedOnlyWhenAsked)
+TEST_F(CellFactoryTest, UnknownLineCodesAreNumbered)
 {
-    NodeBubble::showCodeLabels = true;
     EXPECT_EQ(labels(keep(NodeBubble::createFromFields(999, 0, 0, -1, -1, 0, 0))), std::vector<std::string>{"999"});
     EXPECT_EQ(labels(keep(NodeBubble::createFromFields(1, 77, -1, 230, -1, 0, 0))),
               (std::vector<std::string>{"77", "230"}));

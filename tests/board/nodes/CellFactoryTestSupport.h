@@ -31,7 +31,6 @@ protected:
 
     static void resetLevel()
     {
-        NodeBubble::showCodeLabels = false;
         LevelData::mode = 0;
         LevelData::cy = 12;
         LevelData::randomIds.clear();

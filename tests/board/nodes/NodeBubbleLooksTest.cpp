@@ -236,7 +236,8 @@ TEST_F(CellLooks, VineChainPieceAndAngleByDirection)
     };
     const VineCase cases[] = {{210, 0, 0},   {211, 0, 1},   {212, 0, 2},   {213, 180, 1}, {214, 180, 2},
                               {215, 120, 1}, {216, 120, 2}, {217, 60, 1},  {218, 60, 2},  {219, 300, 1},
-                              {220, 300, 2}, {221, 240, 1}, {222, 240, 2}, {209, 120, -1}, {500, 120, -1}};
+                              {220, 300, 2}, {221, 240, 1}, {222, 240, 2}, {209, 120, -1}, {500, 120, -1},
+                              {0, 120, -1}};
     const std::string pieces[] = {entry(2226), entry(2806), entry(2807)};
     for (const VineCase& c : cases) {
         NodeBubbleColored* cell = bubble();

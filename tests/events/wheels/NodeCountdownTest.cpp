@@ -14,9 +14,9 @@ protected:
         WheelsTest::SetUp();
         writeAsset("countdown_owner.csb", R"({"name": "Owner", "children": [{"name": ")" + name(903) +
                                               R"(", "children": [
-            {"name": ")" + name(1064) + R"(", "children": [{"name": "Text", "type": "Text", "text": "--:--"}]},
+            {"name": ")" + name(1064) + R"(", "children": [{"name": "Text", "type": "Text", "text": "--:--"},
             {"name": ")" + name(1065) + R"(", "children": [{"name": ")" + name(1066) + R"("}, {"name": ")" +
-                                              name(1067) + R"("}]}]}]})");
+                                              name(1067) + R"("}]}]}]}]})");
         owner = engine::CSLoader::createNode("countdown_owner.csb");
         scene->addChild(owner);
         countdown = NodeCountdown::create();

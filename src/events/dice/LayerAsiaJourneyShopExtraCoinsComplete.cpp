@@ -1,0 +1,3 @@
+#include "events/dice/LayerAsiaJourneyShopExtraCoinsComplete.h"
+
+int LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = 0;

@@ -1,0 +1,3 @@
+#include "events/dice/LayerAsiaJourneyShopSuperDiceComplete.h"
+
+int LayerAsiaJourneyShopSuperDiceComplete::buyIndex = 0;

@@ -1,0 +1,12 @@
+#include "events/minigames/LayerMonkeyRunHelp.h"
+
+namespace {
+
+constexpr int kLayoutEntry = 2187;
+
+} // namespace
+
+bool LayerMonkeyRunHelp::init()
+{
+    return initHelp(kLayoutEntry, ticketPathTexts());
+}

@@ -1,0 +1,623 @@
+#!/usr/bin/env python3
+"""Writes the layout files of the dice-board events and their string-table entries.
+
+The asia journey's board (375 cells, the buildings, the landmark) and the dream dash's position
+tables are laid out here rather than by hand: run this from the repository root after changing
+it, and commit what it writes (assets/layouts/asia/, assets/layouts/dream/, assets/strings/dice.txt).
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+ENTRIES = {}          # entry number -> text
+SECTIONS = []         # (heading, [entry numbers])
+
+
+def section(heading, pairs):
+    numbers = []
+    for number, text in pairs:
+        if number in ENTRIES and ENTRIES[number] != text:
+            raise SystemExit("entry %d named twice: %s / %s" % (number, ENTRIES[number], text))
+        ENTRIES[number] = text
+        numbers.append(number)
+    SECTIONS.append((heading, numbers))
+
+
+def write_layout(path, tree):
+    full = os.path.join(ROOT, "assets", path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as out:
+        json.dump(tree, out, indent=1)
+        out.write("\n")
+
+
+def node(name, kind="Node", **fields):
+    tree = {"name": name}
+    if kind != "Node":
+        tree["type"] = kind
+    children = fields.pop("children", None)
+    tree.update(fields)
+    if children:
+        tree["children"] = children
+    return tree
+
+
+def text(name, **fields):
+    fields.setdefault("customProperty", "240*50")
+    return node(name, "Text", **fields)
+
+
+def button(name, size, **fields):
+    return node(name, "Button", size=size, **fields)
+
+
+# --- shared names already in the table (other files) -------------------------------------------
+NAMES = {
+    "Root": 2, "Panel": 3, "ButtonClose": 4, "Title": 9, "Dim": 11, "TimerGroup": 25, "Button": 50,
+    "ProgressBar": 53, "CountLabel": 77, "Item": 88, "Holder": 111, "ButtonOk": 212,
+    "AmountBitmapLabel": 216, "FullMarker": 346, "HeadMarker": 350, "Shine": 419, "Image": 582,
+    "TimerLabel": 594, "StreakBar": 618, "RewardHolder": 622, "TipText": 639, "VillaProgress": 700,
+    "BuildableBadge": 702, "Look": 1108, "Picture": 1172, "Row": 103, "ButtonBuy": 893, "MailText": 1038, "RightGroup": 113, "LeftGroup": 115,
+    "PriceLabel": 1223, "OfferText": 202, "Label": 60, "LayerDreamDash": 169, "LayerAsiaJourney": 183, "Background": 1159, "ShellContent": 219,
+    "TrackSlot": 277, "PanelTitle": 340, "ProgressLabel": 342, "LoadingBar": 344, "MarkerTrack": 349,
+    "CountdownText": 354, "Ray": 433, "CollectLabel": 438, "ButtonHelp": 894, "HelpText1": 363, "HelpText2": 364,
+    "HelpText3": 365,
+}
+
+# --- the asia journey board -------------------------------------------------------------------
+PLACES = 376
+COLUMNS = 6
+LAST = PLACES - 1
+BUILDINGS = [45, 95, 145, 195, 245, 295, 345]
+
+
+def place_position(place):
+    row, index = divmod(place, COLUMNS)
+    column = index if row % 2 == 0 else COLUMNS - 1 - index
+    return [110 + column * 100, 150 + row * 120]
+
+
+def cell_kind(place):
+    if place == LAST:
+        return 10
+    if place in BUILDINGS:
+        return 3 + BUILDINGS.index(place)
+    if place % 13 == 6:
+        return 2
+    if place % 5 == 2:
+        return 1
+    return 0
+
+
+section("Asia journey board screen", [
+    (1068, "layouts/asia/journey.csb"), (78, "CoinMark"),
+    (1080, "layouts/asia/cell_plain.csb"),
+] + [(1081 + b, "layouts/asia/cell_building.csb") for b in range(7)] + [
+    (1103, "ExtraCoins"), (1104, "SuperDice"), (1137, "TaskHolder"), (1148, "LayerAsiaJourneyBuilding"),
+    (1149, "LayerAsiaJourneyComplete"), (1150, "layouts/asia/landing.csb"), (1152, "layouts/asia/coin_pop.csb"),
+    (3451, "LayerAsiaJourneyShopExtraCoins"),
+    (3761, "Board"), (3762, "StartMarker"), (3763, "Token"), (3764, "layouts/asia/token.csb"),
+    (3765, "Landmark"), (3766, "LandmarkPicture"), (3767, "Flash"), (3768, "LandmarkBar"),
+    (3769, "LandmarkLabel"), (3770, "LandmarkTip"), (3771, "TopPanel"), (3772, "TitleLabel"),
+    (3773, "PotButton"), (3774, "PotLabel"), (3775, "GuideButton"), (3776, "RollPanel"),
+    (3777, "layouts/asia/roll_panel.csb"), (3778, "RollButton"), (3779, "RollImage"), (3780, "Die"),
+    (3781, "DiceLabel"), (3782, "Tip"), (3783, "layouts/asia/die_roll.csb"), (3784, "StarPanel"),
+    (3785, "layouts/asia/star_panel.csb"), (3786, "StarBar"), (3787, "StarLabel"), (3788, "PlayButton"),
+    (3789, "InfoLabel"), (3790, "BuildingPanel"), (3791, "layouts/asia/building_panel.csb"),
+    (3792, "BuildingPicture"), (3793, "BuildingImage"), (3794, "BuildingButton"),
+    (3795, "layouts/asia/landmark.csb"), (3796, "LandmarkPotLabel"), (3797, "TokenLook"), (3798, "GuideTarget"),
+])
+section("Asia journey boost buttons and task button, as the board screen holds them", [
+    (1193, "BuyCaption"), (1195, "CountdownGroup"), (1196, "CountdownCaption"), (1198, "BoostTip"),
+    (1093, "TipPanel2"), (1395, "ExpiryMarker"), (1396, "TaskPicture"), (1397, "TaskTitle"),
+    (1398, "TaskFrame"), (1401, "ExpiredLabel"), (1139, "TipA"), (1403, "TipB"), (1405, "TipLabel"),
+])
+
+
+def boost_button(name, position):
+    return node(name, position=position, children=[
+        button("Button", [150, 90], children=[
+            node("Image", children=[node("BuyCaption", children=[text("TimerLabel")])]),
+            node("CountdownGroup", visible=False, children=[node("CountdownCaption", children=[text("TimerLabel")])]),
+        ]),
+        node("BoostTip", position=[130, -40], scale=0, children=[node("TipPanel2", children=[text("Text")])]),
+    ])
+
+
+def task_button(position):
+    tip = lambda name, x: node(name, position=[x, -90], scale=0, children=[node("TipText", children=[text("TipLabel")])])
+    return node("TaskHolder", position=position, children=[
+        node("Holder", children=[button("Button", [140, 140], children=[
+            node("TipPanel2", children=[
+                node("TaskPicture", "Sprite"), node("TaskFrame", "Sprite"), text("TaskTitle", position=[0, 50]),
+                node("ProgressBar", "LoadingBar", position=[0, -40], size=[120, 20]),
+                text("VillaProgress", position=[0, -40]), text("ExpiredLabel", position=[0, 0], visible=False),
+            ]),
+            node("ExpiryMarker", "Sprite", position=[60, 60], visible=False),
+        ])]),
+        tip("TipA", -120), tip("TipB", -120),
+    ])
+
+
+def asia_board():
+    cells = []
+    for place in range(1, PLACES):
+        kind = cell_kind(place)
+        look = {0: node("CoinMark", "Sprite", visible=False, frame="searching/browser/advanced/than_coin.png"),
+                1: node("Picture", "Sprite", frame="searching/browser/advanced/than_coins.png"),
+                2: node("Picture", "Sprite", frame="searching/browser/advanced/than_chest.png"),
+                10: node("Look", "Sprite", frame="searching/browser/interacts/than_imagine.png")}.get(
+                    kind, node("Look", "Sprite", opacity=120))
+        cell = node("Row%d" % (place - 1), position=place_position(place), children=[look])
+        if kind:
+            cell["userData"] = str(kind)
+        cells.append(cell)
+    last = place_position(LAST)
+    board = node("Board", "ScrollView", size=[720, 1280], innerSize=[720, 150 + (PLACES // COLUMNS) * 120 + 110],
+                 direction="vertical", scrollBar=False, bounce=False, children=[
+                     node("StartMarker", "Sprite", position=place_position(0)),
+                 ] + cells + [
+                     node("Landmark", position=[last[0], last[1] + 40], z=2, children=[
+                         node("LandmarkPicture", "Sprite", color=[128, 128, 128]),
+                         node("Flash", "Sprite", visible=False),
+                         node("LandmarkBar", "LoadingBar", position=[0, -70], size=[200, 20]),
+                         text("LandmarkLabel", position=[0, -70]),
+                         text("LandmarkPotLabel", position=[0, 70]),
+                         node("LandmarkTip", position=[0, 120], scale=0, children=[text("Text")]),
+                     ]),
+                     node("Token", position=place_position(0), z=3, children=[node("TokenLook", "Sprite")]),
+                 ])
+    roll_panel = node("RollPanel", position=[360, -200], children=[
+        button("RollButton", [160, 160], children=[node("RollImage", "Sprite"), node("Die", "Sprite")]),
+        text("DiceLabel", position=[70, -60]),
+        node("Tip", position=[0, 140], scale=0, children=[text("Text")]),
+    ])
+    star_panel = node("StarPanel", position=[360, -200], children=[
+        node("StarBar", "LoadingBar", position=[0, 30], size=[300, 30]),
+        text("StarLabel", position=[0, 30]),
+        text("InfoLabel", position=[0, 90], customProperty="600*90"),
+        button("PlayButton", [220, 80], position=[0, -40], children=[text("Text")]),
+    ])
+    building_panel = node("BuildingPanel", position=[360, -260], children=[
+        button("BuildingPicture", [180, 180], position=[-150, 0], children=[node("BuildingImage", "Sprite")]),
+        button("BuildingButton", [220, 80], position=[120, 0], children=[text("Text"), node("GuideTarget", position=[110, 40])]),
+    ])
+    top_panel = node("TopPanel", position=[360, 1200], children=[
+        text("TitleLabel"),
+        button("PotButton", [140, 60], position=[220, -70], children=[text("PotLabel")]),
+        button("ButtonClose", [80, 80], position=[310, 30]),
+        button("ButtonHelp", [80, 80], position=[-310, 30]),
+    ])
+    return node("AsiaJourney", children=[
+        node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+        board,
+        building_panel, star_panel, roll_panel, top_panel,
+        boost_button("ExtraCoins", [90, 1040]), boost_button("SuperDice", [90, 940]),
+        task_button([630, 1040]),
+        button("GuideButton", [100, 100], position=[360, 640], opacity=0, children=[node("GuideTarget", position=[50, 50])]),
+    ], timeline={"duration": 136, "tracks": {"": {"opacity": [[0, 0], [35, 255], [102, 255], [136, 0]]}}})
+
+
+def timeline_only(name, duration, tracks):
+    return {"name": name, "timeline": {"duration": duration, "tracks": tracks}}
+
+
+def write_asia():
+    write_layout("layouts/asia/journey.csb", asia_board())
+    write_layout("layouts/asia/cell_plain.csb", timeline_only("CellPlain", 20, {
+        "CoinMark": {"visible": [[0, False], [1, True]], "scale": [[1, 0.2], [20, 1]]}}))
+    write_layout("layouts/asia/cell_building.csb", timeline_only("CellBuilding", 49, {
+        "Look": {"opacity": [[0, 120], [49, 255]]}}))
+    write_layout("layouts/asia/token.csb", timeline_only("Token", 80, {
+        "TokenLook": {"position": [[0, 0, 0], [40, 0, 12], [80, 0, 0]]}}))
+    write_layout("layouts/asia/roll_panel.csb", timeline_only("RollPanel", 370, {
+        "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 140], [350, 360, 140], [370, 360, -200]]},
+        "RollButton": {"scale": [[30, 1], [140, 1.06], [250, 1]]}}))
+    write_layout("layouts/asia/die_roll.csb", timeline_only("DieRoll", 58, {
+        "Die": {"rotation": [[0, 0], [18, 360], [40, 0], [58, 720]]}}))
+    write_layout("layouts/asia/star_panel.csb", timeline_only("StarPanel", 70, {
+        "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 140], [50, 360, 140], [70, 360, -200]]}}))
+    write_layout("layouts/asia/building_panel.csb", timeline_only("BuildingPanel", 21, {
+        "": {"position": [[0, 360, -260], [1, 360, -260], [21, 360, 200]]}}))
+    write_layout("layouts/asia/landmark.csb", timeline_only("Landmark", 101, {
+        "LandmarkPicture": {"scale": [[0, 1], [50, 1.3], [101, 1]]}}))
+    landing = node("Landing", children=[node("Ring", "Sprite")])
+    landing["timeline"] = {"duration": 95, "tracks": {"Ring": {"scale": [[0, 0.2], [40, 1.2], [95, 1.4]],
+                                                              "opacity": [[0, 255], [95, 0]]}}}
+    write_layout("layouts/asia/landing.csb", landing)
+    coin_pop = node("CoinPop", children=[node("Coin", "Sprite"), text("Text", position=[0, -40])])
+    coin_pop["timeline"] = {"duration": 75, "tracks": {"": {"opacity": [[0, 0], [10, 255], [60, 255], [75, 0]]},
+                                                       "Coin": {"position": [[0, 0, 0], [75, 0, 60]]}}}
+    write_layout("layouts/asia/coin_pop.csb", coin_pop)
+
+
+# --- the dream dash -----------------------------------------------------------------------------
+section("Dream dash screen", [
+    (217, "layouts/dream/dream_dash.csb"), (218, "DashBoard"),
+    (220, "MoneyBar"), (221, "MoneyGroup"), (222, "OpenMark_1"), (223, "OpenMark_2"), (224, "OpenMark_3"),
+    (225, "DashPotLabel"), (226, "BoardCoinsLabel"), (227, "DashCountdown"), (228, "DashClose"), (229, "DashSale"),
+    (230, "TicketBar"), (231, "DashRoll"), (232, "TicketLabel"), (233, "DashDiceLabel"), (234, "NoDicePanel"),
+    (235, "DiceIcon"), (236, "GuideBubble"), (237, "HintNode"), (238, "DashPlay"), (239, "TallHint"),
+    (240, "DiceHolder"), (241, "BannerHolder"), (243, "DashHelp"),
+] + [(245 + i, "InfoText_%d" % (i + 1)) for i in range(8)] + [
+    (260, "HintHand"), (270, "layouts/dream/banner.csb"), (272, "layouts/dream/reward_panel.csb"),
+    (276, "ButtonCollect"), (283, "layouts/dream/board_complete.csb"), (284, "TotalLabel"),
+    (303, "layouts/dream/glow.csb"), (305, "EffectHolder"), (306, "layouts/dream/enter_effect.csb"),
+    (308, "layouts/dream/dice_gift.csb"), (309, "GiftText"), (311, "GiftCount"), (319, "layouts/dream/gift_box.csb"),
+    (320, "GiftHolder"), (1633, "layouts/dream/positions.csb"),
+] + [(324 + i, "option/pla_gift_box_%d.plist" % (i + 2)) for i in range(4)]
+  + [(329 + i, "option/pla_gift_burst_%d.plist" % (i + 1)) for i in range(6)])
+section("Dream dash sale, ticket panel, help and icon", [
+    (337, "layouts/dream/ticket_panel.csb"),
+    (351, "layouts/dream/icon.csb"),
+    (356, "layouts/dream/help.csb"),
+    (366, "layouts/dream/sale.csb"), (376, "ButtonBuy"), (383, "layouts/dream/sale_complete.csb"),
+])
+
+
+def dream_positions():
+    given_arrows = {0: (241.42, 918.25), 1: (295.45, 881.34), 2: (348.81, 923.14)}
+    given_tools = {1: (294.26, 812.14), 2: (347.55, 854.48)}
+    levels = []
+    for level in range(5):
+        places = []
+        for place in range(30):
+            zig = 37 if place % 2 else 0
+            if place < 8:
+                x, y = 241.42 + 53.7 * place, 918.25 - zig
+            elif place < 15:
+                x, y = 640 - zig, 860 - 62 * (place - 8)
+            elif place < 23:
+                x, y = 616 - 53.7 * (place - 15), 420 + zig
+            else:
+                x, y = 160 + zig, 460 + 62 * (place - 23)
+            if level == 0 and place in given_arrows:
+                x, y = given_arrows[place]
+            places.append((round(x + level * 4, 2), round(y - level * 6, 2)))
+        children = [node("Arrow_%d" % p, position=list(places[p])) for p in range(30)]
+        for p in range(1, 31):
+            ax, ay = places[p % 30]
+            tool = given_tools.get(p) if level == 0 else None
+            children.append(node("Tool_%d" % p, position=list(tool or (round(ax - 1.2, 2), round(ay - 69, 2)))))
+        levels.append(node("Level_%d" % level, children=children))
+    return node("DreamDashPositions", children=levels)
+
+
+def popup_root(children, size=(560, 640)):
+    return [node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+            node("Root", position=[360, 640], children=[node("Panel", children=[
+                node("Background", "ImageView", size=list(size))] + children)])]
+
+
+def opening(duration, open_to):
+    return {"duration": duration, "tracks": {"Root": {"scale": [[0, 0.3], [open_to, 1.0]]}}}
+
+
+def write_dream():
+    write_layout("layouts/dream/positions.csb", dream_positions())
+    board = node("DashBoard", position=[360, 640], children=
+                 [node("node_bg_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
+                 [node("map_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
+                 [node("tree_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
+                 [node("ShellContent", "Sprite", z=5)])
+    money = node("MoneyGroup", position=[360, 1060], children=[
+        node("MoneyBar", "LoadingBar", size=[420, 30])] +
+        [text("gold_item_%d" % t, position=[-210 + 140 * t, 40]) for t in (1, 2, 3)] +
+        [node("img_money_%d" % t, "Sprite", position=[-210 + 140 * t, 0], visible=False) for t in (1, 2, 3)] +
+        [node("OpenMark_%d" % t, "Sprite", position=[-210 + 140 * t, 0]) for t in (1, 2, 3)])
+    screen = node("DreamDash", children=[
+        node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+        board, money,
+        text("DashPotLabel", position=[600, 1000]), text("BoardCoinsLabel", position=[600, 960]),
+        text("DashCountdown", position=[360, 1230]),
+        button("DashClose", [80, 80], position=[660, 1220]), button("DashSale", [100, 100], position=[80, 1000]),
+        button("DashHelp", [80, 80], position=[60, 1220]),
+        button("DashRoll", [180, 180], position=[360, 180], children=[text("DashDiceLabel", position=[140, 40])]),
+        node("NoDicePanel", position=[360, 180], visible=False, children=[
+            node("TicketBar", "LoadingBar", size=[300, 30], position=[0, 40]), text("TicketLabel", position=[0, 40]),
+            button("DashPlay", [200, 80], position=[0, -50], children=[text("Text")])]),
+        node("DiceIcon", "Sprite", position=[200, 180]),
+        node("GuideBubble", position=[360, 300], visible=False),
+        node("HintNode", position=[360, 420], visible=False), node("TallHint", position=[360, 460], visible=False),
+        button("HintHand", [120, 120], position=[360, 300], visible=False),
+        node("DiceHolder", position=[360, 640]), node("BannerHolder", position=[360, 800]),
+        node("EffectHolder", position=[360, 640]),
+    ] + [text("InfoText_%d" % (i + 1), position=[360, 1120 - 30 * i], visible=i < 2) for i in range(8)],
+        timeline={"duration": 360, "tracks": {"DashBoard": {"opacity": [[0, 0], [70, 255], [335, 255], [360, 0]]}}})
+    write_layout("layouts/dream/dream_dash.csb", screen)
+    panel_buttons = [button("ButtonCollect", [220, 80], position=[0, -220], children=[text("Text")])]
+    reward = node("RewardPanel", children=popup_root([
+        node("Title", "Sprite", position=[0, 260]), text("Label", position=[0, 260]),
+        text("OfferText", position=[0, 170], customProperty="480*80")] +
+        [node("TrackSlot%d" % (i + 1), position=[-160 + 160 * i, 0]) for i in range(3)] + panel_buttons),
+        timeline=opening(365, 36))
+    write_layout("layouts/dream/reward_panel.csb", reward)
+    complete = node("BoardComplete", children=popup_root([
+        text("Label", position=[0, 260]), text("OfferText", position=[0, 170]),
+        text("DashPotLabel", position=[0, 60]), text("TotalLabel", position=[0, -40])] + panel_buttons),
+        timeline=opening(284, 43))
+    write_layout("layouts/dream/board_complete.csb", complete)
+    gift = node("DiceGift", children=popup_root([
+        node("Title", "Sprite", position=[0, 260]), text("Label", position=[0, 260]),
+        text("GiftText", position=[0, 120], customProperty="480*80"), text("GiftCount", position=[0, 0])] + panel_buttons),
+        timeline=opening(357, 36))
+    write_layout("layouts/dream/dice_gift.csb", gift)
+    write_layout("layouts/dream/glow.csb", node("Glow", "Sprite",
+                                               timeline={"duration": 155, "tracks": {"": {"rotation": [[0, 0], [155, 360]]}}}))
+    write_layout("layouts/dream/enter_effect.csb", node("EnterEffect", children=[node("Spark", "Sprite")],
+                                                       timeline={"duration": 100, "tracks": {"Spark": {"opacity": [[0, 0], [50, 255], [100, 0]]}}}))
+    write_layout("layouts/dream/banner.csb", node("Banner", children=[node("Ribbon", "Sprite")],
+                                                 timeline={"duration": 70, "tracks": {"Ribbon": {"scale": [[0, 0.2], [20, 1.1], [70, 1]]}}}))
+    write_layout("layouts/dream/gift_box.csb", node("GiftBox", children=[node("Box", "Sprite"), node("GiftHolder", position=[0, 80])],
+                                                   timeline={"duration": 290, "tracks": {"Box": {"scale": [[0, 0.3], [30, 1], [290, 1]]}}}))
+    ticket = node("DreamRub", children=[node("Panel", children=[
+        node("Background", "ImageView", size=[600, 120]), text("PanelTitle", position=[-180, 30]),
+        node("LoadingBar", "LoadingBar", size=[222, 20], position=[0, -10]), text("ProgressLabel", position=[0, -10]),
+        node("FullMarker", "Sprite", position=[200, 20], children=[text("CountLabel")]),
+        node("MarkerTrack", position=[-111, -10], children=[node("HeadMarker", "Sprite")])])],
+        timeline={"duration": 275, "tracks": {"Panel": {"opacity": [[0, 0], [35, 255]]}}})
+    write_layout("layouts/dream/ticket_panel.csb", ticket)
+    write_layout("layouts/dream/icon.csb", node("DreamIcon", children=[
+        button("Button", [120, 120]), node("TimerGroup", position=[0, -70], children=[text("CountdownText")]),
+        node("FullMarker", "Sprite", position=[50, 50], children=[text("Text")])],
+        timeline={"duration": 60, "tracks": {"Button": {"scale": [[0, 1], [30, 1.05], [60, 1]]}}}))
+    help_popup = node("DreamHelp", children=popup_root([
+        button("ButtonClose", [80, 80], position=[250, 290]), node("Title", "Sprite", position=[0, 260]),
+        text("Label", position=[0, 260])] + [text("HelpText%d" % (i + 1), position=[0, 120 - 120 * i],
+                                                      customProperty="480*100") for i in range(3)]),
+        timeline=opening(140, 108))
+    write_layout("layouts/dream/help.csb", help_popup)
+    packs = []
+    for i in range(3):
+        packs.append(node("bubble_%d" % (i + 1), position=[-180 + 180 * i, 0], children=
+                          [text("Count_%d" % (c + 1), position=[0, 80 - 40 * c]) for c in range(3)] +
+                          [button("ButtonBuy", [150, 70], position=[0, -120], children=[text("Text")])]))
+        packs.append(node("collect_tool_%d" % (i + 1), position=[-180 + 180 * i, 120]))
+    sale = node("DreamSale", children=popup_root([button("DashClose", [80, 80], position=[250, 290])] + packs, (620, 660)),
+                timeline=opening(100, 20))
+    write_layout("layouts/dream/sale.csb", sale)
+    complete_sale = node("DreamSaleComplete", children=popup_root([
+        text("Label", position=[0, 260]),
+        button("ButtonCollect", [220, 80], position=[0, -220], children=[text("Text")])] +
+        [node("node_tool_%d" % (i + 1), "Sprite", position=[0, 20], children=[text("Text", position=[0, -60])])
+         for i in range(6)]), timeline=opening(365, 35))
+    write_layout("layouts/dream/sale_complete.csb", complete_sale)
+    for folder, name, animations in (("les_maintaining", "dice_white", {"dice_throw%d" % f: 1.5 for f in range(1, 7)}),
+                                     ("les_loop", "airplane", {"airplane_fly1": 2.0})):
+        full = os.path.join(ROOT, "assets", "les_checked", folder, name + ".anim.json")
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as out:
+            json.dump({"animations": animations}, out)
+            out.write("\n")
+
+
+# --- the asia journey's popups and screens of the second part -----------------------------------
+COMPLETE_SUPER_FILE = "asia_complete_super.csb"
+section("Countdown badge that popups share", [
+    (903, "NodeCountdown"), (1064, "CountdownPanel"), (1065, "CountdownDecorations"), (1066, "DecorationFast"),
+    (1067, "DecorationSlow"),
+])
+section("Asia journey task screen, building screen and level-win panel", [
+    (1155, "layouts/asia/task.csb"), (116, "Body"), (1166, "BodyDeco"), (1143, "ProgressHolder"),
+    (1114, "DicePicture"), (1162, "BonusA"), (1163, "BonusText"), (1165, "OrdinalGroup"), (1171, "ContentDeco"),
+    (1173, "BonusIcon"), (1174, "BonusDeco"), (1100, "BonusLabel"), (1178, "ButtonClaim"),
+    (1252, "layouts/asia/building.csb"), (1105, "DiePanel"),
+    (1106, "layouts/asia/building_die_panel.csb"), (1112, "layouts/asia/building_die.csb"), (1109, "DieBacking"),
+    (1110, "ButtonRoll"), (1111, "DieNode"), (1116, "DiceCount"), (1117, "DieTip"), (1119, "StarPanelB"),
+    (1120, "layouts/asia/building_star_panel.csb"), (1121, "StarGroup"), (1123, "ButtonPlay"), (1124, "StarDeco"),
+    (1125, "StarBarB"), (1284, "AsiaJourneyChestCountdown"),
+    (1287, "BuildingPictureB"), (1288, "BuildingName"), (1289, "CoinsGroup"), (1145, "PieceTarget"),
+    (1146, "PieceFlash"), (1408, "layouts/asia/win_panel.csb"),
+])
+section("Asia journey shops, boost buttons, task button and popups", [
+    (1225, "layouts/asia/shop_super_dice.csb"), (1210, "layouts/asia/shop_extra_coins.csb"), (1218, "ShopNote"),
+    (1221, "PackFrame"), (1222, "PackDeco"),
+    # Entry 1343 names both the super-dice complete popup's layout and the second reward cell of
+    # either complete popup: the file sits at the top of the assets under a name that serves as both.
+    (1343, COMPLETE_SUPER_FILE),
+    (1333, "layouts/asia/complete_extra_coins.csb"), (1340, "PanelDeco")] +
+    [(1342 + i, "Cell_%d" % i) for i in range(7) if i != 1] + [
+    (1353, "layouts/asia/bonus_dice.csb"), (1362, "PanelDecoB"), (1200, "layouts/asia/boost_super_dice.csb"),
+    (1190, "layouts/asia/boost_extra_coins.csb"), (1391, "layouts/asia/task_button.csb"),
+    (1322, "layouts/asia/task_expired.csb"), (1330, "ExpiredText"), (1331, "ExpiredInfo"),
+    (1240, "layouts/asia/chest.csb"), (1245, "ChestGroup"), (1246, "ChestLid"), (1247, "ChestBase"),
+    (1250, "ButtonChest"), (1301, "layouts/asia/chest_countdown.csb"), (1309, "RewardTip"),
+    (1310, "RewardTipLabel"), (1364, "layouts/asia/complete.csb"), (1375, "PotBitmapLabel"),
+    (1378, "ShineDeco"), (1380, "ShineDecoB"), (1381, "layouts/asia/restart.csb"), (1422, "layouts/asia/home_icon.csb"),
+    (1180, "layouts/asia/help.csb"), (1312, "layouts/asia/build_help.csb"),
+    ])
+
+
+def cell_name(i):
+    return COMPLETE_SUPER_FILE if i == 1 else "Cell_%d" % i
+
+
+def content_root(children, size=(560, 700)):
+    return [node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+            node("Root", position=[360, 640], children=[
+                node("Background", children=[node("Backdrop", "ImageView", size=list(size))] + children),
+                button("ButtonClose", [80, 80], position=[250, 320])])]
+
+
+def panel_root(children, size=(560, 640), close=True):
+    extra = [button("ButtonClose", [80, 80], position=[250, 290])] if close else []
+    return [node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+            node("Root", position=[360, 640], children=[node("Panel", children=[
+                node("Background", "ImageView", size=list(size))] + children)] + extra)]
+
+
+def popup_timeline(duration, open_to, close_from):
+    return {"duration": duration, "tracks": {"Root": {"scale": [[0, 0.3], [open_to, 1.0], [close_from, 1.0],
+                                                                  [duration, 0.3]]}}}
+
+
+def countdown_panel(position):
+    return node("NodeCountdown", position=position, children=[node("CountdownPanel", children=[
+        text("Text"), node("CountdownDecorations", children=[node("DecorationFast", "Sprite"),
+                                                               node("DecorationSlow", "Sprite")])])])
+
+
+def ok_button(label="Text"):
+    return button("ButtonOk", [220, 80], position=[0, -220], children=[text(label)])
+
+
+def chest_countdown(position):
+    return node("AsiaJourneyChestCountdown", position=position, children=[
+        node("Holder", children=[node("ChestGroup", children=[node("ChestLid", "Sprite"), node("ChestBase", "Sprite")])]),
+        button("Button", [120, 120]),
+        node("CountdownCaption", position=[0, -70], children=[text("TimerLabel")]),
+        node("RewardTip", position=[-160, 0], scale=0, children=[text("RewardTipLabel", position=[0, 60])] +
+             [node("Row%d" % i, position=[-80 + 80 * i, 0]) for i in range(3)]),
+    ])
+
+
+def write_asia_second():
+    task = node("AsiaJourneyTask", children=content_root([
+        text("Label", position=[0, 300]),
+        node("Body", children=[
+            text("OfferText", position=[0, 120], customProperty="480*80"), node("BodyDeco", "Sprite"),
+            node("ProgressHolder", position=[0, 20], children=[
+                node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress")]),
+            node("DicePicture", "Sprite", position=[0, -100])]),
+        node("BonusA", position=[0, -180], children=[text("BonusText")]),
+        node("OrdinalGroup", position=[-200, 240], children=[text("Text")]),
+        node("ContentDeco", "Sprite"),
+        node("Picture", position=[160, -100], children=[node("BonusIcon", "Sprite"), node("BonusDeco", "Sprite"),
+                                                        text("BonusLabel", position=[0, -50])]),
+        countdown_panel([0, 200]),
+    ]), timeline=popup_timeline(100, 20, 80))
+    task["children"][1]["children"].append(button("ButtonClaim", [220, 80], position=[0, -280], children=[
+        node("Item", "Sprite"), text("Text")]))
+    write_layout("layouts/asia/task.csb", task)
+    write_layout("searching/runtime/impr_ms.csb", {"name": "CountdownTimeline", "timeline": {"duration": 20, "tracks": {
+        "CountdownPanel": {"scale": [[0, 1], [10, 1.05], [20, 1]]}}}})
+
+    building = node("AsiaJourneyBuilding", children=[
+        node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+        node("Root", children=[
+            node("Holder", position=[360, 760], children=[
+                node("Ray", "Sprite"), node("BuildingPictureB", "Sprite"), text("BuildingName", position=[0, 240]),
+                node("CoinsGroup", position=[0, -200], children=[
+                    node("AmountBitmapLabel", "TextBMFont"), node("CoinMark", "Sprite")]),
+                node("ProgressHolder", position=[0, -140], children=[
+                    node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress"),
+                    node("PieceTarget", position=[180, 0], children=[node("PieceFlash", "Sprite", visible=False)])]),
+            ]),
+            node("RightGroup", children=[
+                button("ButtonClose", [80, 80], position=[660, 1220]),
+                node("DiePanel", position=[360, 160], children=[node("StreakBar", children=[
+                    node("DieBacking", "Sprite"),
+                    button("ButtonRoll", [180, 180], children=[node("DieNode", children=[node("Holder", children=[
+                        node("DicePicture", "Sprite")])])]),
+                    node("BuildableBadge", position=[80, -70], children=[text("DiceCount")]),
+                    node("DieTip", position=[0, 140], scale=0, children=[text("OfferText")]),
+                    node("Look", "Sprite"),
+                ])]),
+                node("StarPanelB", position=[360, 160], children=[node("StarGroup", children=[
+                    node("StarBarB", "LoadingBar", size=[300, 30], position=[0, 30]),
+                    text("VillaProgress", position=[0, 30]), text("MailText", position=[0, 90], customProperty="600*90"),
+                    button("ButtonPlay", [220, 80], position=[0, -40], children=[text("Text")]),
+                    node("StarDeco", "Sprite")])]),
+            ]),
+            node("LeftGroup", children=[
+                button("ButtonHelp", [80, 80], position=[60, 1220], children=[node("Item", "Sprite")]),
+                task_button([630, 1040]), chest_countdown([630, 880]),
+            ]),
+        ]),
+    ], timeline={"duration": 620, "tracks": {"Root": {"opacity": [[0, 0], [20, 255], [600, 255], [620, 0]]},
+                                            "BuildingPictureB": {"scale": [[420, 1], [500, 1.2], [570, 1]]}}})
+    write_layout("layouts/asia/building.csb", building)
+    write_layout("layouts/asia/building_die_panel.csb", timeline_only("DiePanel", 21, {
+        "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 160]]}}))
+    write_layout("layouts/asia/building_die.csb", timeline_only("Die", 78, {
+        "DicePicture": {"rotation": [[20, 0], [38, 360], [60, 0], [78, 720]]}}))
+    write_layout("layouts/asia/building_star_panel.csb", timeline_only("StarPanel", 70, {
+        "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 160], [50, 360, 160], [70, 360, -200]]}}))
+
+    win = node("AsiaJourneyWin", children=[node("Panel", children=[
+        node("Background", "ImageView", size=[600, 120]), text("PanelTitle", position=[-180, 30]),
+        node("LoadingBar", "LoadingBar", size=[222, 20], position=[0, -10]), text("ProgressLabel", position=[0, -10]),
+        node("FullMarker", "Sprite", position=[200, 20], children=[text("CountLabel")]),
+        node("MarkerTrack", position=[-111, -10], children=[node("HeadMarker", "Sprite")])])],
+        timeline={"duration": 275, "tracks": {"Panel": {"opacity": [[0, 0], [35, 255]]}}})
+    write_layout("layouts/asia/win_panel.csb", win)
+
+    for file in ("shop_super_dice", "shop_extra_coins"):
+        packs = [node("Row%d" % i, position=[-180 + 180 * i, -40], children=[
+            button("ButtonBuy", [150, 70], position=[0, -120], children=[text("Text")]),
+            node("PackFrame", children=[text("PriceLabel"), node("PackDeco", "Sprite")])]) for i in range(3)]
+        write_layout("layouts/asia/%s.csb" % file, node("AsiaJourneyShop", children=content_root([
+            node("Title", "Sprite", position=[0, 300]), text("Label", position=[0, 300]),
+            text("BonusText", position=[0, 220], customProperty="480*80"), text("ShopNote", position=[0, 160])] + packs,
+            (640, 720)), timeline=popup_timeline(100, 20, 80)))
+    for file in (COMPLETE_SUPER_FILE, "layouts/asia/complete_extra_coins.csb"):
+        write_layout(file, node("AsiaJourneyShopComplete", children=panel_root([
+            text("Label", position=[0, 260]), ok_button(), node("PanelDeco", "Sprite"),
+            text("OfferText", position=[0, 170], customProperty="480*80")] +
+            [node(cell_name(i), position=[-160 + 160 * i, 0] if i < 3 else [-240 + 160 * (i - 3), 0])
+             for i in range(7)], close=False), timeline=popup_timeline(100, 20, 80)))
+    write_layout("layouts/asia/bonus_dice.csb", node("AsiaJourneyBonusDice", children=panel_root([
+        text("Label", position=[0, 260]), ok_button(), node("DicePicture", "Sprite", position=[0, 40]),
+        text("OfferText", position=[0, 170]), node("PanelDecoB", "Sprite"),
+        button("ButtonClose", [80, 80], position=[250, 290])], close=False), timeline=popup_timeline(100, 20, 80)))
+    write_layout("layouts/asia/boost_super_dice.csb", timeline_only("BoostSuperDice", 20, {
+        "Button": {"scale": [[0, 1], [10, 1.05], [20, 1]]}}))
+    write_layout("layouts/asia/boost_extra_coins.csb", timeline_only("BoostExtraCoins", 20, {
+        "Button": {"scale": [[0, 1], [10, 1.05], [20, 1]]}}))
+    write_layout("layouts/asia/task_button.csb", timeline_only("TaskButton", 100, {
+        "Holder": {"rotation": [[0, 0], [25, 8], [50, 0], [75, -8], [100, 0]]}}))
+    write_layout("layouts/asia/task_expired.csb", node("AsiaJourneyTaskExpired", children=panel_root([
+        text("Label", position=[0, 260]), node("Title", "Sprite", position=[0, 260]), ok_button(),
+        text("ExpiredText", position=[0, 120]), text("ExpiredInfo", position=[0, 40], customProperty="480*80")]),
+        timeline=popup_timeline(140, 20, 120)))
+    write_layout("layouts/asia/chest.csb", node("AsiaJourneyChest", children=[
+        node("Dim", "Panel", size=[720, 1280], touchEnabled=True), node("Root", position=[360, 640]),
+        node("Holder", position=[360, 640], children=[node("ChestGroup", children=[
+            node("ChestLid", "Sprite"), node("ChestBase", "Sprite"), node("RewardHolder", position=[0, 60])])]),
+        button("ButtonChest", [300, 300], position=[360, 640], opacity=0),
+    ], timeline={"duration": 150, "tracks": {"ChestLid": {"position": [[0, 0, 0], [60, 0, 80], [150, 0, 80]]}}}))
+    write_layout("layouts/asia/chest_countdown.csb", timeline_only("ChestCountdown", 220, {
+        "ChestGroup": {"rotation": [[0, 0], [55, 6], [110, 0], [165, -6], [220, 0]]}}))
+    write_layout("layouts/asia/complete.csb", node("AsiaJourneyComplete", children=panel_root([
+        node("Title", "Sprite", position=[0, 260]), text("Label", position=[0, 260]),
+        button("ButtonOk", [220, 80], position=[0, -220], children=[text("CollectLabel")]),
+        text("OfferText", position=[0, 170]), text("AmountBitmapLabel", position=[0, 40]),
+        node("PotBitmapLabel", "TextBMFont", position=[0, -60]), node("Item", "Sprite"),
+        node("Shine", children=[node("ShineDeco", children=[node("Ray", "Sprite")]), node("ShineDecoB", "Sprite")]),
+    ], close=False), timeline=popup_timeline(290, 20, 255)))
+    write_layout("layouts/asia/restart.csb", node("AsiaJourneyRestart", children=panel_root([
+        text("Label", position=[0, 260]), ok_button(), text("OfferText", position=[0, 120], customProperty="480*80")]),
+        timeline=popup_timeline(100, 20, 80)))
+    write_layout("layouts/asia/home_icon.csb", node("AsiaJourneyHomeIcon", children=[
+        button("Button", [120, 120], children=[node("TimerGroup", position=[60, -10], children=[text("Text")]),
+                                               node("FullMarker", "Sprite", position=[110, 110], children=[text("Text")]),
+                                               node("Item", "Sprite")])],
+        timeline={"duration": 180, "tracks": {"Button": {"scale": [[0, 1], [90, 1.06], [180, 1]]}}}))
+    for file in ("help", "build_help"):
+        write_layout("layouts/asia/%s.csb" % file, node("AsiaJourneyHelp", children=[
+            node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+            node("Root", position=[360, 640], children=[
+                node("Background", "ImageView", size=[560, 700]), button("ButtonClose", [80, 80], position=[250, 320]),
+                node("Title", "Sprite", position=[0, 290]), text("Label", position=[0, 290])] +
+                [text("HelpText%d" % (i + 1), position=[0, 150 - 150 * i], customProperty="480*120") for i in range(3)])],
+            timeline=popup_timeline(140, 108, 120)))
+
+
+def write_strings():
+    for name, number in NAMES.items():
+        ENTRIES.setdefault(number, name)
+    lines = ["## Entries of the dice-board events, written by tools/dice_layouts/make_layouts.py", ""]
+    for heading, numbers in SECTIONS:
+        lines.append("## " + heading)
+        for number in numbers:
+            lines.append("%d\t%s" % (number, ENTRIES[number]))
+        lines.append("")
+    with open(os.path.join(ROOT, "assets", "strings", "dice.txt"), "w") as out:
+        out.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    write_asia()
+    write_dream()
+    write_asia_second()
+    write_strings()
