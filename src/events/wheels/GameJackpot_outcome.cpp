@@ -215,8 +215,10 @@ void GameJackpot::throwConfetti()
         const float seconds = distance * 0.7f / 900.0f + static_cast<float>(randomBelow(10)) * 0.01f;
         const float spin = static_cast<float>(randomBelow(720) - 360);
         const float drift = distance / 900.0f * static_cast<float>(randomBelow(200) - 100);
-        const engine::Vec3 tumble(static_cast<float>(randomBelow(3600) - 1800), static_cast<float>(randomBelow(3600) - 1800),
-                                  static_cast<float>(randomBelow(3600) - 1800));
+        const float tumbleX = static_cast<float>(randomBelow(3600) - 1800);
+        const float tumbleY = static_cast<float>(randomBelow(3600) - 1800);
+        const float tumbleZ = static_cast<float>(randomBelow(3600) - 1800);
+        const engine::Vec3 tumble(tumbleX, tumbleY, tumbleZ);
         auto* throwAndFall = engine::Sequence::create(
             engine::DelayTime::create(0.05f), engine::Show::create(),
             engine::Spawn::create(engine::EaseCubicActionOut::create(engine::MoveBy::create(seconds, thrown)),
