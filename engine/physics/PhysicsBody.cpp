@@ -61,20 +61,20 @@ PhysicsBody* PhysicsBody::createEdgeBox(const Size& size, const PhysicsMaterial&
 PhysicsBody* PhysicsBody::createEdgePolygon(const std::vector<Vec2>& points, const PhysicsMaterial& material,
                                             float border, const Vec2& offset)
 {
-    PhysicsShape shape;
-    shape.kind = PhysicsShape::Kind::Outline;
-    shape.points = points;
-    shape.offset = offset;
-    shape.border = border;
-    shape.material = material;
-    return createWithShape(std::move(shape));
+    return createWithLines(PhysicsShape::Kind::Outline, points, material, border, offset);
 }
 
 PhysicsBody* PhysicsBody::createEdgeChain(const std::vector<Vec2>& points, const PhysicsMaterial& material,
                                           float border, const Vec2& offset)
 {
+    return createWithLines(PhysicsShape::Kind::Chain, points, material, border, offset);
+}
+
+PhysicsBody* PhysicsBody::createWithLines(PhysicsShape::Kind kind, const std::vector<Vec2>& points,
+                                          const PhysicsMaterial& material, float border, const Vec2& offset)
+{
     PhysicsShape shape;
-    shape.kind = PhysicsShape::Kind::Chain;
+    shape.kind = kind;
     shape.points = points;
     shape.offset = offset;
     shape.border = border;

@@ -117,6 +117,8 @@ private:
     friend class PhysicsWorld;
 
     static PhysicsBody* createWithShape(PhysicsShape shape);
+    static PhysicsBody* createWithLines(PhysicsShape::Kind kind, const std::vector<Vec2>& points,
+                                        const PhysicsMaterial& material, float border, const Vec2& offset);
     void applyMass();
 
     std::vector<PhysicsShape> _shapes;

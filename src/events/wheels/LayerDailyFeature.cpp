@@ -26,6 +26,7 @@
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
+#include "stores/WidgetTouch.h"
 
 namespace {
 
@@ -175,10 +176,9 @@ bool LayerDailyFeature::init()
         content->setPositionY(content->getPositionY() + kTallRaise);
     }
     auto bind = [this](engine::Node* node, int tag) {
-        auto* button = dynamic_cast<engine::ui::Widget*>(node);
+        engine::ui::Widget* button = bindTouch(node, [this](engine::Ref* sender, auto type) { onButtonTouch(sender, type); });
         if (button != nullptr) {
             button->setTag(tag);
-            button->addTouchEventListener([this](engine::Ref* sender, auto type) { onButtonTouch(sender, type); });
         }
         return button;
     };

@@ -17,6 +17,7 @@
 #include "events/wheels/LayerFarmPass.h"
 #include "events/wheels/LayerFarmPassVipOffer.h"
 #include "events/wheels/LayerRewardMulti.h"
+#include "events/wheels/PassCloseButton.h"
 #include "level_data/LevelData.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
@@ -288,14 +289,7 @@ void LayerFarmPass::onButtonReleased(int tag)
 
 void LayerFarmPass::onCloseButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type)) {
-        return;
-    }
-    if (static_cast<engine::Node*>(sender)->getTag() == kClose) {
-        closeScreen();
-    } else {
-        playSound("tf_win_pet");
-    }
+    onPassCloseButton(sender, type, [this] { closeScreen(); });
 }
 
 void LayerFarmPass::claim()

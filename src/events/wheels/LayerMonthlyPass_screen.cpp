@@ -21,6 +21,7 @@
 #include "events/wheels/LayerMonthlyPass.h"
 #include "events/wheels/LayerMonthlyPassVipOffer.h"
 #include "events/wheels/LayerRewardMulti.h"
+#include "events/wheels/PassCloseButton.h"
 #include "hub/LayerGuide.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
@@ -211,14 +212,7 @@ void LayerMonthlyPass::onButtonReleased(int tag)
 
 void LayerMonthlyPass::onCloseButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type)) {
-        return;
-    }
-    if (static_cast<engine::Node*>(sender)->getTag() == kClose) {
-        closeScreen();
-    } else {
-        playSound("tf_win_pet");
-    }
+    onPassCloseButton(sender, type, [this] { closeScreen(); });
 }
 
 void LayerMonthlyPass::claim(int tier, bool vip)

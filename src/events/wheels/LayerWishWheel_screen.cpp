@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "events/wheels/LayerWishWheel.h"
 #include "stores/LayoutLookup.h"
+#include "stores/WidgetTouch.h"
 #include "stores/SaturatingMath.h"
 
 namespace {
@@ -137,10 +138,9 @@ bool LayerWishWheel::init()
     setVisibleIf(_highlight, false);
 
     auto bind = [this](engine::Node* node, int tag) {
-        auto* button = dynamic_cast<engine::ui::Widget*>(node);
+        engine::ui::Widget* button = bindTouch(node, [this](engine::Ref* sender, auto type) { onButtonTouch(sender, type); });
         if (button != nullptr) {
             button->setTag(tag);
-            button->addTouchEventListener([this](engine::Ref* sender, auto type) { onButtonTouch(sender, type); });
         }
         return button;
     };

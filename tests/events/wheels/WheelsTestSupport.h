@@ -16,7 +16,13 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "events/wheels/GameJackpot.h"
+#include "events/wheels/LayerDailyFeature.h"
+#include "events/wheels/LayerMonthlyPass.h"
+#include "events/wheels/LayerTournament.h"
+#include "events/wheels/NodeWishWheelTicketCounter.h"
+#include "hub/SceneHome.h"
 #include "stores/StoresTestSupport.h"
 #include "stores/WidgetTestSupport.h"
 
@@ -27,6 +33,13 @@ inline void resetWheelStatics()
     stores_test::resetEventStatics();
     VideoAdBridge::reset();
     VideoAdBridge::isReady = false;
+    LayerDailyFeature::hasShow = false;
+    LayerMonthlyPass::collected.clear();
+    LayerMonthlyPass::collectedVip.clear();
+    LayerTournament::vectorStars.clear();
+    LayerTournament::names.clear();
+    NodeWishWheelTicketCounter::count = 0;
+    SceneHome::layerToShow = kLayerFarmPass;
 }
 
 class WheelsTest : public stores_test::WidgetTest {
@@ -69,6 +82,38 @@ protected:
     }
 
     static std::string name(int entry) { return stringTableEntry(entry); }
+
+    // A popup of these screens opened on the running scene and past its opening.
+    template <typename Popup>
+    Popup* open()
+    {
+        Popup* popup = Popup::create();
+        scene->addChild(popup, 0, popupName<Popup>());
+        stepSeconds(0.4f);
+        return popup;
+    }
+    template <typename Popup>
+    static std::string popupName()
+    {
+        return "";
+    }
+
+    // A label found by the name of its entry anywhere under `root`.
+    static engine::ui::Text* labelOf(const engine::Node* root, int entry)
+    {
+        return dynamic_cast<engine::ui::Text*>(root->findChildByName(stringTableEntry(entry)));
+    }
+    static std::string textOf(const engine::Node* root, int entry)
+    {
+        const engine::ui::Text* label = labelOf(root, entry);
+        return label != nullptr ? label->getString() : "(missing)";
+    }
+    // A widget's "Text" label.
+    static std::string buttonText(const engine::Node* button)
+    {
+        const auto* label = dynamic_cast<const engine::ui::Text*>(button != nullptr ? button->getChildByName("Text") : nullptr);
+        return label != nullptr ? label->getString() : "(missing)";
+    }
     static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
     static void advance(double seconds) { engine::Clock::advance(seconds); }
 };
