@@ -5,6 +5,7 @@
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "engine/input/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scene.h"
 #include "stores/EventClock.h"
@@ -53,6 +54,8 @@ void GameJackpot::addTickets(int n)
 void GameJackpot::exchangeTickets()
 {
     if (getSavedInt(kTicketsKey, 0) >= kMaxTickets) {
+        // The drop and the spent tickets are saved together: five tickets pay once.
+        engine::UserDefault::Batch batch;
         addFreeDrops(1);
         addTickets(-tickets());
     }
