@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -59,6 +60,21 @@ void leaveParent(Node* child, bool parentRunning, bool cleanup)
     }
     if (cleanup) {
         child->cleanup();
+    }
+}
+
+// A node removed with cleanup that nothing but the frame's drain holds any more is gone in all but
+// memory: the observers it and its descendants registered must not run until the drain, since they
+// reach into children whose actions were just stopped. A node something else still holds (a
+// widget kept by the layout it serves) keeps listening.
+void forgetObserversOfDroppedTree(Node* node, unsigned int owners)
+{
+    if (node->getReferenceCount() - node->getPendingReleaseCount() != owners) {
+        return;
+    }
+    NotificationCenter::getInstance()->removeAllObservers(node);
+    for (Node* child : node->getChildren()) {
+        forgetObserversOfDroppedTree(child, 1);
     }
 }
 
@@ -597,6 +613,9 @@ void Node::detachChild(Node* child, bool cleanup)
         child->autorelease();
     }
     child->release();
+    if (cleanup && child->getParent() == nullptr && NotificationCenter::getInstance()->hasObservers()) {
+        forgetObserversOfDroppedTree(child, 0);
+    }
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)

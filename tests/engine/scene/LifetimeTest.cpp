@@ -3,6 +3,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/RefPtr.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/scene/Scheduler.h"
 
 using namespace engine;
@@ -97,10 +98,13 @@ TEST_F(Lifetime, ANodeRemovedWithCleanupMidActionIsNotUpdatedAgainNorLeaked)
     int calls = 0;
     node->runAction(Sequence::create(MoveBy::create(1.0f, Vec2(10, 0)), CallFunc::create([&] { ++calls; }), nullptr));
     node->schedule([&](float) { ++calls; }, 0.5f, "late");
+    NotificationCenter::getInstance()->addObserver(node, "lifetime_ping", [&](Ref*) { ++calls; });
     step(10);
     int moves = node->moves;
     EXPECT_EQ(moves, 10);
     node->removeFromParent();
+    // Still alive until the drain, but its observers went with the cleanup.
+    NotificationCenter::getInstance()->postNotification("lifetime_ping");
     step(1);
     EXPECT_EQ(destroyed, 1) << "freed at the end of the frame after its removal";
     step(100);
