@@ -79,9 +79,11 @@ void BoardGrid::appendRows(int count)
     if (count <= 0) {
         return;
     }
+    // The visit states kept in the row masks are written out for the rows that exist now; the new
+    // rows have no masks yet.
+    materialiseVisits();
     rowCount += count;
     const std::size_t cells = static_cast<std::size_t>(columnCount) * static_cast<std::size_t>(rowCount);
-    materialiseVisits();
     _cells.resize(cells, BoardCell::empty());
     _isTouched.resize(cells, 0);
     _tagChanged.resize(cells, 0);

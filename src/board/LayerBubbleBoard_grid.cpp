@@ -106,9 +106,9 @@ BoardCell LayerBubbleBoard::readCellFacts(const NodeBubble& node)
     facts.directionMarker = static_cast<std::int8_t>(node.directionMarker);
     // Each kind keeps its own number where the rules look for it: a bottle its colour, a volcano its
     // strength, a thorn whether it is switched on; the others keep the node's own field.
-    if (node.type == BubbleKind5 || node.type == BubbleKind34 || node.type == BubbleKind39) {
+    if (node.type == BubbleKind5 || node.type == BubbleKind34) {
         facts.colorValue = facts.matchColor;
-    } else if (node.type == BubbleRegularBottle) {
+    } else if (node.type == BubbleRegularBottle || node.type == BubbleKind39) {
         facts.colorValue = node.color;
     } else if (const auto* arrow = dynamic_cast<const NodeBubbleKind12*>(&node)) {
         facts.direction = arrow->needleAngle;

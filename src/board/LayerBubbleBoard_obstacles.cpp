@@ -285,7 +285,8 @@ void LayerBubbleBoard::flyToShooter(float delay)
         path.controlPoint_1 = at + (at - shooterPoint) * (1.0f / kCarrierControl);
         path.controlPoint_2 = controlPointRight(at, shooterPoint, kCarrierSide, kCarrierFraction);
         path.endPosition = shooterPoint;
-        const int colour = carrier->matchColor();
+        // An open-space cell keeps its colour for the shooter; it matches none itself.
+        const int colour = carrier->color;
         carrier->runAction(engine::Sequence::create(
             engine::DelayTime::create(delay), engine::EaseCubicActionIn::create(engine::BezierTo::create(kCarrierFlight, path)),
             engine::CallFunc::create([this, colour, shooterPoint] {

@@ -463,7 +463,12 @@ bool LayerBubbleBoard::countDownCounterBubbles()
         for (int column = 0; column < columnCount; ++column) {
             NodeBubble* counter = nodeAt({column, row});
             auto* counting = dynamic_cast<NodeBubbleCounter*>(counter);
-            if (counting == nullptr || counting->decrement()) {
+            if (counting == nullptr) {
+                continue;
+            }
+            // A counter counts down to 0 and shows it; the next count after that turns it into a bubble.
+            if (counting->count > 0) {
+                counting->decrement();
                 continue;
             }
             NodeBubble* bubble = NodeBubbleColored::create(randomColor());

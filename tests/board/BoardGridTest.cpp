@@ -8,6 +8,7 @@
 
 #include "board/BoardGrid.h"
 #include "board/FieldPicture.h"
+#include "board/SupportSearch.h"
 
 namespace {
 
@@ -243,6 +244,18 @@ TEST(BoardGrid, AppendedRowsAreEmptyAndKeepTheShape)
     EXPECT_EQ(grid.nonEmptyRow(0), 0b111u);
     EXPECT_EQ(grid.nonEmptyRow(3), 0u);
     EXPECT_EQ(grid.validRow(1), 0b11u);
+}
+
+TEST(BoardGrid, RowsAppendedAfterASupportSearchKeepItsStatesAndStartUnvisited)
+{
+    // The search keeps its states in row masks; the new rows have none to read.
+    BoardGrid grid = fieldFrom({"1 2 3", "3 2", "1 0 0"}, {3});
+    SupportSearch search;
+    search.markConnectedToTop(grid);
+    grid.appendRows(40);
+    EXPECT_EQ(grid.rowCount, 43);
+    EXPECT_EQ(grid.visitState(grid.indexOf({0, 2})), 1);
+    EXPECT_EQ(grid.visitState(grid.indexOf({1, 42})), -1);
 }
 
 } // namespace
