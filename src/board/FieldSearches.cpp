@@ -1,6 +1,7 @@
 #include "board/FieldSearches.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "board/BoardGrid.h"
@@ -206,11 +207,27 @@ int FieldSearches::pickRandomPlainBubble(BoardGrid& grid, bool nearBottom, const
 std::vector<PlateIdx> FieldSearches::emptyCellsNextToColor(const BoardGrid& grid, int colour,
                                                            const PlateIdx& parkingCell)
 {
-    std::vector<PlateIdx> cells;
+    return emptyCellsNextToFirstColor(grid, {colour}, parkingCell);
+}
+
+std::vector<PlateIdx> FieldSearches::emptyCellsNextToFirstColor(const BoardGrid& grid, const std::vector<int>& colours,
+                                                                const PlateIdx& parkingCell)
+{
+    // Every colour's list is gathered in the one pass; a list that is complete makes the lists after
+    // it pointless, so the pass ends once every list before a complete one is complete too.
+    std::vector<std::vector<PlateIdx>> lists(colours.size());
+    std::size_t open = colours.size();
     int scanned = 0;
-    for (int row = std::min(grid.usedRows, grid.rowCount - 1); row >= 0; --row, ++scanned) {
-        if (cells.size() >= static_cast<std::size_t>(kWantedCells) && scanned >= grid.visibleRowLimit) {
-            break;
+    for (int row = std::min(grid.usedRows, grid.rowCount - 1); row >= 0 && open > 0; --row, ++scanned) {
+        if (scanned >= grid.visibleRowLimit) {
+            for (std::size_t i = 0; i < open; ++i) {
+                if (lists[i].size() >= static_cast<std::size_t>(kWantedCells)) {
+                    open = i;
+                }
+            }
+            if (open == 0) {
+                break;
+            }
         }
         for (int column = 0; column < grid.columnCount; ++column) {
             const PlateIdx at{column, row};
@@ -219,17 +236,35 @@ std::vector<PlateIdx> FieldSearches::emptyCellsNextToColor(const BoardGrid& grid
                 !grid.isValidCell(at)) {
                 continue;
             }
+            bool hangs = false;
+            std::array<int, 6> hangingColours{};
+            std::size_t hangingCount = 0;
             for (const PlateIdx& next : grid.neighbourCells(at)) {
                 const BoardCell& neighbour = grid.at(next);
-                const bool ofColour = colour == 0 ? !neighbour.isEmpty() : neighbour.matchColor == colour;
-                if (ofColour && grid.visitState(grid.indexOf(next)) == 1) {
-                    cells.push_back(at);
-                    break;
+                if (grid.visitState(grid.indexOf(next)) == 1) {
+                    hangs = hangs || !neighbour.isEmpty();
+                    hangingColours[hangingCount++] = neighbour.matchColor;
+                }
+            }
+            for (std::size_t i = 0; i < open; ++i) {
+                const int wanted = colours[i];
+                const bool beside = wanted == 0 ? hangs
+                                                : std::find(hangingColours.begin(), hangingColours.begin() +
+                                                                                        static_cast<std::ptrdiff_t>(hangingCount),
+                                                            wanted) != hangingColours.begin() +
+                                                                           static_cast<std::ptrdiff_t>(hangingCount);
+                if (beside) {
+                    lists[i].push_back(at);
                 }
             }
         }
     }
-    return cells;
+    for (std::vector<PlateIdx>& list : lists) {
+        if (!list.empty()) {
+            return std::move(list);
+        }
+    }
+    return {};
 }
 
 void FieldSearches::spreadParkableReach(BoardGrid& grid, const PlateIdx& cell, PlateIdx& parkingCell)

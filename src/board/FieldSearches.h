@@ -30,6 +30,10 @@ public:
     // the colour (0: of any kind), rows from the last used one up: at least six cells or a screen of
     // rows. `parkingCell` is never listed; cells reserved by a pick (-2) neither.
     static std::vector<PlateIdx> emptyCellsNextToColor(const BoardGrid& grid, int colour, const PlateIdx& parkingCell);
+    // The same for each colour of the list in turn (0: of any kind): the first list that is not
+    // empty, found in one pass over the rows.
+    static std::vector<PlateIdx> emptyCellsNextToFirstColor(const BoardGrid& grid, const std::vector<int>& colours,
+                                                            const PlateIdx& parkingCell);
 
     // The walker's reach from a cell it stands in: every cell with visit state -1 that can hold it,
     // through cells that can, gets 1 (others 0); `parkingCell` becomes the highest reached cell,

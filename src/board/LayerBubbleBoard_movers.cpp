@@ -173,6 +173,12 @@ bool LayerBubbleBoard::turnRotators()
     for (int row = std::min(usedRows, rowCount - 1); row >= 0; --row) {
         for (int column = 0; column < columnCount; ++column) {
             const PlateIdx cell{column, row};
+            // The field's model says which cells turn: the others' nodes are left untouched.
+            const BoardCell& facts = field.at(cell);
+            if (facts.kind != BubbleRotator && facts.kind != BubbleKind48 && facts.kind != BubbleKind38 &&
+                facts.guardAngle < 0 && facts.directionMarker < 0) {
+                continue;
+            }
             NodeBubble* node = nodeAt(cell);
             if (node == nullptr) {
                 continue;

@@ -93,6 +93,28 @@ void recolourPanda(NodeBubble* node, int colour)
 
 } // namespace
 
+namespace {
+
+// The kinds a turn's end switches, moves or lets grow.
+bool changesAtTurnEnd(int kind)
+{
+    switch (kind) {
+    case BubbleKind12:
+    case BubbleKind19:
+    case BubbleKind25:
+    case BubbleKind30:
+    case BubbleKind32:
+    case BubbleKind35:
+    case BubbleKind42:
+    case BubbleMonsterHead:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void LayerBubbleBoard::checkSpreadingBubbles()
 {
     bool swapSound = false;
@@ -108,6 +130,12 @@ void LayerBubbleBoard::checkSpreadingBubbles()
             const PlateIdx cell{column, row};
             NodeBubble* node = nodeAt(cell);
             if (node == nullptr) {
+                continue;
+            }
+            // Most cells take no part: neither their kind nor a layer changes at a turn's end.
+            if (!changesAtTurnEnd(node->type) && node->fadeState <= 0 &&
+                !node->hasLayer(BubbleLayer::SnowMonster) && !node->hasLayer(BubbleLayer::Octopus) &&
+                !node->hasLayer(BubbleLayer::Panda)) {
                 continue;
             }
             bool changes = false;

@@ -118,14 +118,10 @@ std::optional<std::pair<PlateIdx, int>> MoverRules::markerTarget(const BoardGrid
 std::vector<PlateIdx> MoverRules::hopperCandidates(const BoardGrid& grid, int colour, const std::vector<int>& colours,
                                                    const PlateIdx& parkingCell)
 {
-    std::vector<PlateIdx> cells = FieldSearches::emptyCellsNextToColor(grid, colour, parkingCell);
-    for (std::size_t i = 0; i < colours.size() && cells.empty(); ++i) {
-        cells = FieldSearches::emptyCellsNextToColor(grid, colours[i], parkingCell);
-    }
-    if (cells.empty()) {
-        cells = FieldSearches::emptyCellsNextToColor(grid, 0, parkingCell);
-    }
-    return cells;
+    std::vector<int> order{colour};
+    order.insert(order.end(), colours.begin(), colours.end());
+    order.push_back(0);
+    return FieldSearches::emptyCellsNextToFirstColor(grid, order, parkingCell);
 }
 
 int MoverRules::easeChance(int level, int playTimes, int difficulty)

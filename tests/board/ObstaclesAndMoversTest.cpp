@@ -202,6 +202,7 @@ TEST_F(ObstaclesAndMovers, AGuardTurnsSixtyDegreesATurn)
     NodeBubble* guarded = board->nodeAt({4, 2});
     guarded->guardAngle = 300;
     guarded->guardTurn = 1;
+    board->syncCell({4, 2});
     board->countBoardColors();
     board->turnRotators();
     EXPECT_EQ(guarded->guardAngle, 0);

@@ -1,0 +1,210 @@
+// The special cells' work on the largest field (12 columns, 100 rows) with every kind of cell on
+// it, one cell in 20 special (each kind about once) or one in 5: the checks of one landing, the end-of-turn spreading, the rotators' turn and the hoppers'
+// search for a landing cell. Each of them changes the field, so every run starts on a field built
+// afresh and drawn once (outside the timing).
+
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+
+#include <vector>
+
+#include "board/LayerBubbleBoard.h"
+#include "board/MoverRules.h"
+#include "board/nodes/NodeBubble.h"
+#include "board/nodes/NodeBubbleColored.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "level_data/BubbleConfigData.h"
+#include "level_data/LevelData.h"
+
+namespace {
+
+constexpr int kLargestLevel = 850;
+constexpr int kIterations = 60;
+
+// The kinds that stand in one cell (objects, the boss and the pivot span several and are left out).
+const std::vector<int>& cellKinds()
+{
+    static const std::vector<int> kinds = [] {
+        std::vector<int> list;
+        for (int kind = BubbleKind2; kind < kBubbleTypeCount; ++kind) {
+            switch (kind) {
+            case BubbleSalesgirlRpcKill:
+            case BubbleCoreSurround:
+            case BubbleBoss:
+            case BubbleRotationCenter:
+                break;
+            default:
+                list.push_back(kind);
+            }
+        }
+        return list;
+    }();
+    return kinds;
+}
+
+// The largest level's play layer with a special cell in every `every`-th cell, kinds in turn; the
+// kinds the factory makes from a kind number alone.
+LayerBubbleBoard* everyKindBoard(engine::Scene* scene, int every)
+{
+    LayerBubbleBoard::rands.assign(8192, 12345);
+    LayerBubbleBoard* board = LayerBubbleBoard::create();
+    scene->addChild(board);
+    std::size_t next = 0;
+    for (int index = 0; index < board->field.cellCount(); index += every) {
+        const PlateIdx cell = board->field.cellOf(index);
+        if (!board->field.isValidCell(cell)) {
+            continue;
+        }
+        BubbleConfigData config;
+        config.x = cell.column;
+        config.y = cell.row;
+        config.type = cellKinds()[next++ % cellKinds().size()];
+        config.colour = 1 + index % 5;
+        NodeBubble* node = NodeBubble::createFromConfig(config);
+        if (node == nullptr) {
+            continue;
+        }
+        board->boardRoot->addChild(node);
+        board->placeBubble(cell, node, true);
+    }
+    board->usedRows = board->field.countUsedRows();
+    board->field.scanKinds();
+    return board;
+}
+
+void readLargestLevel()
+{
+    bench::useShippedResources();
+    LevelData::setCurrentLevel(kLargestLevel);
+    LevelData::chooseLevelSource();
+    LevelData::readKeywordFormatLevel(kLargestLevel);
+}
+
+template <typename Work, typename Prepare>
+void onFreshFields(benchmark::State& state, Work work, Prepare prepare)
+{
+    readLargestLevel();
+    engine::Scene* scene = bench::freshScene();
+    int cells = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LayerBubbleBoard* board = everyKindBoard(scene, static_cast<int>(state.range(0)));
+        prepare(board);
+        // A frame drawn first, as the game draws one before any turn's work.
+        engine::Director::getInstance()->mainLoop(bench::kFrame);
+        state.ResumeTiming();
+        work(board);
+        state.PauseTiming();
+        cells = board->field.cellCount();
+        board->removeFromParent();
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+
+template <typename Work>
+void onFreshFields(benchmark::State& state, Work work)
+{
+    onFreshFields(state, work, [](LayerBubbleBoard*) {});
+}
+
+// A plain ball lands below the middle of the field's lowest row: what it sets off beside it, and
+// the countdowns, cannons and cauldrons every landing checks.
+void BM_LandingChecksEveryKind(benchmark::State& state)
+{
+    onFreshFields(
+        state,
+        [](LayerBubbleBoard* board) {
+            const PlateIdx landing{5, board->usedRows - 1};
+            int result = board->touchNeighbours(board->nodeAt(landing), landing, true);
+            result += board->tickCountdownBubbles() ? 1 : 0;
+            result += board->fireCannons() ? 1 : 0;
+            result += board->pourCauldrons() ? 1 : 0;
+            benchmark::DoNotOptimize(result);
+        },
+        [](LayerBubbleBoard* board) {
+            const PlateIdx landing{5, board->usedRows};
+            NodeBubble* ball = NodeBubbleColored::create(1);
+            board->boardRoot->addChild(ball);
+            board->placeBubble(landing, ball, true);
+            board->usedRows = board->field.countUsedRows();
+        });
+}
+BENCHMARK(BM_LandingChecksEveryKind)->Arg(100000)->Arg(20)->Arg(5)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
+
+void BM_EndOfTurnSpreadingEveryKind(benchmark::State& state)
+{
+    onFreshFields(state, [](LayerBubbleBoard* board) {
+        board->checkSpreadingBubbles();
+        benchmark::DoNotOptimize(board->changedCells.data());
+    });
+}
+BENCHMARK(BM_EndOfTurnSpreadingEveryKind)->Arg(100000)->Arg(20)->Arg(5)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
+
+void BM_RotatorsTurnEveryKind(benchmark::State& state)
+{
+    onFreshFields(state, [](LayerBubbleBoard* board) { benchmark::DoNotOptimize(board->turnRotators()); });
+}
+BENCHMARK(BM_RotatorsTurnEveryKind)->Arg(100000)->Arg(20)->Arg(5)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
+
+// One hopper's search: the shooter's reach marked, then the cells beside its colour.
+// What hangs is known from the turn's drop.
+void BM_HopperCandidateSearch(benchmark::State& state)
+{
+    onFreshFields(
+        state,
+        [](LayerBubbleBoard* board) {
+            board->markReachableCells();
+            const std::vector<PlateIdx> candidates =
+                MoverRules::hopperCandidates(board->field, 3, {1, 2, 3, 4, 5}, board->parkingCell);
+            benchmark::DoNotOptimize(candidates.data());
+        },
+        [](LayerBubbleBoard* board) { board->markConnectedToTop(); });
+}
+BENCHMARK(BM_HopperCandidateSearch)->Arg(100000)->Arg(20)->Arg(5)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
+
+// The candidate search alone, the shooter's reach marked beforehand: beside a colour the field
+// holds (the drop's support states known), and the worst case, nothing hanging at all, where every
+// colour is looked for to the top row.
+void hopperCandidatesOnly(benchmark::State& state, bool hanging)
+{
+    onFreshFields(
+        state,
+        [](LayerBubbleBoard* board) {
+            const std::vector<PlateIdx> candidates =
+                MoverRules::hopperCandidates(board->field, 3, {1, 2, 3, 4, 5}, board->parkingCell);
+            benchmark::DoNotOptimize(candidates.data());
+        },
+        [hanging](LayerBubbleBoard* board) {
+            if (hanging) {
+                board->markConnectedToTop();
+            } else {
+                board->field.fillVisitState(-1);
+            }
+            board->markReachableCells();
+        });
+}
+void BM_HopperCandidatesOnly(benchmark::State& state)
+{
+    hopperCandidatesOnly(state, true);
+}
+BENCHMARK(BM_HopperCandidatesOnly)->Arg(100000)->Arg(20)->Arg(5)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
+void BM_HopperCandidatesNothingHangs(benchmark::State& state)
+{
+    hopperCandidatesOnly(state, false);
+}
+BENCHMARK(BM_HopperCandidatesNothingHangs)->Arg(20)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
+
+// Nothing done on the fresh field: what pausing the clock around the building costs each run, to
+// be taken from the figures above.
+void BM_EffectsFreshFieldOverhead(benchmark::State& state)
+{
+    onFreshFields(state, [](LayerBubbleBoard* board) { benchmark::DoNotOptimize(board); });
+}
+BENCHMARK(BM_EffectsFreshFieldOverhead)->Arg(20)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
+
+} // namespace
