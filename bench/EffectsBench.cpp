@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "board/EventTickets.h"
 #include "board/LayerBubbleBoard.h"
 #include "board/MoverRules.h"
 #include "board/nodes/NodeBubble.h"
@@ -206,5 +207,31 @@ void BM_EffectsFreshFieldOverhead(benchmark::State& state)
     onFreshFields(state, [](LayerBubbleBoard* board) { benchmark::DoNotOptimize(board); });
 }
 BENCHMARK(BM_EffectsFreshFieldOverhead)->Arg(20)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
+
+// The four events' tickets placed into the field's model, every event running: picks from the pool
+// until each has its five bubbles.
+void BM_EventTicketPlacement(benchmark::State& state)
+{
+    readLargestLevel();
+    engine::Scene* scene = bench::freshScene();
+    const BoardGrid start = everyKindBoard(scene, static_cast<int>(state.range(0)))->field;
+    std::uint32_t seed = 2026;
+    auto draw = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) & 0x7fff);
+    };
+    std::size_t placed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BoardGrid grid = start;
+        state.ResumeTiming();
+        placed = EventTickets::place(grid, {true, true, true, true}, draw).size();
+        benchmark::DoNotOptimize(placed);
+    }
+    state.counters["tickets"] = static_cast<double>(placed);
+    bench::freshScene();
+    engine::AutoreleasePool::getInstance().clear();
+}
+BENCHMARK(BM_EventTicketPlacement)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

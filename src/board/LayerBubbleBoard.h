@@ -35,7 +35,11 @@ class LayerBubbleHud;
 class NodeBottomRingCounter;
 class NodeBubble;
 class NodeBubbleCannon;
+class NodeMagicPairTickets;
+class NodeMergeTicketCounter;
 class NodeShooterBall;
+class NodeTreasureExpressTicket;
+class NodeWishWheelTicketCounter;
 
 // The play layer of the level in play: the hexagonal field of cell nodes built from the level,
 // aiming with its traced line, the shot's flight, landing and snapping, matching, support and the
@@ -404,6 +408,18 @@ public:
     void finishWalkerMove(float delay, bool fromTurn);
     void addBottomBubble(NodeBubble* ball);
     int hopAlien(NodeBubble* node);
+
+    // ==== event tickets on the field (LayerBubbleBoard_tickets.cpp). The level's HUD sets the
+    // counters it shows; a ticket whose counter is not set is still counted for its event.
+    struct EventTicketCounters {
+        NodeMergeTicketCounter* merge = nullptr;
+        NodeMagicPairTickets* magicPair = nullptr;
+        NodeWishWheelTicketCounter* wishWheel = nullptr;
+        NodeTreasureExpressTicket* treasureExpress = nullptr;
+    };
+    EventTicketCounters ticketCounters;
+    // A popped plain bubble sends its tickets to their counters.
+    void checkEventTickets(NodeBubble* node);
 
 protected:
     LayerBubbleBoard() = default;

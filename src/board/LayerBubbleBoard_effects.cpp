@@ -8,8 +8,9 @@
 
 void LayerBubbleBoard::releaseHelper(const engine::Vec2& /*point*/) {}
 
-bool LayerBubbleBoard::checkCollectGoal(NodeBubble* /*node*/)
+bool LayerBubbleBoard::checkCollectGoal(NodeBubble* node)
 {
+    checkEventTickets(node);
     return false;
 }
 

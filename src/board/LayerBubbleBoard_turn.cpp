@@ -236,8 +236,6 @@ float LayerBubbleBoard::moveTopWings()
     return 0.0f;
 }
 
-void LayerBubbleBoard::placeEventTickets() {}
-
 float LayerBubbleBoard::moveBubblesToWaitPositions()
 {
     updateRotatingBoard();
