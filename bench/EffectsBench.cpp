@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/EventTickets.h"
+#include "board/FieldSearches.h"
 #include "board/LayerBubbleBoard.h"
 #include "board/MoverRules.h"
 #include "board/nodes/NodeBubble.h"
@@ -233,5 +234,28 @@ void BM_EventTicketPlacement(benchmark::State& state)
     engine::AutoreleasePool::getInstance().clear();
 }
 BENCHMARK(BM_EventTicketPlacement)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// The walker's way up a 12 x 100 field open everywhere but the top row, whose one gap lies at the
+// far side: the search's worst case in an open area.
+void BM_WalkPathOpenField(benchmark::State& state)
+{
+    BoardGrid grid;
+    grid.setUp({12, 100, 0, 1, {720.0f, 1280.0f}, false});
+    for (int column = 0; column < 12; ++column) {
+        if (column != 11) {
+            grid.setFacts(grid.indexOf({column, 0}), BoardCell::plain(1));
+        }
+    }
+    for (int index = 0; index < grid.cellCount(); ++index) {
+        grid.setVisitState(index, grid.at(index).isEmpty() && grid.isValidCell(grid.cellOf(index)) ? 1 : 0);
+    }
+    std::size_t length = 0;
+    for (auto _ : state) {
+        length = FieldSearches::findWalkPath(grid, {0, 99}, {-1, -1}).size();
+        benchmark::DoNotOptimize(length);
+    }
+    state.counters["cells"] = static_cast<double>(length);
+}
+BENCHMARK(BM_WalkPathOpenField)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -295,3 +295,41 @@ void FieldSearches::spreadTopReach(BoardGrid& grid, const PlateIdx& cell)
         },
         [&grid](const PlateIdx& next) { return grid.at(next).markDelay >= 0.0f; });
 }
+
+std::vector<PlateIdx> FieldSearches::findWalkPath(const BoardGrid& grid, const PlateIdx& from, const PlateIdx& to)
+{
+    std::vector<PlateIdx> path{from};
+    if (!grid.inGrid(from)) {
+        return path;
+    }
+    // The cell each reached cell was reached from; -1 not reached yet.
+    std::vector<int> cameFrom(static_cast<std::size_t>(grid.cellCount()), -1);
+    const int start = grid.indexOf(from);
+    cameFrom[static_cast<std::size_t>(start)] = start;
+    std::vector<int> queue{start};
+    int goal = -1;
+    for (std::size_t head = 0; head < queue.size() && goal < 0; ++head) {
+        const PlateIdx at = grid.cellOf(queue[head]);
+        for (const PlateIdx& next : grid.neighbourCells(at)) {
+            const int index = grid.indexOf(next);
+            if (cameFrom[static_cast<std::size_t>(index)] >= 0 || grid.visitState(index) != 1) {
+                continue;
+            }
+            cameFrom[static_cast<std::size_t>(index)] = queue[head];
+            if (next == to || next.row == 0) {
+                goal = index;
+                break;
+            }
+            queue.push_back(index);
+        }
+    }
+    if (goal < 0) {
+        return path;
+    }
+    std::vector<PlateIdx> way;
+    for (int index = goal; index != start; index = cameFrom[static_cast<std::size_t>(index)]) {
+        way.push_back(grid.cellOf(index));
+    }
+    path.insert(path.end(), way.rbegin(), way.rend());
+    return path;
+}

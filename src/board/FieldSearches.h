@@ -42,4 +42,9 @@ public:
     // The top movers' reach: unmarked cells with visit state -1, empty or carrying a top mover, get 1
     // through each other (others 0).
     static void spreadTopReach(BoardGrid& grid, const PlateIdx& cell);
+    // The way of a walker or a top mover from `from` to `to` through cells whose visit state is 1,
+    // `from` first; a cell of row 0 ends the way as well as `to` does. Of the shortest ways, the one
+    // that takes the neighbours in their order first. Only [from] when there is none or `from` lies
+    // outside the grid. Breadth first: every cell is looked at once, however open the field.
+    static std::vector<PlateIdx> findWalkPath(const BoardGrid& grid, const PlateIdx& from, const PlateIdx& to);
 };

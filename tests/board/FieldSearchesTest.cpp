@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "board/EffectFieldSupport.h"
@@ -108,6 +109,64 @@ TEST(FieldSearches, TopMoversReachEmptyCellsAndEachOtherButNotMarkedCells)
     EXPECT_EQ(grid.visitState(grid.indexOf({3, 1})), 0);
     // A marked cell is left as it was, even though it is empty.
     EXPECT_EQ(grid.visitState(grid.indexOf({4, 0})), -1);
+}
+
+// Visit state 1 for the empty cells of the picture, 0 for the rest.
+void openEmptyCells(BoardGrid& grid)
+{
+    for (int index = 0; index < grid.cellCount(); ++index) {
+        grid.setVisitState(index, grid.at(index).isEmpty() && grid.isValidCell(grid.cellOf(index)) ? 1 : 0);
+    }
+}
+
+TEST(FieldSearches, AWalkFollowsTheOpenCellsToItsGoalOrAnyCellOfTheTopRow)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        PlateIdx from;
+        PlateIdx to;
+        std::vector<PlateIdx> path;
+    };
+    const Case cases[] = {
+        {"round the bubbles to the goal",
+         {"1 1 1 1 1 1", "1 . . . 1", "1 . 1 1 1 1", "1 . . . . ."},
+         {4, 3},
+         {3, 1},
+         {{4, 3}, {3, 3}, {2, 3}, {1, 3}, {1, 2}, {1, 1}, {2, 1}, {3, 1}}},
+        {"a cell of the top row ends the walk first",
+         {"1 1 . 1 1 1", "1 . 1 1 1", "1 . . . . ."},
+         {4, 2},
+         {5, 2},
+         {{4, 2}, {5, 2}}},
+        {"the top row on the way", {"1 1 . 1 1 1", "1 . 1 1 1", "1 . . 1 1 1"}, {2, 2}, {4, 4}, {{2, 2}, {1, 1}, {2, 0}}},
+        {"no way: the start alone", {"1 1 1 1 1 1", "1 . 1 1 1", "1 1 1 . . ."}, {4, 2}, {1, 1}, {{4, 2}}},
+        {"a start outside the field: the start alone", {"1 . . . . .", ". . . . ."}, {7, 9}, {1, 0}, {{7, 9}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        BoardGrid grid = effectField(test.rows, columns(6));
+        openEmptyCells(grid);
+        EXPECT_EQ(FieldSearches::findWalkPath(grid, test.from, test.to), test.path);
+    }
+}
+
+TEST(FieldSearches, AWalkThroughAWideOpenFieldTakesTheShortestWay)
+{
+    // 12 columns and 100 rows, all open but the top row: the way climbs one row a step and ends
+    // in the one gap of the top row.
+    FieldShape shape = columns(12);
+    shape.emptyRowsBelow = 99;
+    BoardGrid grid = effectField({"1 1 1 1 1 1 1 1 1 . 1 1"}, shape);
+    openEmptyCells(grid);
+    const std::vector<PlateIdx> path = FieldSearches::findWalkPath(grid, {0, 99}, {-1, -1});
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back(), (PlateIdx{9, 0}));
+    EXPECT_EQ(path.size(), 100u);
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const NeighbourCells around = grid.neighbourCells(path[i - 1]);
+        EXPECT_NE(std::find(around.begin(), around.end(), path[i]), around.end()) << i;
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "board/nodes/NodeBubbleKind42.h"
 #include "board/nodes/NodeBubbleKind51.h"
 #include "board/nodes/NodeBubbleManEater.h"
+#include "engine/base/RefPtr.h"
 
 namespace {
 
@@ -192,7 +193,8 @@ TEST_F(LandingReactions, ACountdownRunsOutIntoAnEmptyCellAndTheFieldDrops)
 
 TEST_F(LandingReactions, ACounterShowsNoughtAfterItsLastCountAndTurnsPlainTheShotAfter)
 {
-    auto* counter = put({3, 3}, NodeBubbleCounter::create());
+    // Held here: the counter's node goes from the field when it turns plain.
+    const engine::RefPtr<NodeBubbleCounter> counter(put({3, 3}, NodeBubbleCounter::create()));
     counter->count = 1;
     board->countBoardColors();
     EXPECT_FALSE(board->countDownCounterBubbles());
