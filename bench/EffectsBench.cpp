@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "board/BossRoutes.h"
 #include "board/EventTickets.h"
 #include "board/FieldSearches.h"
 #include "board/LayerBubbleBoard.h"
@@ -257,5 +258,32 @@ void BM_WalkPathOpenField(benchmark::State& state)
     state.counters["cells"] = static_cast<double>(length);
 }
 BENCHMARK(BM_WalkPathOpenField)->Unit(benchmark::kMicrosecond);
+
+// One boss turn's look at its routes on the largest field: six routes of twenty points down the
+// field, each with its gap at the far end.
+void BM_BossRouteTurn(benchmark::State& state)
+{
+    BoardGrid grid;
+    grid.setUp({12, 100, 0, 4, {720.0f, 1280.0f}, false});
+    std::vector<std::vector<FieldPoint>> routes;
+    for (int route = 0; route < 6; ++route) {
+        std::vector<FieldPoint> points;
+        for (int row = 0; row < 20; ++row) {
+            const PlateIdx cell{route * 2, row};
+            points.push_back({static_cast<float>(cell.column), static_cast<float>(cell.row)});
+            if (row < 19) {
+                grid.setFacts(grid.indexOf(cell), BoardCell::plain(1 + route % 5));
+            }
+        }
+        routes.push_back(std::move(points));
+    }
+    int result = 0;
+    for (auto _ : state) {
+        result = BossRoutes::turn(grid, routes).result;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["gap"] = static_cast<double>(result);
+}
+BENCHMARK(BM_BossRouteTurn);
 
 } // namespace

@@ -421,6 +421,11 @@ public:
     // A popped plain bubble sends its tickets to their counters.
     void checkEventTickets(NodeBubble* node);
 
+    // ==== the boss's routes (LayerBubbleBoard_boss.cpp)
+    bool shouldRefillVillain() const;
+    // The bubble the boss throws next, by the level's weights; a plain one when none is drawn.
+    NodeBubble* createRouteBubble();
+
 protected:
     LayerBubbleBoard() = default;
     ~LayerBubbleBoard() override;

@@ -38,10 +38,6 @@ void LayerBubbleBoard::hitObjectHead(NodeBubble* /*head*/, float /*delay*/) {}
 void LayerBubbleBoard::captiveLeaves(float /*delay*/) {}
 void LayerBubbleBoard::villainHitReaction(float /*delay*/, int /*side*/) {}
 
-int LayerBubbleBoard::villainTurn(float /*step*/, bool /*fromTurn*/)
-{
-    return 0;
-}
 
 
 void LayerBubbleBoard::updateFanWinds() {}

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/BossRoutes.h"
 #include "board/LayerBubbleBoard.h"
 #include "board/LayerBubbleGuide.h"
 #include "board/nodes/NodeBubble.h"
@@ -292,13 +293,7 @@ bool LayerBubbleBoard::init()
 
 PlateIdx LayerBubbleBoard::bossCell()
 {
-    // A point no field has (a corrupt file) names no cell.
-    constexpr float kFar = 1.0e6f;
-    const FieldPoint& point = LevelData::defeatData.bossPosition;
-    if (!(point.x > -kFar && point.x < kFar && point.y > -kFar && point.y < kFar)) {
-        return {-1, -1};
-    }
-    return {static_cast<int>(point.x), static_cast<int>(point.y)};
+    return BossRoutes::cellOf(LevelData::defeatData.bossPosition);
 }
 
 void LayerBubbleBoard::leaveUnreadableLevel()
