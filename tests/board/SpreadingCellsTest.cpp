@@ -117,14 +117,18 @@ TEST_F(SpreadingCells, PaintLeavesTheBossAndSkullKindsAndReplacesTwoColourBubble
     board->syncCell({3, 0});
     NodeBubble* single = board->nodeAt({3, 2});
     empty({3, 1});
+    // The paint's one colour comes from the pool: the level's first random colour.
+    LayerBubbleBoard::rands.assign(4, 0);
+    ASSERT_FALSE(LevelData::randomColors.empty());
+    const int colour = LevelData::randomColors.front();
     board->paintAround({3, 1});
     step(31);
     EXPECT_EQ(kindAt({2, 1}), BubbleKind53);
     EXPECT_EQ(kindAt({4, 1}), BubbleSkull);
     EXPECT_NE(board->nodeAt({3, 0}), twoColour) << "replaced by a new plain bubble";
-    EXPECT_EQ(board->nodeAt({3, 0})->color, ColorGreen);
+    EXPECT_EQ(board->nodeAt({3, 0})->color, colour);
     EXPECT_EQ(board->nodeAt({3, 2}), single) << "recoloured in place";
-    EXPECT_EQ(single->color, ColorGreen);
+    EXPECT_EQ(single->color, colour);
 }
 
 TEST_F(SpreadingCells, CrownsShowTheLoadedColourAndNineWhileABoosterIsArmed)
