@@ -24,6 +24,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/Text.h"
+#include "events/dice/AsiaJourneyIcon.h"
+#include "events/dice/LayerDreamIcon.h"
 #include "events/dice/MonopolyIcon.h"
 #include "events/dice/NodeJigsawIcon.h"
 #include "events/minigames/LayerShellIcon.h"
@@ -113,6 +115,19 @@ void SceneHome::attachWidget(engine::Node* layoutNode, SceneHome* home)
     }
 }
 
+namespace {
+
+// The icons that bind to their node with bindRootNode.
+template <typename Icon>
+void bindIcon(engine::Node* layoutNode, SceneHome* home)
+{
+    if (Icon* icon = Icon::create()) {
+        icon->bindRootNode(layoutNode, home);
+    }
+}
+
+} // namespace
+
 void SceneHome::attachStarChest(engine::Node* layoutNode, SceneHome* home)
 {
     home->_starChest = ItemStarChest::create();
@@ -140,13 +155,13 @@ const std::vector<SceneHome::WidgetSlot>& SceneHome::widgetsBeforeBackground()
         {127, Group::Left, &attachWidget<LayerShellIcon>},
         {128, Group::Left, &attachWidget<MonopolyIcon>},
         {129, Group::Left, &attachWidget<JackpotIcon>},
-        {130, Group::Left, &hideUntilBuilt}, // LayerDreamIcon, with the dream dash
+        {130, Group::Left, &attachWidget<LayerDreamIcon>},
         {131, Group::Left, &attachWidget<NodeWishWheelIcon>},
         {132, Group::Left, &attachWidget<NodeTreasureExpressIcon>},
         {133, Group::Left, &hideUntilBuilt}, // NodeMagicalSaleIcon, with the magical sale
         {134, Group::Left, &hideUntilBuilt}, // FlowerSaleIcon, with the flower sale
-        {135, Group::Left, &attachWidget<NodeJigsawIcon>},
-        {136, Group::Left, &hideUntilBuilt}, // AsiaJourneyIcon, with the asia journey
+        {135, Group::Left, &bindIcon<NodeJigsawIcon>},
+        {136, Group::Left, &bindIcon<AsiaJourneyIcon>},
         {137, Group::Left, &hideUntilBuilt}, // NodeWonderDealsIcon, with the deals ladder
         {138, Group::Bottom, &attachWidget<NodeMergeEventIcon>},
         {139, Group::Top, &attachWidget<ItemLevelQuest>},

@@ -9,7 +9,9 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
-#include "events/dice/GameMemberDashBright.h"
+#include "events/dice/LayerAsiaJourney.h"
+#include "events/dice/LayerDreamDash.h"
+#include "events/dice/LayerDreamDashMap.h"
 #include "events/dice/LayerJigsawEvent.h"
 #include "events/dice/LayerMonopoly.h"
 #include "events/minigames/LayerMagicPair.h"
@@ -55,8 +57,8 @@ struct LayerEntry {
 };
 const LayerEntry kLayers[kLayerCount] = {
     {168, &makeLayer<LayerFarmPass>},
-    {169, nullptr}, // LayerDreamDash, with the dream dash screen
-    {170, &makeLayer<GameMemberDashBright>},
+    {169, &makeLayer<LayerDreamDash>},
+    {170, &makeLayer<LayerDreamDashMap>},
     {171, &makeLayer<LayerMonthlyPass>},
     {172, &makeLayer<LayerTournament>},
     {187, nullptr}, // the level-start popup, through OperandPlayLevelLayer
@@ -70,7 +72,7 @@ const LayerEntry kLayers[kLayerCount] = {
     {180, nullptr}, // LayerMagicalSale, with the magical sale
     {181, nullptr}, // LayerFlowerSale, with the flower sale
     {182, &makeLayer<LayerJigsawEvent>},
-    {183, nullptr}, // LayerAsiaJourney, with the asia journey screen
+    {183, &makeLayer<LayerAsiaJourney>},
     {184, nullptr}, // LayerWonderDeals, with the deals ladder
 };
 
@@ -155,7 +157,12 @@ std::vector<HomePopupChain::Row> SceneHome::chainRows()
         {false, guide(&LayerGuide::tryShowMonthlyPassIconGuide, kMonthlyPassIconEntry), nullptr},
         {false, guide(&LayerGuide::tryShowTreasureExpressIconGuide, kTreasureExpressIconEntry), nullptr},
         {false, guide(&LayerGuide::tryShowJigsawIconGuide, kJigsawIconEntry), nullptr},
-        {true, nullptr, nullptr},  // LayerAsiaJourney::shouldAutoShow, markAutoShown, then layer 16
+        // Only a journey that runs opens by itself, whatever dice an old one left.
+        {true, [] { return LayerAsiaJourney::secondsLeft() > 0 && LayerAsiaJourney::shouldAutoShow(); },
+         [] {
+             LayerAsiaJourney::markAutoShown();
+             requestLayer(kLayerAsiaJourney);
+         }},
         {true, nullptr, nullptr},  // LayerWonderDeals::shouldAutoShow, markAutoShown, then layer 17
         {false, &LayerDailyFeature::shouldShow, [add] { add(LayerDailyFeature::create(), 0, ""); }},
         {false, nullptr, nullptr}, // SalesOffer::shouldAutoShow, then SalesOffer::show
@@ -197,7 +204,7 @@ std::vector<HomePopupChain::Row> SceneHome::chainRows()
              add(LayerMagicPair::create(), 0, stringTableEntry(kMagicPairEntry));
          }},
         {true, &LayerMonkeyRun::shouldShow, [add, monkeyRun] { add(LayerMonkeyRun::create(), 0, monkeyRun); }},
-        {true, nullptr, nullptr}, // LayerDreamDash::shouldShow, then LayerDreamDash::WsdlGame
+        {true, &LayerDreamDash::shouldShow, &LayerDreamDash::WsdlGame},
         {true, &LayerWatchVideoX2::shouldShow,
          [this, add] {
              const std::string name = stringTableEntry(kWatchOfferEntry);
