@@ -767,7 +767,7 @@ def write_monopoly():
         node(E(346), "Sprite", position=[220, 20], children=[text(E(77))]),
         node(E(349), position=[-111, -10], children=[node(E(350), "Sprite")])])],
         timeline={"duration": 275, "tracks": {E(339): {"opacity": [[0, 0], [35, 255]]}}}))
-    write_layout(E(2570), node("MonopolyIcon", children=[
+    write_layout(E(2570), node("MonopolyIconLayout", children=[
         button(E(50), [110, 110], children=[
             node(E(493), position=[55, -10], children=[text(E(354))]),
             node(E(346), "Sprite", position=[100, 100], children=[text("Text")])])],
@@ -839,7 +839,7 @@ def write_jigsaw():
         button(E(4), [80, 80], position=[660, 1220]), button(E(894), [80, 80], position=[60, 1220]),
         button(E(893), [80, 80], position=[160, 1220]), countdown_panel([360, 1220])])
     roll = node(E(1105), position=[360, 230], children=[
-        node(E(1854), children=[node(E(1855))]), node(E(1114), "ImageView", size=[140, 140]),
+        node(E(1854), children=[node(E(1855))]), node(E(1114), "ImageView", size=[140, 140], image="searching/enemy/newspaper/pack_dice.png"),
         button(E(1110), [180, 180], opacity=0), text(E(1116), position=[100, -60]),
         button(E(1853), [60, 60], position=[-150, 60]), node(E(1866), position=[-150, 140], children=[text("Text")]),
         text(E(202), position=[0, 130], customProperty="500*70")])
@@ -884,7 +884,7 @@ def write_jigsaw():
         node(E(346), "Sprite", position=[220, 20], children=[text(E(77))]),
         node(E(349), position=[-111, -10], children=[node(E(350), "Sprite")])])],
         timeline={"duration": 275, "tracks": {E(3): {"opacity": [[0, 0], [35, 255]]}}}))
-    write_layout(E(1968), node("JigsawIcon", children=[
+    write_layout(E(1968), node("JigsawIconLayout", children=[
         button(E(50), [110, 110]),
         node(E(25), position=[55, -10], children=[text("Text")]),
         node(E(346), "Sprite", position=[100, 100], children=[text("Text")])],
