@@ -2,7 +2,9 @@
 
 #include "BenchSupport.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -122,3 +124,84 @@ static void BM_TapThrough2000Nodes(benchmark::State& state)
     Director::getInstance()->reset();
 }
 BENCHMARK(BM_TapThrough2000Nodes)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// Timers that fire twice in every frame: a 1/120 s interval at 60 frames a second.
+constexpr float kFastInterval = 1.0f / 120.0f;
+// The frame after the app was away for five seconds: every one-second timer is due five times.
+constexpr float kGap = 5.0f;
+
+void scheduleTimers(Scene* scene, int count, float interval, int& calls)
+{
+    for (int i = 0; i < count; ++i) {
+        Node* node = Node::create();
+        scene->addChild(node);
+        node->schedule([&calls](float) { ++calls; }, interval, Node::REPEAT_FOREVER, i * 1e-7f, "tick");
+    }
+    Director::getInstance()->mainLoop(kFrame);
+}
+
+// The least a frame of such timers can cost: their callbacks called as often, in a plain loop.
+void callDirectly(benchmark::State& state, int callsEach)
+{
+    int calls = 0;
+    std::vector<std::function<void(float)>> callbacks(static_cast<std::size_t>(state.range(0)),
+                                                      [&calls](float) { ++calls; });
+    for (auto _ : state) {
+        for (int round = 0; round < callsEach; ++round) {
+            for (auto& callback : callbacks) {
+                callback(kFastInterval);
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(calls);
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+// One frame in which each of N timers fires twice.
+static void BM_FrameWithFastTimers(benchmark::State& state)
+{
+    Scene* scene = freshScene();
+    int calls = 0;
+    scheduleTimers(scene, static_cast<int>(state.range(0)), kFastInterval, calls);
+    for (auto _ : state) {
+        Director::getInstance()->mainLoop(kFrame);
+    }
+    benchmark::DoNotOptimize(calls);
+    state.SetComplexityN(state.range(0));
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_FrameWithFastTimers)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The baseline of the above: the same callbacks, twice each.
+static void BM_FastTimerCallsBaseline(benchmark::State& state)
+{
+    callDirectly(state, 2);
+}
+BENCHMARK(BM_FastTimerCallsBaseline)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// One five-second frame in which each of N one-second timers fires five times.
+static void BM_FrameAfterAGapWithSecondTimers(benchmark::State& state)
+{
+    Scene* scene = freshScene();
+    int calls = 0;
+    scheduleTimers(scene, static_cast<int>(state.range(0)), 1.0f, calls);
+    for (auto _ : state) {
+        Director::getInstance()->mainLoop(kGap);
+    }
+    benchmark::DoNotOptimize(calls);
+    state.SetComplexityN(state.range(0));
+    Director::getInstance()->reset();
+}
+BENCHMARK(BM_FrameAfterAGapWithSecondTimers)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The baseline of the above: the same callbacks, five times each.
+static void BM_GapTimerCallsBaseline(benchmark::State& state)
+{
+    callDirectly(state, 5);
+}
+BENCHMARK(BM_GapTimerCallsBaseline)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity();

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ActionProgress.h"
 #include "engine/actions/Animate.h"
+#include "engine/app/Application.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"

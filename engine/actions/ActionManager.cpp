@@ -25,6 +25,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         target->retain();
     }
     TargetEntry& entry = found->second;
+    target->_maybeRunsActions = true;
     action->retain();
     action->_managed = true;
     action->_slot = _slots.size();
@@ -159,7 +160,15 @@ void ActionManager::update(float dt)
     const std::size_t count = _slots.size();
     for (std::size_t i = 0; i < count; ++i) {
         Action* action = _slots[i].action;
-        if (action == nullptr || _slots[i].owner->paused || _slots[i].frameAdded == _frame) {
+        if (action == nullptr || _slots[i].frameAdded == _frame) {
+            continue;
+        }
+        if (_slots[i].owner->paused) {
+            // Two references at most: this manager's and the scheduler's.
+            Node* target = _slots[i].owner->target;
+            if (target->getReferenceCount() <= 2) {
+                target->releaseIfUnreachable();
+            }
             continue;
         }
         // A step may stop this action (a closure calling stopAllActions or removing the node);

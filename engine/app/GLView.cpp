@@ -10,6 +10,8 @@ namespace engine {
 
 namespace {
 
+GLContextAttrs contextAttrs;
+
 // The window's touches go straight through the dispatcher: a caller that injects a tap expects
 // it handled when the call returns.
 void injectTouches(const GLView& view, void (EventDispatcher::*inject)(int, float, float), int count,
@@ -23,6 +25,16 @@ void injectTouches(const GLView& view, void (EventDispatcher::*inject)(int, floa
 }
 
 } // namespace
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs)
+{
+    contextAttrs = attrs;
+}
+
+GLContextAttrs GLView::getGLContextAttrs()
+{
+    return contextAttrs;
+}
 
 GLView* GLView::create(const std::string& name)
 {

@@ -7,6 +7,19 @@
 
 namespace engine {
 
+// What the drawing context is made with. The game's application object sets them in
+// its initGLContextAttrs (GLView::setGLContextAttrs); the host reads them before it makes the
+// window.
+struct GLContextAttrs {
+    int redBits = 8;
+    int greenBits = 8;
+    int blueBits = 8;
+    int alphaBits = 8;
+    int depthBits = 24;
+    int stencilBits = 8;
+    int multisamplingCount = 0;
+};
+
 enum class ResolutionPolicy {
     // Each axis stretched on its own to fill the frame: no border, no crop.
     EXACT_FIT,
@@ -27,6 +40,10 @@ class GLView : public Ref {
 public:
     static GLView* create(const std::string& name);
     static GLView* createWithRect(const std::string& name, const Rect& rect, float frameZoomFactor = 1.0f);
+
+    // The attributes the next window is made with; one set for the process.
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
 
     const std::string& getViewName() const { return _name; }
     void setFrameSize(float width, float height);

@@ -34,6 +34,7 @@ AutoreleasePool& AutoreleasePool::getInstance()
 
 void AutoreleasePool::addObject(Ref* object)
 {
+    ++object->_pendingReleases;
     _objects.push_back(object);
 }
 
@@ -44,6 +45,7 @@ void AutoreleasePool::clear()
     std::vector<Ref*> draining;
     draining.swap(_objects);
     for (Ref* object : draining) {
+        --object->_pendingReleases;
         object->release();
     }
 }

@@ -17,12 +17,16 @@ public:
     void release();
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
+    // How many of the references are the autorelease pool's, to be dropped at the next drain.
+    unsigned int getPendingReleaseCount() const { return _pendingReleases; }
 
 protected:
     Ref() = default;
 
 private:
+    friend class AutoreleasePool;
     unsigned int _referenceCount = 1;
+    unsigned int _pendingReleases = 0;
 };
 
 // autorelease() for `create` factories: hands the new object to the pool and keeps its type.

@@ -145,7 +145,77 @@ bool EventDispatcher::canReceive(const EventListener* listener) const
         return false;
     }
     const Node* node = listener->_node;
-    return node == nullptr || (node->isRunning() && !node->isPaused());
+    return node == nullptr ||
+           (node->isRunning() && !node->isPaused() &&
+            (listener->_type != EventListener::Type::TOUCH_ONE_BY_ONE || node->acceptsTouches()));
+}
+
+bool EventDispatcher::canKeepTouch(const EventListener* listener) const
+{
+    if (!canReceive(listener)) {
+        return false;
+    }
+    // A new touch never reaches a hidden subtree; one already claimed must not stay with it.
+    for (const Node* node = listener->_node; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void EventDispatcher::cancelLapsedClaims(Touch* touch)
+{
+    std::vector<EventListenerTouchOneByOne*> lapsed;
+    for (EventListener* listener : _listeners) {
+        if (listener->_type != EventListener::Type::TOUCH_ONE_BY_ONE) {
+            continue;
+        }
+        auto* touchListener = static_cast<EventListenerTouchOneByOne*>(listener);
+        const auto& claimed = touchListener->_claimedTouches;
+        if (std::find(claimed.begin(), claimed.end(), touch) != claimed.end() && !canKeepTouch(listener)) {
+            lapsed.push_back(touchListener);
+        }
+    }
+    if (lapsed.empty()) {
+        return;
+    }
+    touch->retain();
+    EventTouch event(EventTouch::EventCode::CANCELLED, touch);
+    for (EventListenerTouchOneByOne* listener : lapsed) {
+        auto& claimed = listener->_claimedTouches;
+        claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
+        Node* node = listener->_node;
+        listener->retain();
+        if (node != nullptr) {
+            node->retain();
+        }
+        event.setCurrentTarget(node);
+        if (listener->onTouchCancelled) {
+            listener->onTouchCancelled(touch, &event);
+        }
+        if (node != nullptr) {
+            node->release();
+        }
+        listener->release();
+    }
+    touch->release();
+}
+
+void EventDispatcher::cancelLapsedTouches()
+{
+    if (!_enabled || _activeTouches.empty()) {
+        return;
+    }
+    std::vector<std::pair<int, Touch*>> touches(_activeTouches.begin(), _activeTouches.end());
+    std::sort(touches.begin(), touches.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : touches) {
+        entry.second->retain();
+    }
+    for (const auto& entry : touches) {
+        cancelLapsedClaims(entry.second);
+        entry.second->release();
+    }
 }
 
 void EventDispatcher::collectSceneGraph(Node* node, EventListener::Type type, const std::string* customName,
@@ -255,8 +325,17 @@ void EventDispatcher::deliver(EventListener::Type type, const std::string* custo
         if (!canReceive(listener)) {
             continue;
         }
-        event.setCurrentTarget(listener->_node);
-        if (deliverTo(static_cast<Listener*>(listener)) || event.isStopped()) {
+        // A callback may remove its own node, or free it by other means: it lasts the call.
+        Node* node = listener->_node;
+        if (node != nullptr) {
+            node->retain();
+        }
+        event.setCurrentTarget(node);
+        bool done = deliverTo(static_cast<Listener*>(listener)) || event.isStopped();
+        if (node != nullptr) {
+            node->release();
+        }
+        if (done) {
             break;
         }
     }
@@ -271,6 +350,10 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch)
         return;
     }
     touch->retain();
+    if (code != EventTouch::EventCode::BEGAN) {
+        // A claimer hidden, paused or gone from the scene since gets CANCELLED, whatever this is.
+        cancelLapsedClaims(touch);
+    }
     EventTouch event(code, touch);
     deliver<EventListenerTouchOneByOne>(
         EventListener::Type::TOUCH_ONE_BY_ONE, nullptr, event, [&](EventListenerTouchOneByOne* listener) {

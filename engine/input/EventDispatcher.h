@@ -19,9 +19,11 @@ class Touch;
 // the later one in draw order: higher local z, later child), then fixed priorities above 0.
 //
 // A scene-graph listener gets nothing while its node is outside the running scene, invisible
-// (itself or an ancestor), or paused. Listeners added during a dispatch wait for the next event;
-// removed ones get nothing more. Listeners are retained while registered; a node's listeners go
-// when the node is destroyed.
+// (itself or an ancestor), paused, or turning touches away (Node::acceptsTouches). A touch it
+// claimed before that happened is cancelled for it: at the touch's next event, or at the end of
+// the frame. Listeners added during a dispatch wait for the next event; removed ones get nothing
+// more. Listeners are retained while registered, and a listener's node is held while it is
+// called; a node's listeners go when the node is destroyed.
 //
 // Input comes in through the inject calls (synchronous, main thread only), or through the queue
 // calls, which any thread may use and which the director drains at the start of a frame.
@@ -61,6 +63,10 @@ public:
     void injectKey(EventKeyboard::KeyCode code, bool pressed);
     // Cancels every touch that is down (the app going to the background, a reset).
     void cancelAllTouches();
+    // Claims whose owner can no longer take touches (hidden itself or by an ancestor, paused,
+    // out of the running scene, disabled) end with CANCELLED for that owner. The director calls
+    // this at the end of each frame, before the drain; a touch's next event does it too.
+    void cancelLapsedTouches();
     std::size_t getActiveTouchCount() const { return _activeTouches.size(); }
 
     void queueTouchBegan(int id, float x, float y);
@@ -90,6 +96,8 @@ private:
     void collectSceneGraph(Node* node, EventListener::Type type, const std::string* customName,
                            std::vector<std::pair<EventListener*, float>>& out);
     bool canReceive(const EventListener* listener) const;
+    bool canKeepTouch(const EventListener* listener) const;
+    void cancelLapsedClaims(Touch* touch);
     template <typename Listener, typename Deliver>
     void deliver(EventListener::Type type, const std::string* customName, Event& event, Deliver deliverTo);
     void dispatchTouch(EventTouch::EventCode code, Touch* touch);

@@ -28,6 +28,7 @@ public:
     // The object, when given, is retained while the observers run.
     void postNotification(const std::string& name, Ref* object = nullptr);
     bool hasObserver(const void* target, const std::string& name) const;
+    bool hasObservers() const { return !_namesByTarget.empty(); }
     void clear(); // tests
 
 private:

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "engine/base/Timing.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
 
 namespace engine {
 
@@ -16,26 +21,45 @@ constexpr double kFrameEpsilon = 1e-4;
 // bound on the work (and the callbacks) of one step.
 constexpr int kMaxFramesPerStep = 600;
 
-// The value of a track at `frame`: held before the first and after the last keyframe, linear in
-// between unless the earlier keyframe holds.
-void valueAt(const std::vector<ActionTimelineData::Keyframe>& keys, int frame, float out[2])
+// The keyframe in force at `frame`: the last one at or before it, else the first.
+std::size_t keyAt(const std::vector<ActionTimelineData::Keyframe>& keys, int frame)
 {
     auto next = std::upper_bound(keys.begin(), keys.end(), frame,
                                  [](int f, const ActionTimelineData::Keyframe& k) { return f < k.frame; });
-    if (next == keys.begin()) {
-        out[0] = next->value[0];
-        out[1] = next->value[1];
+    return next == keys.begin() ? 0 : static_cast<std::size_t>(next - keys.begin() - 1);
+}
+
+// The value of a track at `frame`: held before the first and after the last keyframe, linear in
+// between unless the earlier keyframe holds.
+void valueAt(const std::vector<ActionTimelineData::Keyframe>& keys, int frame, float out[3])
+{
+    const std::size_t at = keyAt(keys, frame);
+    const auto& from = keys[at];
+    std::copy(std::begin(from.value), std::end(from.value), out);
+    if (frame <= from.frame || at + 1 >= keys.size() || !from.tween) {
         return;
     }
-    const auto& from = *(next - 1);
-    if (next == keys.end() || !from.tween || next->frame == from.frame) {
-        out[0] = from.value[0];
-        out[1] = from.value[1];
-        return;
+    const auto& to = keys[at + 1];
+    float t = static_cast<float>(frame - from.frame) / static_cast<float>(to.frame - from.frame);
+    for (int i = 0; i < 3; ++i) {
+        out[i] = from.value[i] + (to.value[i] - from.value[i]) * t;
     }
-    float t = static_cast<float>(frame - from.frame) / static_cast<float>(next->frame - from.frame);
-    out[0] = from.value[0] + (next->value[0] - from.value[0]) * t;
-    out[1] = from.value[1] + (next->value[1] - from.value[1]) * t;
+}
+
+std::uint8_t channel(float value)
+{
+    return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+}
+
+bool holdsUntilNextKey(ActionTimelineData::Property property)
+{
+    return property == ActionTimelineData::Property::SPRITE_FRAME ||
+           property == ActionTimelineData::Property::Z_ORDER;
+}
+
+unsigned int currentFrameNumber()
+{
+    return Director::getInstance()->getTotalFrames();
 }
 
 } // namespace
@@ -64,6 +88,7 @@ ActionTimeline* ActionTimeline::clone() const
     copy->_duration = _duration;
     copy->_speed = _speed;
     copy->_lastFrameCallback = _lastFrameCallback;
+    copy->_frameEventCallback = _frameEventCallback;
     copy->_frameCallbacks = _frameCallbacks;
     return copy;
 }
@@ -120,6 +145,7 @@ void ActionTimeline::bind()
     for (const auto& track : _data->tracks) {
         _bound.emplace_back(resolve(track.node));
     }
+    _appliedKey.assign(_bound.size(), -1);
 }
 
 void ActionTimeline::applyFrame(int frame)
@@ -128,10 +154,26 @@ void ActionTimeline::applyFrame(int frame)
     for (std::size_t i = 0; i < tracks.size() && i < _bound.size(); ++i) {
         Node* node = _bound[i].get();
         const auto& track = tracks[i];
-        if (node == nullptr || track.keyframes.empty()) {
+        if (node == nullptr || track.keyframes.empty() || track.property == ActionTimelineData::Property::EVENT) {
             continue;
         }
-        float v[2];
+        if (holdsUntilNextKey(track.property)) {
+            const int key = static_cast<int>(keyAt(track.keyframes, frame));
+            if (key == _appliedKey[i]) {
+                continue;
+            }
+            _appliedKey[i] = key;
+            const auto& keyframe = track.keyframes[static_cast<std::size_t>(key)];
+            if (track.property == ActionTimelineData::Property::Z_ORDER) {
+                node->setLocalZOrder(static_cast<int>(keyframe.value[0]));
+            } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+                sprite->setSpriteFrame(keyframe.text);
+            } else if (auto* image = dynamic_cast<ui::ImageView*>(node)) {
+                image->setSpriteFrame(keyframe.text);
+            }
+            continue;
+        }
+        float v[3];
         valueAt(track.keyframes, frame, v);
         switch (track.property) {
         case ActionTimelineData::Property::POSITION:
@@ -144,12 +186,48 @@ void ActionTimeline::applyFrame(int frame)
             node->setRotation(v[0]);
             break;
         case ActionTimelineData::Property::OPACITY:
-            node->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(v[0]), 0L, 255L)));
+            node->setOpacity(channel(v[0]));
             break;
         case ActionTimelineData::Property::VISIBLE:
             node->setVisible(v[0] != 0.0f);
             break;
+        case ActionTimelineData::Property::COLOR:
+            node->setColor(Color3B(channel(v[0]), channel(v[1]), channel(v[2])));
+            break;
+        case ActionTimelineData::Property::SPRITE_FRAME:
+        case ActionTimelineData::Property::Z_ORDER:
+        case ActionTimelineData::Property::EVENT:
+            break;
         }
+    }
+}
+
+void ActionTimeline::fireEvents(int frame)
+{
+    if (!_frameEventCallback) {
+        return;
+    }
+    // Collected first: a callback may stop the timeline, which lets go of its nodes.
+    std::vector<std::pair<const ActionTimelineData::Keyframe*, RefPtr<Node>>> due;
+    const auto& tracks = _data->tracks;
+    for (std::size_t i = 0; i < tracks.size() && i < _bound.size(); ++i) {
+        const auto& track = tracks[i];
+        if (track.property != ActionTimelineData::Property::EVENT || _bound[i] == nullptr) {
+            continue;
+        }
+        auto first = std::lower_bound(track.keyframes.begin(), track.keyframes.end(), frame,
+                                      [](const ActionTimelineData::Keyframe& k, int f) { return k.frame < f; });
+        for (auto key = first; key != track.keyframes.end() && key->frame == frame; ++key) {
+            due.emplace_back(&*key, _bound[i]);
+        }
+    }
+    for (const auto& entry : due) {
+        FrameEventCallback callback = _frameEventCallback;
+        // A callback that stopped the timeline (removed its node) ends the frame's callbacks.
+        if (!callback || !isRunning()) {
+            return;
+        }
+        callback(FrameEvent{entry.first->text, frame, entry.second.get()});
     }
 }
 
@@ -177,7 +255,9 @@ void ActionTimeline::gotoFrameAndPlay(int startIndex, int endIndex, int currentF
     _playing = true;
     _hasFrame = true;
     _pendingFrames = 0.0;
+    _startedOnFrame = currentFrameNumber();
     ++_generation;
+    std::fill(_appliedKey.begin(), _appliedKey.end(), -1);
     applyFrame(_currentFrame);
 }
 
@@ -190,6 +270,7 @@ void ActionTimeline::gotoFrameAndPause(int startIndex)
     _hasFrame = true;
     _pendingFrames = 0.0;
     ++_generation;
+    std::fill(_appliedKey.begin(), _appliedKey.end(), -1);
     applyFrame(_currentFrame);
 }
 
@@ -215,8 +296,9 @@ void ActionTimeline::pause()
 
 void ActionTimeline::resume()
 {
-    if (_hasFrame) {
+    if (_hasFrame && !_playing) {
         _playing = true;
+        _startedOnFrame = currentFrameNumber();
     }
 }
 
@@ -224,6 +306,7 @@ void ActionTimeline::setCurrentFrame(int frameIndex)
 {
     _currentFrame = std::max(0, frameIndex);
     _hasFrame = true;
+    std::fill(_appliedKey.begin(), _appliedKey.end(), -1);
     applyFrame(_currentFrame);
 }
 
@@ -239,7 +322,9 @@ void ActionTimeline::removeFrameEndCallFuncs(int frameIndex)
 
 void ActionTimeline::step(float dt)
 {
-    if (!_playing) {
+    // Started (or restarted) during this frame, before its turn in the action order: like any
+    // other action it first moves in the next frame.
+    if (!_playing || _startedOnFrame == currentFrameNumber()) {
         return;
     }
     _pendingFrames += static_cast<double>(dt) * kFramesPerSecond * _speed;
@@ -270,16 +355,17 @@ void ActionTimeline::advanceOneFrame()
     const unsigned int generation = _generation;
     // Held while callbacks run: one may remove the node and with it this timeline.
     retain();
+    fireEvents(_currentFrame);
     auto callbacks = _frameCallbacks.find(_currentFrame);
     if (callbacks != _frameCallbacks.end()) {
         auto copy = callbacks->second;
         for (auto& entry : copy) {
-            if (entry.second) {
+            if (entry.second && isRunning()) {
                 entry.second();
             }
         }
     }
-    if (_generation == generation && _currentFrame == _endFrame) {
+    if (_generation == generation && _currentFrame == _endFrame && isRunning()) {
         if (!_loop) {
             _playing = false;
         }

@@ -15,10 +15,14 @@ class Node;
 
 // The keyframes of a layout file's timeline, shared by every timeline made from the file.
 struct ActionTimelineData {
-    enum class Property { POSITION, SCALE, ROTATION, OPACITY, VISIBLE };
+    // COLOR tweens its three channels; SPRITE_FRAME (a frame name), Z_ORDER and VISIBLE always
+    // hold until the next keyframe; EVENT keys are named moments, not values.
+    enum class Property { POSITION, SCALE, ROTATION, OPACITY, VISIBLE, COLOR, SPRITE_FRAME, Z_ORDER, EVENT };
     struct Keyframe {
         int frame = 0;
-        float value[2] = {0.0f, 0.0f};
+        float value[3] = {0.0f, 0.0f, 0.0f};
+        // A sprite frame's name, an event's name.
+        std::string text;
         // Linear to the next keyframe; false holds the value until the next one.
         bool tween = true;
     };
@@ -42,7 +46,9 @@ struct ActionTimelineData {
 // speed) and puts the keyframes of every named node on its target's tree.
 //
 // Counting: gotoFrameAndPlay(start, end, loop) shows `start` at once; every 1/60 s of running
-// after that shows the next frame, so playing 0..20 shows frame 20 after 20 frames. On the frame
+// after that shows the next frame, so playing 0..20 shows frame 20 after 20 frames. Like every
+// action, a timeline started (or resumed) during a frame first moves in the next one, wherever in
+// the frame the call came from. On the frame
 // that shows `end` the last-frame callback runs; a timeline played once then stops there
 // (isPlaying false, the end frame held), a looping one shows `start` on the following frame, so
 // one round of a loop lasts end - start + 1 frames. gotoFrameAndPlay(f, f, false) puts the node
@@ -50,12 +56,26 @@ struct ActionTimelineData {
 // file's duration too (keys past the last keyframe hold its values); a start below 0 counts as
 // 0 and an end below the start as the start.
 //
+// Keyframes of colour, position, scale, rotation and opacity are put on their nodes on every
+// frame shown; those of a sprite frame and of the z-order only when the frame shown reaches
+// another keyframe (or the timeline is put on a frame), so a picture or an order the game sets
+// in between stays until the next keyframe. An event keyframe runs the frame-event callback
+// whenever playing shows its frame, like addFrameEndCallFunc: before the frame callbacks and the
+// last-frame callback of that frame, events of one frame in file order.
+//
 // Being an action, it stops with its node's stopAllActions and when its node is removed with
 // cleanup. It never finishes by itself. A timeline runs on any node: keys of names the node
 // does not have are skipped, so a timeline from one file runs on the tree of another.
 class ActionTimeline : public Action {
 public:
     using FrameCallback = std::function<void()>;
+    // An event keyframe that playing reached: its name, its frame and the node of its track.
+    struct FrameEvent {
+        std::string name;
+        int frame = 0;
+        Node* node = nullptr;
+    };
+    using FrameEventCallback = std::function<void(const FrameEvent& event)>;
 
     static ActionTimeline* create();
     static ActionTimeline* create(std::shared_ptr<const ActionTimelineData> data);
@@ -96,6 +116,9 @@ public:
     void addFrameEndCallFunc(int frameIndex, const std::string& key, FrameCallback callback);
     void removeFrameEndCallFuncs(int frameIndex);
     void clearFrameEndCallFuncs() { _frameCallbacks.clear(); }
+    // Runs for every event keyframe that playing shows.
+    void setFrameEventCallFunc(FrameEventCallback callback) { _frameEventCallback = std::move(callback); }
+    void clearFrameEventCallFunc() { _frameEventCallback = nullptr; }
 
     const ActionTimelineData* getData() const { return _data.get(); }
 
@@ -103,6 +126,7 @@ private:
     ActionTimeline() = default;
     void bind();
     void applyFrame(int frame);
+    void fireEvents(int frame);
     void advanceOneFrame();
     Node* resolve(const std::string& path) const;
 
@@ -110,6 +134,8 @@ private:
     // Nodes the tracks drive, resolved when the timeline starts; held so that a child removed
     // while the timeline runs is never touched after it is freed.
     std::vector<RefPtr<Node>> _bound;
+    // For the tracks that hold: the keyframe last put on the node (-1: none yet).
+    std::vector<int> _appliedKey;
     int _duration = 0;
     float _speed = 1.0f;
     int _startFrame = 0;
@@ -119,8 +145,11 @@ private:
     bool _loop = false;
     bool _hasFrame = false;
     double _pendingFrames = 0.0;
+    // The director's frame in which play last started; that frame's step shows nothing new.
+    unsigned int _startedOnFrame = 0;
     unsigned int _generation = 0;
     FrameCallback _lastFrameCallback;
+    FrameEventCallback _frameEventCallback;
     std::map<int, std::map<std::string, FrameCallback>> _frameCallbacks;
 };
 

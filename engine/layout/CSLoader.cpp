@@ -1,17 +1,16 @@
 #include "engine/layout/CSLoader.h"
 
 #include <cjson/cJSON.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
+#include "engine/platform/FileCache.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
@@ -166,8 +165,6 @@ struct LayoutFile {
     bool valid = false;
     NodeDescription root;
     std::shared_ptr<const ActionTimelineData> timeline;
-    long long mtime = 0;
-    long long size = 0;
 };
 
 // ---- reading JSON values
@@ -275,6 +272,29 @@ int hexDigit(char c)
     return -1;
 }
 
+// "#RRGGBB" or "#RRGGBBAA".
+bool readHexColor(const char* text, Color4B& out)
+{
+    if (text[0] != '#') {
+        return false;
+    }
+    std::size_t length = std::strlen(text + 1);
+    if (length != 6 && length != 8) {
+        return false;
+    }
+    std::uint8_t channels[4] = {255, 255, 255, 255};
+    for (std::size_t i = 0; i < length / 2; ++i) {
+        int hi = hexDigit(text[1 + 2 * i]);
+        int lo = hexDigit(text[2 + 2 * i]);
+        if (hi < 0 || lo < 0) {
+            return false;
+        }
+        channels[i] = static_cast<std::uint8_t>(hi * 16 + lo);
+    }
+    out = Color4B(channels[0], channels[1], channels[2], channels[3]);
+    return true;
+}
+
 // [r, g, b], [r, g, b, a] or "#RRGGBB" / "#RRGGBBAA".
 bool readColor(const cJSON* item, Color4B& out)
 {
@@ -294,24 +314,7 @@ bool readColor(const cJSON* item, Color4B& out)
         out = Color4B(channels[0], channels[1], channels[2], channels[3]);
         return true;
     }
-    if (cJSON_IsString(item) && item->valuestring != nullptr && item->valuestring[0] == '#') {
-        std::size_t length = std::strlen(item->valuestring + 1);
-        if (length != 6 && length != 8) {
-            return false;
-        }
-        std::uint8_t channels[4] = {255, 255, 255, 255};
-        for (std::size_t i = 0; i < length / 2; ++i) {
-            int hi = hexDigit(item->valuestring[1 + 2 * i]);
-            int lo = hexDigit(item->valuestring[2 + 2 * i]);
-            if (hi < 0 || lo < 0) {
-                return false;
-            }
-            channels[i] = static_cast<std::uint8_t>(hi * 16 + lo);
-        }
-        out = Color4B(channels[0], channels[1], channels[2], channels[3]);
-        return true;
-    }
-    return false;
+    return cJSON_IsString(item) && item->valuestring != nullptr && readHexColor(item->valuestring, out);
 }
 
 void readColor3(const cJSON* object, const char* key, Optional<Color3B>& out)
@@ -471,7 +474,9 @@ bool propertyOf(const std::string& name, ActionTimelineData::Property& out)
     static const std::pair<const char*, ActionTimelineData::Property> kProperties[] = {
         {"position", ActionTimelineData::Property::POSITION}, {"scale", ActionTimelineData::Property::SCALE},
         {"rotation", ActionTimelineData::Property::ROTATION}, {"opacity", ActionTimelineData::Property::OPACITY},
-        {"visible", ActionTimelineData::Property::VISIBLE},
+        {"visible", ActionTimelineData::Property::VISIBLE},   {"color", ActionTimelineData::Property::COLOR},
+        {"frame", ActionTimelineData::Property::SPRITE_FRAME}, {"z", ActionTimelineData::Property::Z_ORDER},
+        {"event", ActionTimelineData::Property::EVENT},
     };
     for (const auto& entry : kProperties) {
         if (name == entry.first) {
@@ -482,18 +487,16 @@ bool propertyOf(const std::string& name, ActionTimelineData::Property& out)
     return false;
 }
 
-// [frame, value...] with an optional trailing "step" that holds the value until the next key.
-bool readKeyframe(const cJSON* item, ActionTimelineData::Property property, ActionTimelineData::Keyframe& key)
+// The values of a keyframe after its frame number: numbers and booleans, a colour text, a name,
+// and an optional trailing "step" that holds the value until the next key.
+struct KeyValues {
+    std::vector<float> numbers;
+    std::vector<std::string> texts;
+    bool step = false;
+};
+
+bool readKeyValues(const cJSON* item, KeyValues& out)
 {
-    if (!cJSON_IsArray(item) || cJSON_GetArraySize(item) < 2) {
-        return false;
-    }
-    float frame = 0.0f;
-    if (!readNumber(cJSON_GetArrayItem(item, 0), frame) || frame < 0.0f) {
-        return false;
-    }
-    key.frame = clampedInt(frame, 0, INT32_MAX);
-    std::vector<float> values;
     const cJSON* element = nullptr;
     int index = 0;
     cJSON_ArrayForEach(element, item)
@@ -503,27 +506,80 @@ bool readKeyframe(const cJSON* item, ActionTimelineData::Property property, Acti
         }
         float v = 0.0f;
         if (readNumber(element, v)) {
-            values.push_back(v);
+            out.numbers.push_back(v);
         } else if (cJSON_IsBool(element)) {
-            values.push_back(cJSON_IsTrue(element) ? 1.0f : 0.0f);
-        } else if (cJSON_IsString(element) && std::strcmp(element->valuestring, "step") == 0) {
-            key.tween = false;
+            out.numbers.push_back(cJSON_IsTrue(element) ? 1.0f : 0.0f);
+        } else if (cJSON_IsString(element) && std::strcmp(element->valuestring, "step") == 0 && index > 2) {
+            out.step = true;
+        } else if (cJSON_IsString(element)) {
+            out.texts.emplace_back(element->valuestring);
         } else {
             return false;
         }
     }
-    if (values.empty()) {
-        return false;
-    }
-    key.value[0] = values[0];
-    key.value[1] = values.size() > 1 ? values[1] : (property == ActionTimelineData::Property::SCALE ? values[0] : 0.0f);
-    if (property == ActionTimelineData::Property::POSITION && values.size() < 2) {
-        return false;
-    }
-    if (property == ActionTimelineData::Property::VISIBLE) {
-        key.tween = false;
-    }
     return true;
+}
+
+// [frame, value...]; what the values are depends on the property.
+bool readKeyframe(const cJSON* item, ActionTimelineData::Property property, ActionTimelineData::Keyframe& key)
+{
+    using Property = ActionTimelineData::Property;
+    if (!cJSON_IsArray(item) || cJSON_GetArraySize(item) < 2) {
+        return false;
+    }
+    float frame = 0.0f;
+    if (!readNumber(cJSON_GetArrayItem(item, 0), frame) || frame < 0.0f) {
+        return false;
+    }
+    key.frame = clampedInt(frame, 0, INT32_MAX);
+    KeyValues values;
+    if (!readKeyValues(item, values)) {
+        return false;
+    }
+    key.tween = !values.step;
+    const std::vector<float>& n = values.numbers;
+    switch (property) {
+    case Property::POSITION:
+        if (n.size() < 2 || !values.texts.empty()) return false;
+        key.value[0] = n[0];
+        key.value[1] = n[1];
+        return true;
+    case Property::SCALE:
+        if (n.empty() || !values.texts.empty()) return false;
+        key.value[0] = n[0];
+        key.value[1] = n.size() > 1 ? n[1] : n[0];
+        return true;
+    case Property::ROTATION:
+    case Property::OPACITY:
+    case Property::VISIBLE:
+    case Property::Z_ORDER:
+        if (n.empty() || !values.texts.empty()) return false;
+        key.value[0] = n[0];
+        key.tween = key.tween && property != Property::VISIBLE && property != Property::Z_ORDER;
+        return true;
+    case Property::COLOR: {
+        if (values.texts.size() == 1 && n.empty()) {
+            Color4B color;
+            if (!readHexColor(values.texts[0].c_str(), color)) return false;
+            key.value[0] = color.r;
+            key.value[1] = color.g;
+            key.value[2] = color.b;
+            return true;
+        }
+        if (n.size() != 3 || !values.texts.empty()) return false;
+        for (int i = 0; i < 3; ++i) {
+            key.value[i] = static_cast<float>(clampedInt(n[static_cast<std::size_t>(i)], 0, 255));
+        }
+        return true;
+    }
+    case Property::SPRITE_FRAME:
+    case Property::EVENT:
+        if (values.texts.size() != 1 || values.texts[0].empty() || !n.empty()) return false;
+        key.text = values.texts[0];
+        key.tween = false;
+        return true;
+    }
+    return false;
 }
 
 void readTrackProperties(const cJSON* object, const std::string& nodeName, ActionTimelineData& data,
@@ -612,29 +668,25 @@ std::shared_ptr<const ActionTimelineData> readTimeline(const cJSON* root, const 
 
 // ---- the file cache
 
-std::unordered_map<std::string, std::shared_ptr<const LayoutFile>>& cache()
+// Parsed files, read once: a cached layout builds its tree without a single look at the disk. A
+// file missing now is looked for again next time.
+FileCache<LayoutFile>& cache()
 {
-    static std::unordered_map<std::string, std::shared_ptr<const LayoutFile>> files;
+    static FileCache<LayoutFile> files;
     return files;
 }
 
 std::shared_ptr<const LayoutFile> loadFile(const std::string& filename)
 {
     static const auto invalid = std::make_shared<const LayoutFile>();
+    if (auto cached = cache().find(filename)) {
+        return cached;
+    }
     FileUtils* files = FileUtils::getInstance();
-    std::string path = files->fullPathForFilename(filename);
-    struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0) {
+    if (!files->isFileExist(filename)) {
         log("layout: cannot find \"%s\"; an empty node stands in", filename.c_str());
         return invalid;
     }
-    auto found = cache().find(path);
-    if (found != cache().end() && found->second->mtime == static_cast<long long>(info.st_mtime) &&
-        found->second->size == static_cast<long long>(info.st_size)) {
-        return found->second;
-    }
-    // By the name asked for: a path found through a relative search path would be searched for
-    // again from every search path.
     std::string text = files->getStringFromFile(filename);
     cJSON* json = cJSON_ParseWithLength(text.data(), text.size());
     if (json == nullptr || !cJSON_IsObject(json)) {
@@ -644,12 +696,10 @@ std::shared_ptr<const LayoutFile> loadFile(const std::string& filename)
     }
     auto file = std::make_shared<LayoutFile>();
     file->valid = true;
-    file->mtime = static_cast<long long>(info.st_mtime);
-    file->size = static_cast<long long>(info.st_size);
     readNode(json, file->root, 0, filename);
     file->timeline = readTimeline(json, filename);
     cJSON_Delete(json);
-    cache()[path] = file;
+    cache().keep(filename, file);
     return file;
 }
 
@@ -785,6 +835,35 @@ Node* makeNode(const NodeDescription& desc, int nestedFiles, const std::string& 
     return Node::create();
 }
 
+bool isWidgetType(NodeType type)
+{
+    switch (type) {
+    case NodeType::IMAGE_VIEW:
+    case NodeType::BUTTON:
+    case NodeType::TEXT:
+    case NodeType::TEXT_BMFONT:
+    case NodeType::TEXT_ATLAS:
+    case NodeType::LOADING_BAR:
+    case NodeType::SCROLL_VIEW:
+    case NodeType::PANEL:
+    case NodeType::WIDGET:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The node as a `T` when its type may be one: by its type where the type says it, by a look at
+// the object only for the root of a nested file, which may be anything.
+template <typename T>
+T* as(Node* node, NodeType type, bool typeIsT)
+{
+    if (typeIsT) {
+        return static_cast<T*>(node);
+    }
+    return type == NodeType::PROJECT_NODE ? dynamic_cast<T*>(node) : nullptr;
+}
+
 bool sizeFollowsContent(NodeType type)
 {
     return type == NodeType::TEXT || type == NodeType::TEXT_BMFONT || type == NodeType::TEXT_ATLAS ||
@@ -794,7 +873,7 @@ bool sizeFollowsContent(NodeType type)
 Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string& file)
 {
     Node* node = makeNode(desc, nestedFiles, file);
-    auto* widget = dynamic_cast<ui::Widget*>(node);
+    auto* widget = as<ui::Widget>(node, desc.type, isWidgetType(desc.type));
 
     if (desc.size && !sizeFollowsContent(desc.type)) {
         if (widget != nullptr) {
@@ -817,10 +896,10 @@ Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string&
     if (!desc.name.empty() || desc.type != NodeType::PROJECT_NODE) node->setName(desc.name);
     if (!desc.userData.empty()) node->setUserDataString(desc.userData);
     if (desc.flippedX || desc.flippedY) {
-        if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        if (auto* sprite = as<Sprite>(node, desc.type, desc.type == NodeType::SPRITE)) {
             if (desc.flippedX) sprite->setFlippedX(desc.flippedX.value);
             if (desc.flippedY) sprite->setFlippedY(desc.flippedY.value);
-        } else if (auto* image = dynamic_cast<ui::ImageView*>(node)) {
+        } else if (auto* image = as<ui::ImageView>(node, desc.type, desc.type == NodeType::IMAGE_VIEW)) {
             if (desc.flippedX) image->setFlippedX(desc.flippedX.value);
             if (desc.flippedY) image->setFlippedY(desc.flippedY.value);
         }
@@ -835,7 +914,8 @@ Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string&
     } else if (!desc.customProperty.empty()) {
         log("layout: %s: node \"%s\" is no widget and keeps no custom property", file.c_str(), desc.name.c_str());
     }
-    if (auto* panel = dynamic_cast<ui::Layout*>(node)) {
+    const bool panelType = desc.type == NodeType::PANEL || desc.type == NodeType::SCROLL_VIEW;
+    if (auto* panel = as<ui::Layout>(node, desc.type, panelType)) {
         if (desc.backgroundColor) {
             panel->setBackGroundColorType(ui::Layout::BackGroundColorType::SOLID);
             const Color4B& c = desc.backgroundColor.value;
@@ -846,7 +926,7 @@ Node* buildNode(const NodeDescription& desc, int nestedFiles, const std::string&
         if (!desc.backgroundImage.empty()) panel->setBackGroundImage(desc.backgroundImage, resType(desc));
         if (desc.clipping) panel->setClippingEnabled(desc.clipping.value);
     }
-    if (auto* view = dynamic_cast<ui::ScrollView*>(node)) {
+    if (auto* view = as<ui::ScrollView>(node, desc.type, desc.type == NodeType::SCROLL_VIEW)) {
         if (desc.innerSize) view->setInnerContainerSize(desc.innerSize.value);
     }
 

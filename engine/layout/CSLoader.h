@@ -12,8 +12,9 @@ class Node;
 // through the file utilities' search paths.
 //
 // A missing or malformed file gives an empty node (or an empty timeline) and one log line, never
-// null. A file is parsed once and kept (until it changes on disk or the cache is purged); every
-// createNode builds a fresh tree from it.
+// null. A file is parsed once and kept until the cache is purged or the search paths change (a
+// file changed on disk meanwhile is not read again); every createNode builds a fresh tree from
+// it without touching the disk.
 class CSLoader {
 public:
     static CSLoader* getInstance();

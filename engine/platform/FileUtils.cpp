@@ -117,16 +117,6 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size)
     return true;
 }
 
-// Makes a finished rename survive a crash of the machine, not only of the process.
-void syncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 bool readWhole(const std::string& path, Data& out)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -182,10 +172,12 @@ void FileUtils::addSearchPath(const std::string& path, bool front)
     } else {
         _searchPaths.push_back(normalised);
     }
+    ++_searchPathsVersion;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
+    ++_searchPathsVersion;
     _searchPaths.clear();
     for (const std::string& path : paths) {
         addSearchPath(path);
@@ -272,6 +264,10 @@ bool FileUtils::writeBytes(const unsigned char* bytes, std::size_t size, const s
     if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
         mode = existing.st_mode & 07777;
     }
+    // One sync, of the data before the rename: after a crash of the machine the name then
+    // stands for the whole new file or still for the whole old one, never for half a file. The
+    // rename itself is left to the system (a second sync, of the folder, would only make the new
+    // file's name sure sooner, at the cost of another wait on the main thread).
     bool ok = writeAll(fd, bytes, size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
     int reason = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
@@ -287,7 +283,6 @@ bool FileUtils::writeBytes(const unsigned char* bytes, std::size_t size, const s
         log("FileUtils: cannot write \"%s\": %s", target.c_str(), std::strerror(reason));
         return false;
     }
-    syncFolder(folder);
     return true;
 }
 

@@ -23,6 +23,8 @@ public:
     void addSearchPath(const std::string& path, bool front = false);
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+    // Moves on whenever the search paths change: caches of what names resolved to start over.
+    unsigned int getSearchPathsVersion() const { return _searchPathsVersion; }
 
     // The full path of the first search path that holds `filename`, or "" when none does.
     std::string fullPathForFilename(const std::string& filename) const;
@@ -54,6 +56,7 @@ private:
     bool writeBytes(const unsigned char* bytes, std::size_t size, const std::string& path) const;
 
     std::vector<std::string> _searchPaths;
+    unsigned int _searchPathsVersion = 0;
     std::string _writablePath;
 };
 

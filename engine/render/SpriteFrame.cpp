@@ -73,6 +73,19 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return found == _frames.end() ? nullptr : found->second.get();
 }
 
+SpriteFrame* SpriteFrameCache::getSpriteFrameOrPlaceholder(const std::string& name)
+{
+    if (SpriteFrame* frame = getSpriteFrameByName(name)) {
+        return frame;
+    }
+    RefPtr<SpriteFrame>& placeholder = _placeholders[name];
+    if (!placeholder) {
+        Texture2D* texture = TextureCache::getInstance()->getPlaceholder(name);
+        placeholder = SpriteFrame::createWithTexture(texture, Rect(Vec2::ZERO, texture->getContentSize()));
+    }
+    return placeholder.get();
+}
+
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 {
     _frames.erase(name);
@@ -81,6 +94,8 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
 void SpriteFrameCache::removeSpriteFrames()
 {
     _frames.clear();
+    _sheets.clear();
+    _placeholders.clear();
 }
 
 } // namespace engine

@@ -117,7 +117,6 @@ Texture2D* TextureCache::makePlaceholder(const std::string& key, const std::stri
     texture->_path = key;
     texture->_size = Size(kPlaceholderSize, kPlaceholderSize);
     texture->_placeholder = true;
-    _textures[key] = texture;
     std::string line = "image \"" + key + "\" " + reason + ": using a placeholder";
     if (_reporter) {
         _reporter(line);
@@ -142,7 +141,9 @@ Texture2D* TextureCache::addImage(const std::string& path)
     Size size;
     if (filePath.empty() || !readImageSize(filePath, &size)) {
         std::ifstream probe(filePath.empty() ? path : filePath, std::ios::binary);
-        return makePlaceholder(path, probe ? "has no readable size" : "not found");
+        Texture2D* texture = makePlaceholder(path, probe ? "has no readable size" : "not found");
+        _textures[path] = texture;
+        return texture;
     }
     auto* texture = new Texture2D();
     texture->_path = path;
@@ -153,9 +154,9 @@ Texture2D* TextureCache::addImage(const std::string& path)
 
 Texture2D* TextureCache::getPlaceholder(const std::string& name)
 {
-    std::string key = "placeholder:" + name;
-    auto found = _textures.find(key);
-    if (found != _textures.end()) {
+    // Kept apart from the images, by the bare name: a missing frame asks for it at every sprite.
+    auto found = _placeholders.find(name);
+    if (found != _placeholders.end()) {
         return found->second;
     }
     // Frame names are the paths of the images packed into atlases: while no atlas holds the
@@ -169,7 +170,9 @@ Texture2D* TextureCache::getPlaceholder(const std::string& name)
     if (!filePath.empty() && readImageSize(filePath, &size)) {
         return addImage(name);
     }
-    return makePlaceholder(key, "not found");
+    Texture2D* texture = makePlaceholder("placeholder:" + name, "not found");
+    _placeholders[name] = texture;
+    return texture;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const
@@ -189,10 +192,12 @@ void TextureCache::removeTextureForKey(const std::string& path)
 
 void TextureCache::removeAllTextures()
 {
-    for (auto& entry : _textures) {
-        entry.second->release();
+    for (auto* textures : {&_textures, &_placeholders}) {
+        for (auto& entry : *textures) {
+            entry.second->release();
+        }
+        textures->clear();
     }
-    _textures.clear();
 }
 
 } // namespace engine

@@ -46,7 +46,7 @@ public:
     Texture2D* getTextureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();
-    std::size_t getTextureCount() const { return _textures.size(); }
+    std::size_t getTextureCount() const { return _textures.size() + _placeholders.size(); }
 
     // Turns a resource name into a file path; by default through the file utilities' search
     // paths.
@@ -60,9 +60,11 @@ public:
 
 private:
     TextureCache() = default;
+    // A placeholder texture named `key`, reported once; the caller keeps it.
     Texture2D* makePlaceholder(const std::string& key, const std::string& reason);
 
     std::unordered_map<std::string, Texture2D*> _textures;
+    std::unordered_map<std::string, Texture2D*> _placeholders;
     std::function<std::string(const std::string&)> _resolver;
     std::function<void(const std::string&)> _reporter;
 };

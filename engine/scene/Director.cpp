@@ -208,13 +208,15 @@ void Director::mainLoop(float dt)
     if (!_animating) {
         return;
     }
-    ++_totalFrames;
     _deltaTime = dt;
-    _scheduler->beginFrame();
-    _actionManager->beginFrame();
-
+    // What arrived since the last frame is handled before this frame's clock starts, exactly like
+    // input a test injects between two frames: what it starts is first advanced in this frame.
     _scheduler->runFunctionsFromOtherThreads();
     _eventDispatcher->processQueuedInput();
+
+    ++_totalFrames;
+    _scheduler->beginFrame();
+    _actionManager->beginFrame();
     if (!_paused) {
         _actionManager->update(dt);
         _scheduler->update(dt);
@@ -222,6 +224,8 @@ void Director::mainLoop(float dt)
     if (_nextScene != nullptr) {
         setNextScene();
     }
+    // Before the drain, which may free an owner that left the scene during the frame.
+    _eventDispatcher->cancelLapsedTouches();
     AutoreleasePool::getInstance().clear();
 }
 

@@ -13,17 +13,7 @@ class GLView;
 class Scene;
 class Scheduler;
 
-// Runs the scenes and the frame. The host (or a test) calls mainLoop(dt) once per frame; one
-// frame does, in this order:
-//   1. functions queued from other threads (Scheduler::performFunctionInMainThread);
-//   2. queued touches and keys (EventDispatcher::queue*);
-//   3. actions, in the order they were started;
-//   4. per-frame updates by priority;
-//   5. interval timers in the order they fall due;
-//   6. the scene switch asked for by replaceScene / pushScene / popScene (or a transition's end);
-//   7. the autorelease pool drain.
-// Steps 3 to 5 are skipped while the director is paused; nothing at all runs while the animation
-// is stopped (the app in the background).
+// Runs the scenes and the frame. The host (or a test) calls mainLoop(dt) once per frame.
 class Director {
 public:
     static Director* getInstance();
@@ -66,6 +56,26 @@ public:
     void end() { _purgeRequested = true; }
     bool isEnded() const { return _ended; }
 
+    // One frame, in this order:
+    //   1. functions queued from other threads (Scheduler::performFunctionInMainThread), in
+    //      queue order;
+    //   2. touches and keys queued from other threads (EventDispatcher::queue*), in queue order;
+    //   --- the frame's clock starts here ---
+    //   3. actions, in the order they were started;
+    //   4. per-frame updates: negative priorities first, then 0, then positive; ties in
+    //      registration order;
+    //   5. interval timers in the order they fall due inside the frame; equal times in
+    //      scheduling order;
+    //   6. the scene switch asked for during the frame (replace, push, pop, a transition's end);
+    //   7. touches whose owner can no longer take them (hidden, paused, out of the scene) are
+    //      cancelled for it;
+    //   8. the autorelease pool drain (removed nodes nothing else holds go here).
+    // Counting: what steps 3 to 8 start or restart (an action, a timer, a per-frame update, a
+    // layout timeline, a skeleton animation) is first advanced in the next frame. Steps 1 and 2
+    // come before the clock, like input a test injects between two frames: what they start is
+    // first advanced in this frame. Either way a 1 s thing ends 60 frames after the frame that
+    // started it. Steps 3 to 5 are skipped while the director is paused; nothing at all runs
+    // while the animation is stopped (the app in the background).
     void mainLoop(float dt);
     unsigned int getTotalFrames() const { return _totalFrames; }
     float getDeltaTime() const { return _deltaTime; }

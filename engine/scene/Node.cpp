@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -24,17 +25,28 @@ void forEachChildSafely(const Node* parent, const std::vector<Node*>& children, 
     if (children.empty()) {
         return;
     }
-    std::vector<Node*> snapshot(children);
-    for (Node* child : snapshot) {
-        child->retain();
+    // Most nodes have a few children: their copy stays on the stack.
+    constexpr std::size_t kOnStack = 8;
+    Node* onStack[kOnStack];
+    std::vector<Node*> onHeap;
+    Node** snapshot = onStack;
+    const std::size_t count = children.size();
+    if (count > kOnStack) {
+        onHeap.assign(children.begin(), children.end());
+        snapshot = onHeap.data();
+    } else {
+        std::copy(children.begin(), children.end(), onStack);
     }
-    for (Node* child : snapshot) {
-        if (child->getParent() == parent) {
-            function(child);
+    for (std::size_t i = 0; i < count; ++i) {
+        snapshot[i]->retain();
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (snapshot[i]->getParent() == parent) {
+            function(snapshot[i]);
         }
     }
-    for (Node* child : snapshot) {
-        child->release();
+    for (std::size_t i = 0; i < count; ++i) {
+        snapshot[i]->release();
     }
 }
 
@@ -48,6 +60,21 @@ void leaveParent(Node* child, bool parentRunning, bool cleanup)
     }
     if (cleanup) {
         child->cleanup();
+    }
+}
+
+// A node removed with cleanup that nothing but the frame's drain holds any more is gone in all but
+// memory: the observers it and its descendants registered must not run until the drain, since they
+// reach into children whose actions were just stopped. A node something else still holds (a
+// widget kept by the layout it serves) keeps listening.
+void forgetObserversOfDroppedTree(Node* node, unsigned int owners)
+{
+    if (node->getReferenceCount() - node->getPendingReleaseCount() != owners) {
+        return;
+    }
+    NotificationCenter::getInstance()->removeAllObservers(node);
+    for (Node* child : node->getChildren()) {
+        forgetObserversOfDroppedTree(child, 1);
     }
 }
 
@@ -377,20 +404,20 @@ void Node::setLocalZOrder(int z)
 
 void Node::indexChildName(Node* child)
 {
-    if (!child->_name.empty()) {
-        _childrenByName.emplace(child->_name, child);
+    if (_childrenByName != nullptr && !child->_name.empty()) {
+        _childrenByName->emplace(child->_name, child);
     }
 }
 
 void Node::unindexChildName(Node* child, const std::string& name)
 {
-    if (name.empty()) {
+    if (_childrenByName == nullptr || name.empty()) {
         return;
     }
-    auto range = _childrenByName.equal_range(name);
+    auto range = _childrenByName->equal_range(name);
     for (auto it = range.first; it != range.second; ++it) {
         if (it->second == child) {
-            _childrenByName.erase(it);
+            _childrenByName->erase(it);
             return;
         }
     }
@@ -431,7 +458,7 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
     child->_orderOfArrival = nextOrderOfArrival();
     if (setTag) {
         child->_tag = tag;
-    } else {
+    } else if (&name != &child->_name) {
         child->_name = name;
     }
     child->_parent = this;
@@ -458,14 +485,35 @@ Node* Node::getChildByName(const std::string& name) const
     if (name.empty()) {
         return nullptr;
     }
-    auto range = _childrenByName.equal_range(name);
+    // The first in child order: the lowest local z, then the earliest arrival.
     Node* best = nullptr;
-    for (auto it = range.first; it != range.second; ++it) {
-        Node* candidate = it->second;
+    auto consider = [&best](Node* candidate) {
         if (best == nullptr || candidate->_localZOrder < best->_localZOrder ||
             (candidate->_localZOrder == best->_localZOrder && candidate->_orderOfArrival < best->_orderOfArrival)) {
             best = candidate;
         }
+    };
+    // Most nodes have a few children: a look at each costs less than keeping an index. A big
+    // one (a field of cells, a list) gets its index on the first look-up and keeps it.
+    if (_childrenByName == nullptr && _children.size() <= kChildrenWithoutNameIndex) {
+        for (Node* child : _children) {
+            if (child->_name == name) {
+                consider(child);
+            }
+        }
+        return best;
+    }
+    if (_childrenByName == nullptr) {
+        _childrenByName = std::make_unique<std::unordered_multimap<std::string, Node*>>();
+        for (Node* child : _children) {
+            if (!child->_name.empty()) {
+                _childrenByName->emplace(child->_name, child);
+            }
+        }
+    }
+    auto range = _childrenByName->equal_range(name);
+    for (auto it = range.first; it != range.second; ++it) {
+        consider(it->second);
     }
     return best;
 }
@@ -560,9 +608,14 @@ void Node::detachChild(Node* child, bool cleanup)
         }
         unindexChildName(child, child->_name);
         child->_parent = nullptr;
-        child->release();
+        // The parent's reference goes with the frame's drain: whatever removed the child (its own
+        // closure, a child's, a touch handler) may go on using it until the frame ends.
+        child->autorelease();
     }
     child->release();
+    if (cleanup && child->getParent() == nullptr && NotificationCenter::getInstance()->hasObservers()) {
+        forgetObserversOfDroppedTree(child, 0);
+    }
 }
 
 void Node::removeChildByTag(int tag, bool cleanup)
@@ -583,14 +636,14 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
 {
     std::vector<Node*> children;
     children.swap(_children);
-    _childrenByName.clear();
+    _childrenByName.reset();
     _childrenOrderDirty = false;
     for (Node* child : children) {
         leaveParent(child, _running, cleanup);
         child->_parent = nullptr;
     }
     for (Node* child : children) {
-        child->release();
+        child->autorelease();
     }
 }
 
@@ -631,8 +684,12 @@ void Node::onExit()
 
 void Node::cleanup()
 {
-    stopAllActions();
-    unscheduleAllCallbacks();
+    if (_maybeRunsActions) {
+        stopAllActions();
+    }
+    if (_maybeScheduled) {
+        unscheduleAllCallbacks();
+    }
     forEachChildSafely(this, _children, [](Node* child) { child->cleanup(); });
 }
 
@@ -724,18 +781,43 @@ void Node::unscheduleAllCallbacks()
     _scheduler->unscheduleAllForTarget(this);
 }
 
+bool Node::releaseIfUnreachable()
+{
+    if (_running) {
+        return false;
+    }
+    const unsigned int held = (_actionManager->getNumberOfRunningActionsInTarget(this) > 0 ? 1u : 0u) +
+                              (_scheduler->holdsTarget(this) ? 1u : 0u);
+    if (held == 0 || getReferenceCount() > held) {
+        return false;
+    }
+    stopAllActions();
+    unscheduleAllCallbacks();
+    return true;
+}
+
+// Most nodes never run an action or a schedule: they skip the managers' look-ups as they enter
+// and leave the scene.
 void Node::pause()
 {
     _paused = true;
-    _scheduler->pauseTarget(this);
-    _actionManager->pauseTarget(this);
+    if (_maybeScheduled) {
+        _scheduler->pauseTarget(this);
+    }
+    if (_maybeRunsActions) {
+        _actionManager->pauseTarget(this);
+    }
 }
 
 void Node::resume()
 {
     _paused = false;
-    _scheduler->resumeTarget(this);
-    _actionManager->resumeTarget(this);
+    if (_maybeScheduled) {
+        _scheduler->resumeTarget(this);
+    }
+    if (_maybeRunsActions) {
+        _actionManager->resumeTarget(this);
+    }
 }
 
 } // namespace engine

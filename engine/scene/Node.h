@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -37,9 +38,12 @@ class Scheduler;
 // children ordered by local z then arrival, and the hooks for actions, schedules and touches.
 //
 // Lifetime: a parent retains its children; running actions and schedules retain their node.
-// Actions and schedules of a node outside the running scene are held paused: onEnter resumes
-// them, onExit pauses them again. Removing a node with cleanup stops its actions and schedules
-// (recursively), so no closure aimed at it runs afterwards.
+// A removed child keeps the parent's reference until the frame's drain, so a closure or handler
+// that removes its own node (or its popup) may go on using it for the rest of the call. Actions
+// and schedules of a node outside the running scene are held paused: onEnter resumes them,
+// onExit pauses them again; once nothing else holds such a node they are dropped and the node is
+// freed. Removing a node with cleanup stops its actions and schedules (recursively), so no
+// closure aimed at it runs afterwards.
 class Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
@@ -139,7 +143,8 @@ public:
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
-    // The first direct child of that name in child order, or null. Constant time on average.
+    // The first direct child of that name in child order, or null. Constant time on average for
+    // a node with many children.
     // Virtual for containers whose children live in an inner node (a scroll view).
     virtual Node* getChildByName(const std::string& name) const;
     template <typename T>
@@ -229,6 +234,15 @@ public:
     virtual void resume();
     bool isPaused() const { return _paused; }
 
+    // For the action manager and the scheduler, which hold their targets: a node outside the
+    // running scene that nothing but its own actions and schedules holds can never be added
+    // again, so they go, and the node with them at the frame's drain. True when that happened.
+    bool releaseIfUnreachable();
+
+    // False while the node's own rules turn touches away (a widget under a paused parent): its
+    // touch listeners then get nothing, and the touches they hold are cancelled.
+    virtual bool acceptsTouches() const { return true; }
+
     Scheduler* getScheduler() const { return _scheduler; }
     ActionManager* getActionManager() const { return _actionManager; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
@@ -290,16 +304,25 @@ private:
     Node* _parent = nullptr;
     mutable std::vector<Node*> _children;
     mutable bool _childrenOrderDirty = false;
-    std::unordered_multimap<std::string, Node*> _childrenByName;
+    // Built on the first name look-up among more than this many children, then kept up.
+    static constexpr std::size_t kChildrenWithoutNameIndex = 8;
+    mutable std::unique_ptr<std::unordered_multimap<std::string, Node*>> _childrenByName;
 
     bool _running = false;
     bool _paused = true;
     bool _transitionFinished = false;
     bool _hasEventListeners = false;
+    // Set by the action manager and the scheduler once the node runs an action or is scheduled
+    // (and kept after they end).
+    bool _maybeRunsActions = false;
+    bool _maybeScheduled = false;
 
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
+
+    friend class ActionManager;
+    friend class Scheduler;
 
 };
 

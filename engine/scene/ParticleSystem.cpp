@@ -1,9 +1,12 @@
 #include "engine/scene/ParticleSystem.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/base/Timing.h"
+#include "engine/platform/FileCache.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -20,7 +23,40 @@ float number(const ValueMap& map, const char* key, float fallback)
     return std::isfinite(value) ? value : fallback;
 }
 
+// Property lists, read once (a missing one too): a cached layout's particles build without a
+// look at the disk.
+FileCache<ValueMap>& fileCache()
+{
+    static FileCache<ValueMap> cache;
+    return cache;
+}
+
+std::shared_ptr<const ValueMap> dictionaryOfFile(const std::string& plistFile)
+{
+    if (auto cached = fileCache().find(plistFile)) {
+        return cached;
+    }
+    FileUtils* files = FileUtils::getInstance();
+    auto dictionary = std::make_shared<ValueMap>();
+    if (!plistFile.empty() && files->isFileExist(plistFile)) {
+        *dictionary = files->getValueMapFromFile(plistFile);
+    }
+    fileCache().keep(plistFile, dictionary);
+    return dictionary;
+}
+
 } // namespace
+
+const ValueMap& ParticleSystem::getProperties() const
+{
+    static const ValueMap none;
+    return _properties != nullptr ? *_properties : none;
+}
+
+void ParticleSystem::purgeFileCache()
+{
+    fileCache().clear();
+}
 
 bool ParticleSystem::initWithTotalParticles(int count)
 {
@@ -32,7 +68,13 @@ bool ParticleSystem::initWithTotalParticles(int count)
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dictionary)
 {
-    _properties = dictionary;
+    return initWithProperties(std::make_shared<const ValueMap>(dictionary));
+}
+
+bool ParticleSystem::initWithProperties(std::shared_ptr<const ValueMap> properties)
+{
+    _properties = std::move(properties);
+    const ValueMap& dictionary = *_properties;
     initWithTotalParticles(static_cast<int>(number(dictionary, "maxParticles", 0.0f)));
     _duration = number(dictionary, "duration", DURATION_INFINITY);
     if (_duration < 0.0f) {
@@ -59,18 +101,14 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dictionary)
 bool ParticleSystem::initWithFile(const std::string& plistFile)
 {
     _file = plistFile;
-    FileUtils* files = FileUtils::getInstance();
-    ValueMap dictionary;
-    if (!plistFile.empty() && files->isFileExist(plistFile)) {
-        dictionary = files->getValueMapFromFile(plistFile);
-    }
-    if (dictionary.empty()) {
+    std::shared_ptr<const ValueMap> dictionary = dictionaryOfFile(plistFile);
+    if (dictionary->empty()) {
         log("particles: cannot read \"%s\"; the system finishes at once", plistFile.c_str());
         initWithTotalParticles(0);
         _duration = 0.0f;
         return true;
     }
-    return initWithDictionary(dictionary);
+    return initWithProperties(std::move(dictionary));
 }
 
 bool ParticleSystem::isRunningParticles() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Value.h"
@@ -51,20 +52,26 @@ public:
     void resetSystem();
 
     // Every key of the property list, as read (for keys the system has no field for).
-    const ValueMap& getProperties() const { return _properties; }
+    const ValueMap& getProperties() const;
     const std::string& getFile() const { return _file; }
 
     void update(float dt) override;
+
+    // Property lists are read once per file name (a missing one too) and kept until this, or
+    // until the search paths change.
+    static void purgeFileCache();
 
 protected:
     ParticleSystem() = default;
     bool initWithFile(const std::string& plistFile);
     bool initWithDictionary(const ValueMap& dictionary);
+    // Shared: the systems of one file hold one copy of its keys.
+    bool initWithProperties(std::shared_ptr<const ValueMap> properties);
     bool initWithTotalParticles(int count);
 
 private:
     std::string _file;
-    ValueMap _properties;
+    std::shared_ptr<const ValueMap> _properties;
     float _duration = DURATION_INFINITY;
     int _totalParticles = 0;
     PositionType _positionType = PositionType::FREE;

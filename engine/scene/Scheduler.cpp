@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Timing.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -14,7 +15,10 @@ namespace {
 // as simultaneous and keep their scheduling order.
 long long dueTick(double time)
 {
-    return std::llround(time / kTimeEpsilon);
+    // Rounded to the nearest tick without a call into the maths library: this runs for every
+    // call of every timer.
+    const double ticks = time / kTimeEpsilon;
+    return static_cast<long long>(ticks < 0.0 ? ticks - 0.5 : ticks + 0.5);
 }
 
 } // namespace
@@ -22,6 +26,14 @@ long long dueTick(double time)
 Scheduler::~Scheduler()
 {
     unscheduleAll();
+}
+
+void Scheduler::releaseIfUnreachable(const TargetRecord* record)
+{
+    // Two references at most: the scheduler's and the action manager's.
+    if (record->node != nullptr && record->target->getReferenceCount() <= 2) {
+        record->node->releaseIfUnreachable();
+    }
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry)
@@ -38,7 +50,11 @@ Scheduler::TargetRecord& Scheduler::recordFor(Ref* target, bool paused)
     if (found == _records.end()) {
         found = _records.emplace(target, TargetRecord{}).first;
         found->second.target = target;
+        found->second.node = dynamic_cast<Node*>(target);
         found->second.paused = paused;
+        if (found->second.node != nullptr) {
+            found->second.node->_maybeScheduled = true;
+        }
         target->retain();
     }
     return found->second;
@@ -144,6 +160,7 @@ void Scheduler::schedule(const Callback& callback, Ref* target, float interval, 
     timer->untilNext = timer->useDelay ? timer->delay : timer->interval;
     timer->sequence = ++_sequence;
     timer->frameAdded = _frame;
+    timer->paused = record.paused;
     record.timers.push_back(timer.get());
     _timers.push_back(std::move(timer));
 }
@@ -202,20 +219,26 @@ void Scheduler::unscheduleAll()
     }
 }
 
-void Scheduler::pauseTarget(Ref* target)
+void Scheduler::setPaused(Ref* target, bool paused)
 {
     auto found = _records.find(target);
-    if (found != _records.end()) {
-        found->second.paused = true;
+    if (found == _records.end()) {
+        return;
     }
+    found->second.paused = paused;
+    for (Timer* timer : found->second.timers) {
+        timer->paused = paused;
+    }
+}
+
+void Scheduler::pauseTarget(Ref* target)
+{
+    setPaused(target, true);
 }
 
 void Scheduler::resumeTarget(Ref* target)
 {
-    auto found = _records.find(target);
-    if (found != _records.end()) {
-        found->second.paused = false;
-    }
+    setPaused(target, false);
 }
 
 bool Scheduler::isTargetPaused(const Ref* target) const
@@ -277,7 +300,11 @@ void Scheduler::runUpdates(float dt)
     const std::size_t count = _updates.size();
     for (std::size_t i = 0; i < count; ++i) {
         UpdateEntry* entry = _updates[i].get();
-        if (entry->dead || entry->owner->paused || entry->frameAdded == _frame) {
+        if (entry->dead || entry->frameAdded == _frame) {
+            continue;
+        }
+        if (entry->owner->paused) {
+            releaseIfUnreachable(entry->owner);
             continue;
         }
         // The entry (and its callback) outlives an unschedule from inside the call: dead
@@ -296,41 +323,175 @@ void Scheduler::runUpdates(float dt)
     _pendingUpdates.clear();
 }
 
+// Due order: by time on the microsecond grid, then by scheduling order.
+bool Scheduler::DueCall::before(const DueCall& other) const
+{
+    return tick != other.tick ? tick < other.tick : timer->sequence < other.timer->sequence;
+}
+
+namespace {
+
+// A planned call is one 64-bit key: its tick counted from the frame's earliest call above, the
+// index of its timer among the frame's due timers (which stand in scheduling order) below. So
+// keys in ascending order are calls in due order, equal times in scheduling order.
+constexpr int kIndexBits = 24;
+constexpr std::uint64_t kIndexMask = (std::uint64_t{1} << kIndexBits) - 1;
+constexpr long long kMaxTickOffset = (1LL << (64 - kIndexBits)) - 1;
+
+std::vector<std::uint32_t>& bucketCounts()
+{
+    static std::vector<std::uint32_t> counts;
+    return counts;
+}
+
+// Sorts planned keys listed timer by timer: a stable radix sort on the tick part alone (equal
+// ticks keep the scheduling order they were listed in), so a frame costs its calls, not calls
+// times their logarithm.
+void sortPlanned(std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& scratch, unsigned long long span)
+{
+    if (keys.size() < 64) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    // Digits of about twice as many buckets as keys, at most 16 bits: most frames need one pass.
+    int spanBits = 1;
+    while (spanBits < 63 - kIndexBits && (span >> spanBits) != 0) {
+        ++spanBits;
+    }
+    int widest = 1;
+    while (widest < 16 && (std::size_t{1} << widest) < 2 * keys.size()) {
+        ++widest;
+    }
+    const int passes = (spanBits + widest - 1) / widest;
+    const int digitBits = (spanBits + passes - 1) / passes;
+    const std::size_t buckets = std::size_t{1} << digitBits;
+    scratch.resize(keys.size());
+    std::vector<std::uint32_t>& counts = bucketCounts();
+    for (int pass = 0; pass < passes; ++pass) {
+        counts.assign(buckets, 0u);
+        const int bit = kIndexBits + pass * digitBits;
+        for (std::uint64_t key : keys) {
+            ++counts[(key >> bit) & (buckets - 1)];
+        }
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : counts) {
+            std::uint32_t next = start + count;
+            count = start;
+            start = next;
+        }
+        for (std::uint64_t key : keys) {
+            scratch[counts[(key >> bit) & (buckets - 1)]++] = key;
+        }
+        keys.swap(scratch);
+    }
+}
+
+} // namespace
+
+// Lists every call the timer has left in this frame: one at its due time, then one an interval
+// later while that stays inside the frame, up to the per-frame cap and its repeat count. The
+// times are summed exactly as the calls will sum them, so a planned call's time is always the
+// timer's own next due time when its turn comes.
+void Scheduler::planCalls(Timer* timer, std::uint64_t index, double window, long long firstTick)
+{
+    timer->plannedInterval = timer->interval;
+    timer->framePlan = timer->planVersion;
+    const bool once = timer->interval <= kTimeEpsilon;
+    long long calls = once ? 1 : kMaxFiresPerFrame;
+    if (timer->repeat != REPEAT_FOREVER) {
+        calls = std::min<long long>(calls, static_cast<long long>(timer->repeat) + 1 - timer->timesExecuted);
+    }
+    double time = timer->untilNext;
+    for (long long i = 0; i < calls && time <= window + kTimeEpsilon; ++i) {
+        const long long offset = std::min(dueTick(time) - firstTick, kMaxTickOffset);
+        _planned.push_back((static_cast<std::uint64_t>(offset) << kIndexBits) | index);
+        time += timer->interval;
+    }
+}
+
+void Scheduler::followCall(Timer* timer, double window, bool planned)
+{
+    if (timer->interval <= kTimeEpsilon) {
+        timer->untilNext = window;  // once a frame: the start of the next one
+        return;
+    }
+    if (timer->untilNext > window + kTimeEpsilon) {
+        return;
+    }
+    if (timer->firesThisFrame >= kMaxFiresPerFrame) {
+        // The rest of a backlog is dropped: a stall does not replay hundreds of ticks.
+        timer->untilNext = window;
+        return;
+    }
+    if (!planned) {
+        _replanned.push_back(DueCall{timer->untilNext, dueTick(timer->untilNext), timer, timer->planVersion});
+        std::push_heap(_replanned.begin(), _replanned.end(), [](const DueCall& a, const DueCall& b) { return b.before(a); });
+    }
+}
+
 void Scheduler::runTimers(float dt)
 {
     const double window = dt;
-    auto later = [](const DueCall& a, const DueCall& b) {
-        long long ta = dueTick(a.time);
-        long long tb = dueTick(b.time);
-        return ta != tb ? ta > tb : a.sequence > b.sequence;
-    };
-    // Timers due within this frame go into a heap by due time; a repeating one goes back in for
-    // its next call while that still falls inside the frame.
-    std::vector<DueCall>& due = _due;
-    due.clear();
+    auto later = [](const DueCall& a, const DueCall& b) { return b.before(a); };
+    _planned.clear();
+    _replanned.clear();
+    _dueTimers.clear();
+    long long firstTick = 0;
     const std::size_t count = _timers.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer* timer = _timers[i].get();
-        if (timer->dead || timer->owner->paused || timer->frameAdded == _frame) {
+        if (timer->dead || timer->frameAdded == _frame) {
             continue;
         }
-        timer->frameAdvanced = _frame;
+        if (timer->paused) {
+            releaseIfUnreachable(timer->owner);
+            continue;
+        }
+        timer->firesThisFrame = 0;
         if (timer->untilNext <= window + kTimeEpsilon) {
-            due.push_back(DueCall{timer->untilNext, timer->sequence, timer});
+            const long long tick = dueTick(timer->untilNext);
+            firstTick = _dueTimers.empty() ? tick : std::min(firstTick, tick);
+            _dueTimers.push_back(timer);
+        } else {
+            // Not due: nothing in this frame touches its time again.
+            timer->untilNext -= window;
         }
     }
-    std::make_heap(due.begin(), due.end(), later);
+    if (_dueTimers.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < _dueTimers.size() && i <= kIndexMask; ++i) {
+        planCalls(_dueTimers[i], i, window, firstTick);
+    }
+    const long long lastTick = std::min(dueTick(window + kTimeEpsilon) - firstTick, kMaxTickOffset);
+    sortPlanned(_planned, _sortScratch, static_cast<unsigned long long>(std::max(0LL, lastTick)));
 
-    // Calls of one timer in this frame, counted against the cap. Timers are few per frame, so a
-    // linear table is cheaper than a map.
-    std::vector<std::pair<Timer*, int>> firesThisFrame;
-    while (!due.empty()) {
-        std::pop_heap(due.begin(), due.end(), later);
-        DueCall call = due.back();
-        due.pop_back();
+    std::size_t next = 0;
+    while (next < _planned.size() || !_replanned.empty()) {
+        DueCall call;
+        bool planned = true;
+        if (next < _planned.size()) {
+            const std::uint64_t key = _planned[next];
+            Timer* timer = _dueTimers[key & kIndexMask];
+            call = DueCall{timer->untilNext, firstTick + static_cast<long long>(key >> kIndexBits), timer,
+                           timer->framePlan};
+        }
+        if (!_replanned.empty() && (next == _planned.size() || _replanned.front().before(call))) {
+            std::pop_heap(_replanned.begin(), _replanned.end(), later);
+            call = _replanned.back();
+            _replanned.pop_back();
+            planned = false;
+        } else {
+            ++next;
+        }
         Timer* timer = call.timer;
-        if (timer->dead || timer->owner->paused) {
-            // Paused by an earlier call of this frame: the call stays due for when it resumes.
+        if (timer->dead || call.planVersion != timer->planVersion) {
+            continue;
+        }
+        if (timer->paused) {
+            // Paused by an earlier call of this frame: the call stays due for when it resumes,
+            // and nothing more of the timer runs in this frame.
+            ++timer->planVersion;
             continue;
         }
         float argument = timer->useDelay ? static_cast<float>(timer->delay)
@@ -338,7 +499,14 @@ void Scheduler::runTimers(float dt)
                                                  : dt;
         timer->useDelay = false;
         ++timer->timesExecuted;
+        ++timer->firesThisFrame;
         timer->untilNext = call.time + timer->interval;
+        if (planned && timer->interval != timer->plannedInterval) {
+            // A callback changed the interval since the plan was made: the rest of the plan goes,
+            // and the timer's calls follow one another through the heap.
+            ++timer->planVersion;
+            planned = false;
+        }
         timer->callback(argument);
         if (timer->dead) {
             continue;
@@ -347,30 +515,11 @@ void Scheduler::runTimers(float dt)
             killTimer(timer);
             continue;
         }
-        if (timer->interval <= kTimeEpsilon) {
-            timer->untilNext = window;  // once a frame: the start of the next one
-            continue;
-        }
-        if (timer->untilNext <= window + kTimeEpsilon) {
-            auto counter = std::find_if(firesThisFrame.begin(), firesThisFrame.end(),
-                                        [timer](const auto& entry) { return entry.first == timer; });
-            if (counter == firesThisFrame.end()) {
-                firesThisFrame.emplace_back(timer, 1);
-                counter = firesThisFrame.end() - 1;
-            }
-            if (counter->second < kMaxFiresPerFrame) {
-                ++counter->second;
-                due.push_back(DueCall{timer->untilNext, timer->sequence, timer});
-                std::push_heap(due.begin(), due.end(), later);
-            } else {
-                timer->untilNext = window;
-            }
-        }
+        followCall(timer, window, planned);
     }
 
-    for (std::size_t i = 0; i < count; ++i) {
-        Timer* timer = _timers[i].get();
-        if (!timer->dead && timer->frameAdvanced == _frame && timer->frameAdded != _frame) {
+    for (Timer* timer : _dueTimers) {
+        if (!timer->dead) {
             timer->untilNext -= window;
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Timing.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -86,6 +87,11 @@ std::unordered_map<std::string, std::shared_ptr<const SkeletonData>>& dataCache(
 {
     static std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> cache;
     return cache;
+}
+
+unsigned int currentFrameNumber()
+{
+    return Director::getInstance()->getTotalFrames();
 }
 
 } // namespace
@@ -204,6 +210,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
     Track& t = track(trackIndex);
     emptyTrack(t);
     entry->startsAt = t.now();
+    holdIfStartedBeforeAdvance(t);
     t.current = entry;
     startEntry(entry.get());
     release();
@@ -221,6 +228,7 @@ TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const std::string& n
     TrackEntry* last = !t.queue.empty() ? t.queue.back().get() : t.current.get();
     if (last == nullptr) {
         entry->startsAt = t.now() + std::max(0.0f, delay);
+        holdIfStartedBeforeAdvance(t);
         if (delay <= 0.0f) {
             retain();
             t.current = entry;
@@ -400,6 +408,28 @@ void SkeletonAnimation::fireCompletions(Track& t, TrackEntry* entry, double unti
     }
 }
 
+void SkeletonAnimation::holdIfStartedBeforeAdvance(Track& t)
+{
+    // Inside the track's own events the new entry starts at the event's time and takes the rest
+    // of the frame. Anywhere else an entry started before the track moved this frame would get
+    // this frame's time too, a frame ahead of an action started in the same call.
+    const unsigned int frame = currentFrameNumber();
+    if (!t.firing && t.advancedFrame != frame) {
+        t.heldFrame = frame;
+    }
+}
+
+void SkeletonAnimation::holdTrack(Track& t, double dt)
+{
+    if (t.current != nullptr) {
+        t.current->startsAt += dt;
+    }
+    for (auto& queued : t.queue) {
+        queued->startsAt += dt;
+    }
+    t.time += dt;
+}
+
 void SkeletonAnimation::advanceTrack(Track& t, double dt)
 {
     const double until = t.time + dt;
@@ -450,13 +480,18 @@ void SkeletonAnimation::update(float dt)
     }
     retain();
     const double step = static_cast<double>(dt) * _timeScale;
+    const unsigned int frame = currentFrameNumber();
     for (auto& entry : _tracks) {
         Track& t = entry.second;
+        t.advancedFrame = frame;
         if (t.current == nullptr && t.queue.empty()) {
             t.time += step;
-            continue;
+        } else if (t.heldFrame == frame) {
+            // Everything on the track was set up during this frame: it starts with the next one.
+            holdTrack(t, step);
+        } else {
+            advanceTrack(t, step);
         }
-        advanceTrack(t, step);
     }
     release();
 }

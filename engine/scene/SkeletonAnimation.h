@@ -83,7 +83,9 @@ private:
 // before it; with a delay of 0 or less when the entry before it ends (its duration, one round
 // for a looping one). On an empty track addAnimation starts the entry after `delay` seconds.
 // Seconds are the skeleton's time: the frame time times the skeleton's time scale (0 freezes
-// everything) times the entry's.
+// everything) times the entry's. Like an action, an entry set up during a frame first plays in the
+// next one, wherever the call came from; only a listener of the track itself starts the next
+// entry at its event's time, with the rest of that frame.
 //
 // Listeners, skeleton-wide then the entry's own: start when an entry starts (inside
 // setAnimation for an entry that starts at once), complete each time an entry reaches the end of
@@ -172,6 +174,10 @@ private:
         // whatever a listener sets or queues.
         bool firing = false;
         double eventTime = 0.0;
+        // The director's frame in which the track last moved, and the one in which something
+        // was set on it before it moved (that frame's update holds it).
+        unsigned int advancedFrame = 0;
+        unsigned int heldFrame = 0;
         double now() const { return firing ? eventTime : time; }
     };
 
@@ -180,6 +186,8 @@ private:
     Track& track(int index);
     // Ends what the track plays and drops what it has queued.
     void emptyTrack(Track& track);
+    void holdIfStartedBeforeAdvance(Track& track);
+    void holdTrack(Track& track, double dt);
     void advanceTrack(Track& track, double dt);
     void startEntry(TrackEntry* entry);
     void endEntry(const std::shared_ptr<TrackEntry>& entry, bool interrupted);

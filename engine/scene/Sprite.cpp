@@ -12,12 +12,7 @@ namespace {
 
 SpriteFrame* frameOrPlaceholder(const std::string& frameName)
 {
-    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
-    if (frame == nullptr) {
-        Texture2D* placeholder = TextureCache::getInstance()->getPlaceholder(frameName);
-        frame = SpriteFrame::createWithTexture(placeholder, Rect(Vec2::ZERO, placeholder->getContentSize()));
-    }
-    return frame;
+    return SpriteFrameCache::getInstance()->getSpriteFrameOrPlaceholder(frameName);
 }
 
 } // namespace

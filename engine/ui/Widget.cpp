@@ -132,6 +132,16 @@ bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const
     return true;
 }
 
+bool Widget::acceptsTouches() const
+{
+    for (const Node* parent = getParent(); parent != nullptr; parent = parent->getParent()) {
+        if (parent->isPaused()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 Widget* Widget::getWidgetParent() const
 {
     for (Node* parent = getParent(); parent != nullptr; parent = parent->getParent()) {

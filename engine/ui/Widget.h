@@ -23,7 +23,8 @@ enum class TextureResType { LOCAL = 0, PLIST = 1 };
 // Touch rules. A touch-enabled widget owns a one-by-one touch listener at scene-graph priority
 // (front-most first). It claims a touch that begins inside it when it is enabled, visible with
 // all its ancestors, inside every clipping panel above it, and not under a parent that is
-// paused; with swallowing on (the default) nothing behind it sees that touch. Everything else
+// paused; with swallowing on (the default) nothing behind it sees that touch. A press whose
+// widget is hidden, paused, put under a paused parent or taken out of the scene ends CANCELED. Everything else
 // lets the touch through: a disabled full-screen widget is transparent to touches.
 // A claimed touch is reported to the touch-event callback as BEGAN, MOVED (every move), then
 // ENDED when it is released inside the widget, or CANCELED when it is released outside (a press
@@ -59,6 +60,10 @@ public:
 
     void addTouchEventListener(const ccWidgetTouchCallback& callback) { _touchEventCallback = callback; }
     void addClickEventListener(const ccWidgetClickCallback& callback) { _clickEventCallback = callback; }
+
+    // False under a paused parent: such a widget takes no touch, and a press in progress is
+    // cancelled.
+    bool acceptsTouches() const override;
 
     // Content rectangle in the widget's own coordinates, edges included.
     virtual bool hitTest(const Vec2& worldPoint) const;

@@ -41,6 +41,11 @@ public:
     engine::Node* cellLayer = nullptr;
     // Added to the cell layer at z-order -100: its children draw below the cells.
     engine::Node* underLayer = nullptr;
+    // The level-won screen, once. The screen comes with the level flow; until it does, the
+    // request is only recorded in winScreenShown.
+    void showWinScreen();
+    bool winScreenShown = false;
+
     // The scale of every cell node.
     float bubbleScale = 1.0f;
     // The colours a shot can use best right now, best first; the shot search fills it.

@@ -43,6 +43,15 @@
 #include "level_data/LevelData.h"
 #include "level_flow/LayerLevelStart.h"
 #include "merge/NodeMergeEventIcon.h"
+#include "store/FlowerSaleIcon.h"
+#include "store/LayerFreeCoins.h"
+#include "store/LayerFreeCoinsReward.h"
+#include "store/NodeFreeCoinsIcon.h"
+#include "store/NodeMagicalSaleIcon.h"
+#include "store/NodeSalesIcon.h"
+#include "store/NodeWonderDealsIcon.h"
+#include "store/PiggyBankIcon.h"
+#include "store/TreasureWheelIcon.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemDoubleCoins.h"
 #include "stores/ItemLevelChest.h"
@@ -115,18 +124,13 @@ void SceneHome::attachWidget(engine::Node* layoutNode, SceneHome* home)
     }
 }
 
-namespace {
-
-// The icons that bind to their node with bindRootNode.
-template <typename Icon>
-void bindIcon(engine::Node* layoutNode, SceneHome* home)
+template <typename Widget>
+void SceneHome::bindWidget(engine::Node* layoutNode, SceneHome* home)
 {
-    if (Icon* icon = Icon::create()) {
-        icon->bindRootNode(layoutNode, home);
+    if (Widget* widget = Widget::create()) {
+        widget->bindRootNode(layoutNode, home);
     }
 }
-
-} // namespace
 
 void SceneHome::attachStarChest(engine::Node* layoutNode, SceneHome* home)
 {
@@ -149,7 +153,7 @@ const std::vector<SceneHome::WidgetSlot>& SceneHome::widgetsBeforeBackground()
         {121, Group::Top, &attachWidget<ItemStars>},
         {122, Group::Left, &attachWidget<ItemVillaView>},
         {123, Group::Left, &attachWidget<TournamentIcon>},
-        {124, Group::Left, &hideUntilBuilt}, // TreasureWheelIcon, with the treasure wheel sale
+        {124, Group::Left, &attachWidget<TreasureWheelIcon>},
         {125, Group::Left, &attachWidget<MonkeyRunIcon>},
         {126, Group::Left, &attachWidget<MagicPairIcon>},
         {127, Group::Left, &attachWidget<LayerShellIcon>},
@@ -158,14 +162,14 @@ const std::vector<SceneHome::WidgetSlot>& SceneHome::widgetsBeforeBackground()
         {130, Group::Left, &attachWidget<LayerDreamIcon>},
         {131, Group::Left, &attachWidget<NodeWishWheelIcon>},
         {132, Group::Left, &attachWidget<NodeTreasureExpressIcon>},
-        {133, Group::Left, &hideUntilBuilt}, // NodeMagicalSaleIcon, with the magical sale
-        {134, Group::Left, &hideUntilBuilt}, // FlowerSaleIcon, with the flower sale
-        {135, Group::Left, &bindIcon<NodeJigsawIcon>},
-        {136, Group::Left, &bindIcon<AsiaJourneyIcon>},
-        {137, Group::Left, &hideUntilBuilt}, // NodeWonderDealsIcon, with the deals ladder
+        {133, Group::Left, &attachWidget<NodeMagicalSaleIcon>},
+        {134, Group::Left, &attachWidget<FlowerSaleIcon>},
+        {135, Group::Left, &bindWidget<NodeJigsawIcon>},
+        {136, Group::Left, &bindWidget<AsiaJourneyIcon>},
+        {137, Group::Left, &bindWidget<NodeWonderDealsIcon>},
         {138, Group::Bottom, &attachWidget<NodeMergeEventIcon>},
         {139, Group::Top, &attachWidget<ItemLevelQuest>},
-        {140, Group::Bottom, &hideUntilBuilt}, // NodeFreeCoinsIcon, with the free coins
+        {140, Group::Bottom, &bindWidget<NodeFreeCoinsIcon>},
         {141, Group::Bottom, &attachWidget<NodeMonthlyPassIcon>},
     };
     return slots;
@@ -179,8 +183,8 @@ const std::vector<SceneHome::WidgetSlot>& SceneHome::widgetsAfterBackground()
         {145, Group::Right, &attachWidget<ItemLevelChest>},
         {146, Group::Right, &attachWidget<ItemDoubleCoins>},
         {147, Group::Right, &attachWidget<NodeFarmPassIcon>},
-        {148, Group::Right, &hideUntilBuilt}, // PiggyBankIcon, with the piggy bank
-        {149, Group::Right, &hideUntilBuilt}, // NodeSalesIcon, with the sale offers
+        {148, Group::Right, &attachWidget<PiggyBankIcon>},
+        {149, Group::Right, &bindWidget<NodeSalesIcon>},
     };
     return slots;
 }
@@ -540,8 +544,12 @@ void SceneHome::onVideoWatched(engine::Ref* /*object*/)
         break;
     }
     case kVideoFreeCoins:
-        // LayerFreeCoinsReward, and LayerFreeCoins::rollRewards on the open offer (entry 185),
-        // come with the free coins offer.
+        if (LayerFreeCoinsReward* reward = LayerFreeCoinsReward::create()) {
+            addChild(reward, 1, LayerFreeCoinsReward::kNodeName);
+        }
+        if (auto* offer = dynamic_cast<LayerFreeCoins*>(getChildByName(stringTableEntry(LayerFreeCoins::kNameEntry)))) {
+            offer->rollRewards(1.5f);
+        }
         break;
     default:
         break;

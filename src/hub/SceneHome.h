@@ -124,6 +124,9 @@ private:
     static const std::vector<WidgetSlot>& widgetsAfterBackground();
     template <typename Widget>
     static void attachWidget(engine::Node* layoutNode, SceneHome* home);
+    // The same for the widgets that bind with bindRootNode.
+    template <typename Widget>
+    static void bindWidget(engine::Node* layoutNode, SceneHome* home);
     static void attachStarChest(engine::Node* layoutNode, SceneHome* home);
     static void hideUntilBuilt(engine::Node* layoutNode, SceneHome* home);
 

@@ -29,6 +29,16 @@
 #include "hub/LayerSaleType4.h"
 #include "hub/LayerWatchVideoX2.h"
 #include "merge/LayerMergeEvent.h"
+#include "store/LayerFlowerSale.h"
+#include "store/LayerMagicalSale.h"
+#include "store/LayerOfferBundle64.h"
+#include "store/LayerOfferBundle65.h"
+#include "store/LayerPiggyBank.h"
+#include "store/LayerSaleType0.h"
+#include "store/LayerSaleType1.h"
+#include "store/LayerTreasureWheel.h"
+#include "store/LayerWonderDeals.h"
+#include "store/SalesOffer.h"
 #include "stores/ItemLevelQuest.h"
 
 namespace {
@@ -62,18 +72,18 @@ const LayerEntry kLayers[kLayerCount] = {
     {171, &makeLayer<LayerMonthlyPass>},
     {172, &makeLayer<LayerTournament>},
     {187, nullptr}, // the level-start popup, through OperandPlayLevelLayer
-    {173, nullptr}, // LayerPiggyBank, with the piggy bank
-    {174, nullptr}, // LayerSaleType0, with the sale offers
-    {175, nullptr}, // LayerSaleType1
-    {176, nullptr}, // LayerOfferBundle65
-    {177, nullptr}, // LayerOfferBundle64
+    {173, &makeLayer<LayerPiggyBank>},
+    {174, &makeLayer<LayerSaleType0>},
+    {175, &makeLayer<LayerSaleType1>},
+    {176, &makeLayer<LayerOfferBundle65>},
+    {177, &makeLayer<LayerOfferBundle64>},
     {178, &makeLayer<LayerSaleType4>},
-    {179, nullptr}, // LayerTreasureWheel, with the treasure wheel sale
-    {180, nullptr}, // LayerMagicalSale, with the magical sale
-    {181, nullptr}, // LayerFlowerSale, with the flower sale
+    {179, &makeLayer<LayerTreasureWheel>},
+    {180, &makeLayer<LayerMagicalSale>},
+    {181, &makeLayer<LayerFlowerSale>},
     {182, &makeLayer<LayerJigsawEvent>},
     {183, &makeLayer<LayerAsiaJourney>},
-    {184, nullptr}, // LayerWonderDeals, with the deals ladder
+    {184, &makeLayer<LayerWonderDeals>},
 };
 
 } // namespace
@@ -150,8 +160,16 @@ std::vector<HomePopupChain::Row> SceneHome::chainRows()
     return {
         {false, [] { return LayerMonkeyRun::isRestart; },
          [add, monkeyRun] { add(LayerMonkeyRun::create(), 0, monkeyRun); }},
-        {true, nullptr, nullptr}, // LayerMagicalSale::shouldShow, countShown, then layer 13
-        {true, nullptr, nullptr}, // LayerFlowerSale::shouldShow, markShown, then layer 14
+        {true, &LayerMagicalSale::shouldShow,
+         [] {
+             LayerMagicalSale::countShown();
+             requestLayer(kLayerMagicalSale);
+         }},
+        {true, &LayerFlowerSale::shouldShow,
+         [] {
+             LayerFlowerSale::markShown();
+             requestLayer(kLayerFlowerSale);
+         }},
         {false, guide(&LayerGuide::tryShowLevelQuestGuide, kLevelQuestSlotEntry), nullptr},
         {false, guide(&LayerGuide::tryShowMergeIconGuide, kMergeIconEntry), nullptr},
         {false, guide(&LayerGuide::tryShowMonthlyPassIconGuide, kMonthlyPassIconEntry), nullptr},
@@ -163,10 +181,18 @@ std::vector<HomePopupChain::Row> SceneHome::chainRows()
              LayerAsiaJourney::markAutoShown();
              requestLayer(kLayerAsiaJourney);
          }},
-        {true, nullptr, nullptr},  // LayerWonderDeals::shouldAutoShow, markAutoShown, then layer 17
+        {true, &LayerWonderDeals::shouldAutoShow,
+         [] {
+             LayerWonderDeals::markAutoShown();
+             requestLayer(kLayerWonderDeals);
+         }},
         {false, &LayerDailyFeature::shouldShow, [add] { add(LayerDailyFeature::create(), 0, ""); }},
-        {false, nullptr, nullptr}, // SalesOffer::shouldAutoShow, then SalesOffer::show
-        {true, nullptr, nullptr},  // LayerTreasureWheel::shouldShow, markShown, then layer 12
+        {false, &SalesOffer::shouldAutoShow, &SalesOffer::show},
+        {true, &LayerTreasureWheel::shouldShow,
+         [] {
+             LayerTreasureWheel::markShown();
+             requestLayer(kLayerTreasureWheel);
+         }},
         {false, &LayerVilla::shouldShowGuide,
          [add] {
              GameVillaGuide* villaGuide = GameVillaGuide::create();
@@ -177,7 +203,11 @@ std::vector<HomePopupChain::Row> SceneHome::chainRows()
          }},
         {true, &LayerFarmPass::checkShowSeasonEnd,
          [add] { add(LayerFarmPassReset::create(), 1, "LayerClaimFarmPass"); }},
-        {true, nullptr, nullptr}, // LayerPiggyBank::shouldShow, the popup (173), then markShown
+        {true, &LayerPiggyBank::shouldShow,
+         [add] {
+             add(LayerPiggyBank::create(), 0, stringTableEntry(LayerPiggyBank::kNameEntry));
+             LayerPiggyBank::markShown();
+         }},
         {true, &LayerRateUs::shouldShow, [add] { add(LayerRateUs::create(), 0, ""); }},
         {true, &LayerTournament::shouldShow, [add] { add(LayerTournamentStart::create(), 0, ""); }},
         {true, &LayerMergeEvent::shouldShow, [add] { add(LayerMergeEvent::create(), 0, "SceneMerge"); }},

@@ -20,8 +20,9 @@ public:
     void update(float dt) override;
     void onTimerTick(float dt);
     void onTriggerCoinsStore(engine::Ref* object);
-    // The purchase poll: each reported purchase is consumed and paid in one saved step, then its
-    // popup opens. Coin packs, and each group of event packs, deliver one purchase a poll.
+    // The purchase poll: each reported purchase is consumed and paid in one saved step with its
+    // popup. Coin packs, ticket packs and merge packs deliver one of their group a poll; every
+    // other id once a poll while it is pending. Ids no poll knows are never consumed.
     void grantPurchases();
 
     static constexpr int kRandomPoolSize = 500;
@@ -37,5 +38,22 @@ protected:
 private:
     ENGINE_CREATE_FUNC(SceneBase)
 
+    // The steps of the poll, in its order.
     void deliverCoinPack();
+    void deliverTicketPack();
+    void deliverMergePack();
+    void deliverPasses();
+    void deliverPiggyBank();
+    void deliverSalePacks();
+    void deliverTreasureWheel();
+    void deliverEventPacks();
+    void deliverMagicalSale();
+    void deliverDreamPacks();
+    void deliverFlowerBundles();
+    void deliverEventShops();
+    void deliverDealsStep();
+
+    // A child by the name of a string-table entry; null for an entry without a text.
+    engine::Node* childNamed(int entry) const;
+    void removeChildNamed(int entry);
 };

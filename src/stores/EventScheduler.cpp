@@ -246,6 +246,9 @@ void EventScheduler::forgetRunState()
     LayerAsiaJourney::configs.clear();
     LayerJigsawEvent::configs.clear();
     LayerTreasureExpress::configs.clear();
+    LayerMagicalSale::configs.clear();
+    LayerFlowerSale::configs.clear();
+    LayerWonderDeals::configs.clear();
     actives.clear();
     min = 0;
 }

@@ -25,8 +25,10 @@ public:
 
     // Bursts a payment into twelve coin pieces that fly from `from` to `to` (the parent's
     // coordinates) and credit amount / 12 each as they land; the rest follows once the last can
-    // have landed. Pieces that never land (their parent went) credit nothing.
-    static void showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
+    // have landed. Pieces that never land (their parent went) credit nothing. With `credit` false
+    // the flight is a look only, for an amount that was paid already.
+    static void showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
+                                   bool credit = true);
     static engine::Vec2 controlPointLeft(const engine::Vec2& from, const engine::Vec2& to);
 
     // --- the counter widget -----------------------------------------------------------------

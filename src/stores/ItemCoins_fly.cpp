@@ -37,17 +37,19 @@ engine::Vec2 ItemCoins::controlPointLeft(const engine::Vec2& from, const engine:
     return ItemInventory::controlPointLeft(from, to);
 }
 
-void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount)
+void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
+                                   bool credit)
 {
     if (parent == nullptr) {
         // Nothing can fly without a place to fly in; the coins are not lost for that.
-        addCoins(amount);
+        addCoins(credit ? amount : 0);
         return;
     }
     const int share = amount / kCoinPieces;
     // Owed from now on: the pieces credit their shares as they land, and whatever a piece could not
-    // credit (its parent went first) is credited when the last of them goes.
-    const std::shared_ptr<PendingReward> owed = PendingReward::create(kItemCoins, amount);
+    // credit (its parent went first) is credited when the last of them goes. A look-only flight
+    // owes nothing.
+    const std::shared_ptr<PendingReward> owed = credit ? PendingReward::create(kItemCoins, amount) : nullptr;
     playSound(kBurstSound);
     const std::string file = stringTableEntry(kCoinPieceEntry);
     float longestDelay = 0.0f;
@@ -72,7 +74,9 @@ void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& fro
         piece->runAction(engine::Sequence::create(
             engine::Show::create(), engine::DelayTime::create(delay), engine::BezierTo::create(kFlySeconds, path),
             engine::CallFunc::create([owed, share, first] {
-                owed->pay(share);
+                if (owed) {
+                    owed->pay(share);
+                }
                 if (first) {
                     playSound(kFirstLandingSound);
                 }
@@ -83,5 +87,10 @@ void ItemCoins::showCoinsFlyEffect(engine::Node* parent, const engine::Vec2& fro
     parent->addChild(restTimer, 0);
     restTimer->runAction(engine::Sequence::create(
         engine::DelayTime::create(longestDelay + kRestAfterLast + kFlySeconds),
-        engine::CallFunc::create([owed] { owed->payRest(); }), engine::RemoveSelf::create(), nullptr));
+        engine::CallFunc::create([owed] {
+            if (owed) {
+                owed->payRest();
+            }
+        }),
+        engine::RemoveSelf::create(), nullptr));
 }

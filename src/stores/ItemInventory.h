@@ -47,9 +47,10 @@ public:
     static engine::Node* itemEffectNode(GameItem kind, int amount, int yOffset, bool showAmount);
     static engine::Node* itemRewardCard(Item item, int yOffset, bool bitmapFont);
     // Flies the icon from `from` to `to` (the parent's coordinates) in 1 s and credits the item
-    // when it arrives; nothing is credited when the parent goes first.
+    // when it arrives; nothing is credited when the parent goes first. With `credit` false the
+    // flight is a look only, for a reward that was paid already.
     static void showItemFlyEffect(GameItem kind, engine::Node* parent, const engine::Vec2& from,
-                                  const engine::Vec2& to, int amount, float scale);
+                                  const engine::Vec2& to, int amount, float scale, bool credit = true);
     // Random control points of the curved fly paths, to the left or right of the way.
     static engine::Vec2 controlPointLeft(const engine::Vec2& from, const engine::Vec2& to);
     static engine::Vec2 controlPointRight(const engine::Vec2& from, const engine::Vec2& to);

@@ -257,11 +257,13 @@ engine::Node* ItemInventory::itemRewardCard(Item item, int yOffset, bool bitmapF
 }
 
 void ItemInventory::showItemFlyEffect(GameItem kind, engine::Node* parent, const engine::Vec2& from,
-                                      const engine::Vec2& to, int amount, float scale)
+                                      const engine::Vec2& to, int amount, float scale, bool credit)
 {
     if (parent == nullptr) {
         // Nothing can fly without a place to fly in; the reward is not lost for that.
-        addItem(kind, amount);
+        if (credit) {
+            addItem(kind, amount);
+        }
         return;
     }
     engine::Node* icon = itemIconNode(kind, amount, kFlyLabelOffset, false);
@@ -277,10 +279,14 @@ void ItemInventory::showItemFlyEffect(GameItem kind, engine::Node* parent, const
     path.controlPoint_1 = controlPointRight(from, to);
     path.controlPoint_2 = controlPointRight(from, to);
     // Owed from now on, credited when the icon lands; an icon whose parent goes first credits it as
-    // it goes, and one lost with the process at the next opening.
-    const std::shared_ptr<PendingReward> owed = PendingReward::create(kind, amount);
+    // it goes, and one lost with the process at the next opening. A look-only flight owes nothing.
+    const std::shared_ptr<PendingReward> owed = credit ? PendingReward::create(kind, amount) : nullptr;
     icon->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(kItemFlySeconds, path),
-                                             engine::CallFunc::create([owed] { owed->payRest(); }),
+                                             engine::CallFunc::create([owed] {
+                                                 if (owed) {
+                                                     owed->payRest();
+                                                 }
+                                             }),
                                              engine::RemoveSelf::create(), nullptr));
 }
 

@@ -41,7 +41,9 @@ TEST(ReparentNode, MovesTheNodeWithItsActionsAndOrder)
     EXPECT_EQ(tree.second->getChildByName("child"), tree.child);
     EXPECT_EQ(tree.child->getLocalZOrder(), 7);
     EXPECT_EQ(tree.child->getNumberOfRunningActions(), 1);
-    // The new parent's reference replaced the old parent's: none leaked, none lost.
+    // The new parent's reference replaced the old parent's, which goes with the frame's drain:
+    // none leaked, none lost.
+    engine::AutoreleasePool::getInstance().clear();
     EXPECT_EQ(tree.child->getReferenceCount(), references);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonAnimation.h"
 
 namespace engine::test {
@@ -24,12 +25,14 @@ protected:
         FileUtils::getInstance()->setSearchPaths({folder.path()});
         CSLoader::getInstance()->purgeCache();
         SkeletonAnimation::purgeDataCache();
+        ParticleSystem::purgeFileCache();
     }
     void TearDown() override
     {
         EngineTest::TearDown();
         CSLoader::getInstance()->purgeCache();
         SkeletonAnimation::purgeDataCache();
+        ParticleSystem::purgeFileCache();
         FileUtils::getInstance()->setSearchPaths(_savedSearchPaths);
     }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/LayerBubbleBoard.h"
+#include "common/GameClock.h"
 #include "common/PopupSupport.h"
 #include "common/SavedSettings.h"
 #include "common/StringTable.h"
@@ -17,27 +18,53 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
+#include "events/minigames/LayerMonkeyRunBuyComplete.h"
+#include "hub/SceneHome.h"
+#include "store/LayerFlowerSale.h"
+#include "store/LayerFlowerSaleComplete.h"
+#include "store/LayerFreeCoins.h"
+#include "store/LayerMagicalSale.h"
+#include "store/LayerPurchaseBig.h"
+#include "store/LayerTreasureWheel.h"
+#include "store/LayerWonderDeals.h"
 #include "store/PurchaseLedger.h"
 #include "store/SceneBase.h"
+#include "stores/StoresTestSupport.h"
 #include "stores/WidgetTestSupport.h"
 
 namespace store_test {
+
+// The statics the store and the offers keep for a run, back to what a new run starts with.
+inline void resetStoreStatics()
+{
+    PurchaseLedger::close();
+    LayerBubbleBoard::rands.clear();
+    VideoAdBridge::reset();
+    SceneHome::layerToShow = static_cast<ELayers>(-1);
+    SceneHome::fromType = kEnterAtStartUp;
+    SceneHome::showLayerTimes = 0;
+    stores_test::resetEventStatics();
+    LayerTreasureWheel::rewardIndexLeft = 0;
+    LayerTreasureWheel::rewardIndexRight = 0;
+    LayerPurchaseBig::type = 0;
+    LayerFlowerSaleComplete::buyIndex = 0;
+    LayerMonkeyRunBuyComplete::type = 1;
+    LayerFreeCoins::items = {kItemCoins, kItemCoins, kItemCoins};
+    LayerFreeCoins::counts = {1000, 1000, 1000};
+}
 
 class StoreTest : public stores_test::WidgetTest {
 protected:
     void SetUp() override
     {
-        PurchaseLedger::close();
+        resetStoreStatics();
         stores_test::WidgetTest::SetUp();
-        LayerBubbleBoard::rands.clear();
-        VideoAdBridge::reset();
     }
     void TearDown() override
     {
         stores_test::WidgetTest::TearDown();
-        PurchaseLedger::close();
-        LayerBubbleBoard::rands.clear();
-        VideoAdBridge::reset();
+        resetStoreStatics();
     }
 
     // The app is killed and started again: the journal and the settings store are read back
@@ -76,9 +103,16 @@ protected:
 
     static std::string labelText(const engine::Node* node)
     {
-        auto* label = dynamic_cast<const engine::ui::Text*>(node);
-        return label != nullptr ? label->getString() : std::string("<no label>");
+        if (auto* label = dynamic_cast<const engine::ui::Text*>(node)) {
+            return label->getString();
+        }
+        auto* bitmapLabel = dynamic_cast<const engine::ui::TextBMFont*>(node);
+        return bitmapLabel != nullptr ? bitmapLabel->getString() : std::string("<no label>");
     }
+
+    // The clock moves on without any frame (a frame after it lets the schedules see it).
+    static void advance(double seconds) { engine::Clock::advance(seconds); }
+    static int now() { return gameClockSeconds(); }
 
     static engine::UserDefault* settings() { return engine::UserDefault::getInstance(); }
     static int ledger(int id) { return getSavedInt(PurchaseLedger::ledgerKey(id).c_str(), 0); }

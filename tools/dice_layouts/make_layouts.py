@@ -804,7 +804,7 @@ def write_monopoly():
 section("Jigsaw event screen", [
     (1848, "layouts/jigsaw/event.csb"), (1849, "JigsawBoard"), (1850, "PieceImages"), (1851, "PieceMarkers"),
     (1852, "Milestones"), (1853, "DiceInfoButton"), (1854, "DieTurner"), (1855, "DieHolder"),
-    (1856, "layouts/jigsaw/roll_panel.csb"), (1857, "layouts/jigsaw/ticket_panel.csb"), (921, "Piece"),
+    (1856, "layouts/jigsaw/roll_panel.csb"), (1857, "layouts/jigsaw/ticket_panel.csb"),
     (1741, "Milestone"), (1866, "TipBubble"), (102, "layouts/jigsaw/chest.csb"), (398, "layouts/jigsaw/chest_last.csb"),
 ])
 section("Jigsaw popups, icon and level-won panel", [

@@ -24,7 +24,6 @@ constexpr int kSlots = 5;
 constexpr float kSlotScale = 0.8f;
 constexpr int kTitleRow = 4;
 constexpr int kButtonText = 48;
-constexpr int kProductToRequest = 50;
 
 struct Pack {
     int request;
@@ -52,26 +51,6 @@ const Pack* packFor(int request)
 } // namespace
 
 int LayerJigsawComplete::buyIndex = 0;
-
-bool LayerJigsawComplete::deliver(int product, engine::Node* scene)
-{
-    if (packFor(product + kProductToRequest) == nullptr) {
-        return false;
-    }
-    buyIndex = product + kProductToRequest;
-    if (LayerJigsawComplete* popup = create()) {
-        if (scene != nullptr) {
-            scene->addChild(popup, 0, kNodeName);
-        }
-    }
-    if (scene != nullptr) {
-        if (auto* screen = dynamic_cast<LayerJigsawEvent*>(
-                scene->getChildByName(stringTableEntry(LayerJigsawEvent::kNodeNameEntry)))) {
-            screen->updateLabels();
-        }
-    }
-    return true;
-}
 
 int LayerJigsawComplete::payPack(int request)
 {

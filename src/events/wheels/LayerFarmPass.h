@@ -10,6 +10,10 @@ public:
     // True when the season is over and the new-season popup is due. The season's own clock
     // comes with the pass; until then no season ends.
     static bool checkShowSeasonEnd();
+    // The VIP track of the current season ("flower_vip" followed by the season number) is bought.
+    static void setVip();
+    // Redraws an open screen.
+    void updateLabels() {}
 
 protected:
     LayerFarmPass() = default;

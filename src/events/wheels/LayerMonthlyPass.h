@@ -11,6 +11,10 @@ public:
 
     // The pass is open to players above level 66.
     static bool shouldShow();
+    // The VIP track of this month ("monthly_vip") is bought.
+    static void setVip();
+    // Redraws an open screen.
+    void refresh() {}
 
 protected:
     LayerMonthlyPass() = default;

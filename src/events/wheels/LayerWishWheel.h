@@ -14,6 +14,8 @@ public:
     static int secondsLeft();
     // A new wheel: no spins yet, the first reward and ticket counts.
     static void reset();
+    // Redraws an open wheel screen.
+    void refresh() {}
 
 protected:
     LayerWishWheel() = default;

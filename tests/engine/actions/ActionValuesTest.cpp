@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionProgress.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
@@ -228,11 +229,11 @@ TEST_F(ActionValues, EasedMoveStaysOnTheCurveAndEndsExactly)
 
 TEST_F(ActionValues, ActionsOnANodeOutsideTheSceneWaitUntilItEnters)
 {
-    Node* popup = Node::create();
+    RefPtr<Node> popup(Node::create());  // held by its opener until it is shown
     popup->runAction(MoveBy::create(0.5f, Vec2(100, 0)));
     step(30);
     EXPECT_EQ(popup->getPositionX(), 0.0f) << "a popup built but not added does not animate";
-    scene->addChild(popup);
+    scene->addChild(popup.get());
     step(30);
     EXPECT_EQ(popup->getPositionX(), 100.0f);
 }

@@ -1,8 +1,10 @@
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/EngineTestFixture.h"
+#include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -155,6 +157,60 @@ TEST_F(TouchDispatch, ANodesListenersGoWithTheNode)
     node->removeFromParent();
     step(1);
     EXPECT_EQ(dispatcher->getListenerCount(), 0u);
+}
+
+TEST_F(TouchDispatch, ATouchHandlerMayRemoveItsOwnLayerAndKeepUsingIt)
+{
+    Node* layer = nodeWith("layer", true, true);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        layer->removeFromParent();
+        layer->setTag(7);  // the layer's own handler goes on after the removal
+        log.push_back(layer->getName());
+        return true;
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, addNode(layer));
+    step(1);  // only the scene holds the layer now
+    dispatcher->injectTouchBegan(0, 1, 1);
+    dispatcher->injectTouchEnded(0, 1, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer"}));
+    step(1);
+    EXPECT_EQ(dispatcher->getListenerCount(), 0u) << "both listeners went with their nodes at the drain";
+}
+
+TEST_F(TouchDispatch, AClaimedTouchWhoseOwnerCanNoLongerTakeItIsCancelledForIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Node* owner, Node* parent)> change;
+    };
+    const Case cases[] = {
+        {"hidden", [](Node* owner, Node*) { owner->setVisible(false); }},
+        {"parent hidden", [](Node*, Node* parent) { parent->setVisible(false); }},
+        {"paused", [](Node* owner, Node*) { owner->pause(); }},
+        {"removed from the scene", [](Node* owner, Node*) { owner->removeFromParent(); }},
+        {"parent removed without cleanup", [](Node*, Node* parent) { parent->removeFromParentAndCleanup(false); }},
+    };
+    for (bool frameFirst : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (frameFirst ? ", then a frame" : ", then the release"));
+            log.clear();
+            RefPtr<Node> parent(addNode());
+            RefPtr<Node> owner(nodeWith("owner", true, true, parent.get()));
+            dispatcher->injectTouchBegan(0, 1, 1);
+            c.change(owner.get(), parent.get());
+            if (frameFirst) {
+                step(1);
+                EXPECT_EQ(log, (std::vector<std::string>{"owner.began", "owner.cancelled"}))
+                    << "cancelled by the end of the frame, before a removed owner is freed";
+            }
+            dispatcher->injectTouchMoved(0, 2, 2);
+            dispatcher->injectTouchEnded(0, 2, 2);
+            EXPECT_EQ(log, (std::vector<std::string>{"owner.began", "owner.cancelled"}));
+            parent->removeFromParent();
+            step(1);
+        }
+    }
 }
 
 TEST_F(TouchDispatch, TouchesKnowWhereTheyStartedAndMoved)

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/ScreensTestSupport.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ImageView.h"
 
 namespace engine::test {
 namespace {
@@ -217,6 +221,87 @@ TEST_F(ActionTimelineTest, NamedAnimationsAndFrameCallbacks)
     step(20);
     EXPECT_EQ(at, std::vector<int>{90});
     EXPECT_EQ(timeline->getCurrentFrame(), 100);
+}
+
+TEST_F(ActionTimelineTest, ColourFrameAndOrderKeysPutTheirValuesOnTheirNodes)
+{
+    writeAsset("looks.csb", R"({
+        "children": [{"name": "gem", "type": "Sprite", "frame": "a.png"}, {"name": "icon", "type": "ImageView"},
+                     {"name": "badge", "z": 1}, {"name": "plate", "z": 3}],
+        "timeline": {"duration": 10, "tracks": {
+            "gem": {"color": [[0, 255, 255, 255], [10, "#000000"], [4, 300, 0], [5, "red"]],
+                    "frame": [[0, "a.png"], [5, "b.png"], [7, 12]]},
+            "icon": {"frame": [[0, "b.png"], [3, "a.png"]]},
+            "badge": {"z": [[0, 1], [6, 5]]}
+        }}
+    })");
+    auto* cache = SpriteFrameCache::getInstance();
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        cache->addSpriteFrame(SpriteFrame::create("sheet.png", Rect(0, 0, 8, 8)), name);
+    }
+    Node* root = CSLoader::createNode("looks.csb");
+    scene->addChild(root);
+    ActionTimeline* timeline = CSLoader::createTimeline("looks.csb");
+    root->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, 10, false);
+    auto* gem = root->getChildByName<Sprite*>("gem");
+    auto* icon = root->getChildByName<ui::ImageView*>("icon");
+    Node* badge = root->getChildByName("badge");
+    EXPECT_EQ(icon->getImageFile(), "b.png");
+
+    step(5);
+    EXPECT_EQ(gem->getColor(), Color3B(128, 128, 128)) << "halfway from white to black";
+    EXPECT_EQ(gem->getSpriteFrame(), cache->getSpriteFrameByName("b.png"));
+    EXPECT_EQ(icon->getImageFile(), "a.png");
+    gem->setSpriteFrame("c.png");
+    step(1);
+    EXPECT_EQ(gem->getSpriteFrame(), cache->getSpriteFrameByName("c.png")) << "held until the next keyframe";
+    EXPECT_EQ(badge->getLocalZOrder(), 5);
+    EXPECT_EQ(root->getChildren().back(), badge) << "the new order counts among the siblings";
+    step(4);
+    EXPECT_EQ(gem->getColor(), Color3B::BLACK);
+
+    timeline->gotoFrameAndPause(0);
+    EXPECT_EQ(gem->getSpriteFrame(), cache->getSpriteFrameByName("a.png")) << "putting it on a frame shows its keys";
+    EXPECT_EQ(badge->getLocalZOrder(), 1);
+    EXPECT_EQ(gem->getColor(), Color3B::WHITE);
+    cache->removeSpriteFrames();
+}
+
+TEST_F(ActionTimelineTest, EventKeysCallBackWhenPlayingShowsTheirFrame)
+{
+    writeAsset("events.csb", R"({
+        "children": [{"name": "gem"}],
+        "timeline": {"duration": 10, "tracks": {
+            "": {"event": [[0, "open"], [10, "hit"]]},
+            "gem": {"event": [[10, "spark"], [10, "sound"], [4, 7]]},
+            "ghost": {"event": [[10, "never"]]}
+        }}
+    })");
+    Node* root = CSLoader::createNode("events.csb");
+    scene->addChild(root);
+    ActionTimeline* timeline = CSLoader::createTimeline("events.csb");
+    root->runAction(timeline);
+    std::vector<std::string> log;
+    timeline->setFrameEventCallFunc([&](const ActionTimeline::FrameEvent& event) {
+        log.push_back(event.name + "@" + std::to_string(event.frame) + (event.node == root ? " root" : " " + event.node->getName()));
+    });
+    timeline->addFrameEndCallFunc(10, "key", [&] { log.push_back("frame callback"); });
+    timeline->setLastFrameCallFunc([&] { log.push_back("last frame"); });
+    timeline->gotoFrameAndPlay(0, 10, true);
+    EXPECT_TRUE(log.empty()) << "showing the start frame is not playing onto it";
+    step(11);
+    EXPECT_EQ(log, (std::vector<std::string>{"hit@10 root", "spark@10 gem", "sound@10 gem", "frame callback",
+                                             "last frame", "open@0 root"}));
+
+    log.clear();
+    timeline->setFrameEventCallFunc([&](const ActionTimeline::FrameEvent& event) {
+        log.push_back(event.name);
+        root->removeFromParent();  // the callback may end the timeline and its node
+    });
+    timeline->gotoFrameAndPlay(9, 10, false);
+    step(3);
+    EXPECT_EQ(log, std::vector<std::string>{"hit"}) << "nothing more of a timeline whose node went";
 }
 
 TEST_F(ActionTimelineTest, OddRangesAreTakenSafely)

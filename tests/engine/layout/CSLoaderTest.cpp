@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "engine/ScreensTestSupport.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
@@ -148,12 +150,28 @@ TEST_F(CSLoaderTest, BadFieldsAreLeftOutAndTheRestLoads)
     EXPECT_EQ(log.lines().size(), 1u) << "the unknown type";
 }
 
-TEST_F(CSLoaderTest, AFileIsReadAgainWhenItChanges)
+TEST_F(CSLoaderTest, ACachedLayoutIsBuiltWithoutLookingAtTheDiskUntilTheCacheStartsOver)
 {
-    writeAsset("changing.csb", R"({"name": "first"})");
-    EXPECT_EQ(CSLoader::createNode("changing.csb")->getName(), "first");
-    writeAsset("changing.csb", R"({"name": "second one"})");
-    EXPECT_EQ(CSLoader::createNode("changing.csb")->getName(), "second one");
+    writeAsset("fx/glow.plist", "<plist><dict><key>duration</key><real>0.5</real></dict></plist>");
+    writeAsset("cached.csb", R"({"name": "first", "children": [{"name": "glow", "type": "Particle", "file": "fx/glow.plist"}]})");
+    EXPECT_EQ(CSLoader::createNode("cached.csb")->getName(), "first");
+    ASSERT_EQ(::unlink(folder.file("cached.csb").c_str()), 0);
+    ASSERT_EQ(::unlink(folder.file("fx/glow.plist").c_str()), 0);
+
+    // Gone from the disk, yet every build is whole: nothing was looked up again.
+    Node* again = CSLoader::createNode("cached.csb");
+    EXPECT_EQ(again->getName(), "first");
+    auto* glow = again->getChildByName<ParticleSystem*>("glow");
+    ASSERT_NE(glow, nullptr);
+    EXPECT_FLOAT_EQ(glow->getDuration(), 0.5f);
+
+    writeAsset("cached.csb", R"({"name": "second"})");
+    EXPECT_EQ(CSLoader::createNode("cached.csb")->getName(), "first") << "a changed file is not read again";
+    FileUtils::getInstance()->addSearchPath(folder.path() + "elsewhere/", true);
+    EXPECT_EQ(CSLoader::createNode("cached.csb")->getName(), "second") << "new search paths start the cache over";
+    writeAsset("cached.csb", R"({"name": "third"})");
+    CSLoader::getInstance()->purgeCache();
+    EXPECT_EQ(CSLoader::createNode("cached.csb")->getName(), "third");
 }
 
 TEST_F(CSLoaderTest, ALayoutIsFoundThroughARelativeSearchPath)

@@ -100,18 +100,34 @@ TEST_F(NodeTree, LookupsByNameAndTag)
 
 TEST_F(NodeTree, DuplicateNamesFindTheFirstInChildOrder)
 {
-    Node* parent = addNode();
-    Node* later = Node::create();
-    Node* front = Node::create();
-    Node* back = Node::create();
-    parent->addChild(later, 0, "item");
-    parent->addChild(front, 0, "item");
-    parent->addChild(back, -1, "item");
-    EXPECT_EQ(parent->getChildByName("item"), back);
-    parent->removeChild(back);
-    EXPECT_EQ(parent->getChildByName("item"), later);
-    parent->removeChild(later);
-    EXPECT_EQ(parent->getChildByName("item"), front);
+    // A few children are looked through one by one, many through an index kept from the first
+    // look-up on: both answer alike as children come, go and change their names.
+    for (int others : {0, 20}) {
+        SCOPED_TRACE(others);
+        Node* parent = addNode();
+        for (int i = 0; i < others; ++i) {
+            parent->addChild(Node::create(), 0, "other" + std::to_string(i));
+        }
+        Node* later = Node::create();
+        Node* front = Node::create();
+        Node* back = Node::create();
+        parent->addChild(later, 0, "item");
+        parent->addChild(front, 0, "item");
+        EXPECT_EQ(parent->getChildByName("item"), later);
+        parent->addChild(back, -1, "item");
+        EXPECT_EQ(parent->getChildByName("item"), back);
+        parent->removeChild(back);
+        EXPECT_EQ(parent->getChildByName("item"), later);
+        later->setName("renamed");
+        EXPECT_EQ(parent->getChildByName("item"), front);
+        EXPECT_EQ(parent->getChildByName("renamed"), later);
+        parent->removeChild(front);
+        EXPECT_EQ(parent->getChildByName("item"), nullptr);
+        parent->removeAllChildren();
+        EXPECT_EQ(parent->getChildByName("renamed"), nullptr);
+        parent->addChild(Node::create(), 0, "renamed");
+        EXPECT_NE(parent->getChildByName("renamed"), nullptr);
+    }
 }
 
 TEST_F(NodeTree, NestedFindIsDepthFirstInChildOrder)

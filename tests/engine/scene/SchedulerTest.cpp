@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "engine/EngineTestFixture.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scheduler.h"
 
 using namespace engine;
@@ -78,6 +80,63 @@ TEST_F(SchedulerOrder, ARepeatingTimerFiresSeveralTimesInALongFrameInterleavedWi
     log.clear();
     step(1, 0.05f);  // 0.35 + 0.05 = 0.4: the fourth tick
     EXPECT_EQ(log, (std::vector<std::string>{"tick"}));
+}
+
+TEST_F(SchedulerOrder, ACallbackThatChangesOrPausesATimerMidFrameChangesOnlyItsLaterCalls)
+{
+    // One long frame of 0.35 s; "A" ticks every 0.1 s from 0.1, the others run once.
+    struct Case {
+        const char* name;
+        std::function<void(Node* a, Node* others, std::vector<std::string>& log)> setUp;
+        std::vector<std::string> expected;
+    };
+    auto tickA = [](std::vector<std::string>& log) { return [&log](float) { log.push_back("A"); }; };
+    const Case cases[] = {
+        {"another timer widens the interval: the call already due stays, then 0.12 s apart",
+         [&](Node* a, Node* others, std::vector<std::string>& log) {
+             a->schedule(tickA(log), 0.1f, "a");
+             others->scheduleOnce([&log, a, tickA](float) {
+                 log.push_back("B");
+                 a->schedule(tickA(log), 0.12f, "a");
+             }, 0.15f, "b");
+             others->scheduleOnce([&log](float) { log.push_back("C"); }, 0.3f, "c");
+         },
+         {"A", "B", "A", "C", "A"}},
+        {"its own call narrows the interval",
+         [&](Node* a, Node* others, std::vector<std::string>& log) {
+             a->schedule([&log, a](float) {
+                 log.push_back("A");
+                 a->schedule([&log](float) { log.push_back("A"); }, 0.05f, "a");
+             }, 0.1f, "a");
+             others->scheduleOnce([&log](float) { log.push_back("C"); }, 0.22f, "c");
+         },
+         {"A", "A", "C", "A", "A", "A"}},
+        {"paused and resumed by others: nothing more of it in this frame",
+         [&](Node* a, Node* others, std::vector<std::string>& log) {
+             a->schedule(tickA(log), 0.1f, "a");
+             others->scheduleOnce([&log, a](float) {
+                 log.push_back("B");
+                 a->pause();
+             }, 0.15f, "b");
+             others->scheduleOnce([&log, a](float) {
+                 log.push_back("C");
+                 a->resume();
+             }, 0.25f, "c");
+         },
+         {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        Node* a = addNode();
+        Node* others = addNode();
+        c.setUp(a, others, log);
+        step(1, 0.35f);
+        EXPECT_EQ(log, c.expected);
+        a->removeFromParent();
+        others->removeFromParent();
+        step(1);
+    }
 }
 
 TEST_F(SchedulerOrder, BacklogIsCappedPerFrame)
@@ -194,18 +253,18 @@ TEST_F(SchedulerOrder, PausedTargetsGetNoUpdatesTimersOrActions)
 
 TEST_F(SchedulerOrder, SchedulesOfANodeOutsideTheSceneWaitForIt)
 {
-    Node* node = Node::create();
+    RefPtr<Node> node(Node::create());
     int calls = 0;
     node->schedule([&](float) { ++calls; }, "each frame");
     step(3);
     EXPECT_EQ(calls, 0);
-    scene->addChild(node);
+    scene->addChild(node.get());
     step(3);
     EXPECT_EQ(calls, 3);
     node->removeFromParentAndCleanup(false);
     step(3);
     EXPECT_EQ(calls, 3);
-    scene->addChild(node);
+    scene->addChild(node.get());
     step(1);
     EXPECT_EQ(calls, 4) << "taken out without cleanup, the schedule comes back with the node";
 }

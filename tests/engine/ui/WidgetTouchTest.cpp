@@ -193,6 +193,26 @@ TEST_F(WidgetTouchTest, ACallbackMayRemoveItsWidget)
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
+TEST_F(WidgetTouchTest, AWidgetUnderAPausedParentTakesNoTouchesAndAPressInProgressIsCancelled)
+{
+    addBackgroundListener();
+    Node* panel = addNode();
+    ui::Button* button = addButton(200, 200, addNode(panel));
+    panel->pause();
+    tap(200, 200);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(backgroundTouches, 1);
+
+    panel->resume();
+    touchDown(200, 200);
+    EXPECT_TRUE(button->isHighlighted());
+    panel->pause();
+    step(1);
+    EXPECT_FALSE(button->isHighlighted()) << "a pressed button does not stay pressed";
+    touchUp(200, 200);
+    EXPECT_EQ(events, (std::vector<Type>{Type::BEGAN, Type::CANCELED}));
+}
+
 TEST_F(WidgetTouchTest, DisablingDuringAPressCancelsIt)
 {
     ui::Button* button = addButton(200, 200);

@@ -82,6 +82,13 @@ protected:
         }
         return nullptr;
     }
+    // What the store's poll does for a delivered jigsaw purchase.
+    void deliverPack(int product)
+    {
+        LayerJigsawComplete::buyIndex = product + 50;
+        scene->addChild(LayerJigsawComplete::create(), 0, LayerJigsawComplete::kNodeName);
+        screen->updateLabels();
+    }
     static engine::Node* named(engine::Node* root, int entry) { return root->findChildByName(stringTableEntry(entry)); }
 
     LayerJigsawEvent* screen = nullptr;
@@ -353,7 +360,7 @@ TEST_F(JigsawScreenTest, ADeliveredPackIsPaidOnceAndTheOpenScreenShowsItsDice)
         const int coins = ItemCoins::coins();
         const int boosters = ItemInventory::itemCount(c.booster);
         const int dice = LayerJigsawEvent::dice();
-        ASSERT_TRUE(LayerJigsawComplete::deliver(c.product, scene));
+        deliverPack(c.product);
         EXPECT_EQ(ItemCoins::coins(), coins + c.coins) << c.product;
         EXPECT_EQ(ItemInventory::itemCount(c.booster), boosters + c.boosters) << c.product;
         EXPECT_EQ(LayerJigsawEvent::dice(), dice + c.dice) << c.product;
@@ -366,12 +373,13 @@ TEST_F(JigsawScreenTest, ADeliveredPackIsPaidOnceAndTheOpenScreenShowsItsDice)
         stepSeconds(0.5f);
         EXPECT_FALSE(inScene(popup));
     }
-    // Other products are no jigsaw pack.
+    // A strange pack number pays nothing; a popup without a delivery pays nothing either.
     const int coins = ItemCoins::coins();
-    EXPECT_FALSE(LayerJigsawComplete::deliver(40, scene));
-    EXPECT_FALSE(LayerJigsawComplete::deliver(36, scene));
+    const int dice = LayerJigsawEvent::dice();
+    deliverPack(40);
+    scene->addChild(LayerJigsawComplete::create());
     EXPECT_EQ(ItemCoins::coins(), coins);
-    EXPECT_EQ(scene->getChildByName(LayerJigsawComplete::kNodeName), nullptr);
+    EXPECT_EQ(LayerJigsawEvent::dice(), dice);
 }
 
 TEST_F(JigsawScreenTest, HelpAndCloseAndTheDeveloperKeys)

@@ -1,0 +1,6 @@
+#include "board/LayerBubbleBoard.h"
+
+void LayerBubbleBoard::showWinScreen()
+{
+    winScreenShown = true;
+}

@@ -1,0 +1,89 @@
+#include "store/OfferPopup.h"
+
+#include "common/Language.h"
+#include "common/LabelText.h"
+#include "common/PlatformBridge.h"
+#include "common/PopupSupport.h"
+#include "common/Sound.h"
+#include "common/StringTable.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/input/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "stores/WidgetTouch.h"
+
+namespace {
+
+constexpr int kDimEntry = 11;
+
+} // namespace
+
+OfferPopup::~OfferPopup() = default;
+
+bool OfferPopup::initWithLayout(int layoutEntry, int openingEndFrame, const char* openSound, int dimOpacity)
+{
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    if (openSound != nullptr) {
+        playSound(openSound);
+    }
+    _layout = addPopupLayout(this, stringTableEntry(layoutEntry), openingEndFrame, _timeline);
+    _layout->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
+    if (engine::Node* dimArea = childByEntry(_layout, kDimEntry)) {
+        const engine::Size size = dimArea->getContentSize();
+        dimArea->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, static_cast<uint8_t>(dimOpacity)),
+                                                     size.width, size.height));
+    }
+    return true;
+}
+
+engine::ui::Widget* OfferPopup::bindButton(engine::Node* node, int tag)
+{
+    engine::ui::Widget* button = bindButtonTouch(node, this);
+    if (button != nullptr) {
+        button->setTag(tag);
+    }
+    return button;
+}
+
+void OfferPopup::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+{
+    if (buttonTouchReleased(sender, type)) {
+        auto* button = static_cast<engine::Node*>(sender);
+        onButtonReleased(button->getTag(), button);
+    }
+}
+
+void OfferPopup::closeWithFrames(int from, int to, const char* notice, float delay, const char* sound)
+{
+    if (_closing) {
+        return;
+    }
+    _closing = true;
+    if (sound != nullptr) {
+        playSound(sound);
+    }
+    if (_timeline) {
+        _timeline->gotoFrameAndPlay(from, to, false);
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([notice] {
+                                           if (notice != nullptr) {
+                                               engine::NotificationCenter::getInstance()->postNotification(notice);
+                                           }
+                                       }),
+                                       engine::RemoveSelf::create(), nullptr));
+}
+
+void OfferPopup::showTitle(engine::Node* picture, engine::ui::Text* label, const std::string& text)
+{
+    setLabelText(label, text);
+    if (picture == nullptr) {
+        return;
+    }
+    const bool pictureLanguage = getLanguage() == 0;
+    picture->setVisible(pictureLanguage);
+    if (label != nullptr) {
+        label->setVisible(!pictureLanguage);
+    }
+}
