@@ -243,15 +243,6 @@ void LayerDreamDashMap::bindNodes()
     setVisibleIf(_guide, false);
 }
 
-void LayerDreamDashMap::bindButton(engine::Node* node, int tag)
-{
-    engine::ui::Widget* button =
-        bindTouch(node, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButton(sender, type); });
-    if (button != nullptr) {
-        button->setTag(tag);
-    }
-}
-
 void LayerDreamDashMap::bindBoard(int k)
 {
     Board& board = _boards[static_cast<std::size_t>(k - 1)];

@@ -6,6 +6,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "events/dice/ScreenButton.h"
 
 namespace engine::ui {
 class Text;
@@ -64,7 +65,7 @@ private:
     };
 
     void bindNodes();
-    void bindButton(engine::Node* node, int tag);
+    void bindButton(engine::Node* node, int tag) { bindScreenButton(node, tag, this); }
     void bindBoard(int board);
     void setBoardEnabled(int index, bool enabled);
     void showBoardFrame(int index, int frame);

@@ -252,15 +252,6 @@ void LayerJigsawEvent::bindNodes()
     bindButton(childByEntry(topBar, kShopEntry), kTagShop);
 }
 
-void LayerJigsawEvent::bindButton(engine::Node* node, int tag)
-{
-    engine::ui::Widget* button =
-        bindTouch(node, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButton(sender, type); });
-    if (button != nullptr) {
-        button->setTag(tag);
-    }
-}
-
 void LayerJigsawEvent::moveForTallScreen()
 {
     if (!isTallScreen()) {

@@ -9,6 +9,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "events/dice/ScreenButton.h"
 
 namespace engine {
 class Sprite3D;
@@ -131,7 +132,7 @@ private:
     };
 
     void bindNodes();
-    void bindButton(engine::Node* node, int tag);
+    void bindButton(engine::Node* node, int tag) { bindScreenButton(node, tag, this); }
     void moveForTallScreen();
     void createDie();
     void setTexts();

@@ -136,12 +136,7 @@ bool LayerMonopoly::init()
     refresh();
     showBuildPanel(kStatusShow);
     setVisibleIf(_rollButton, false);
-    if (_dicePanelTimeline) {
-        _dicePanelTimeline->gotoFrameAndPause(0);
-    }
-    if (_rollTimeline) {
-        _rollTimeline->gotoFrameAndPause(0);
-    }
+    holdButtonFrames();
     if (finishedBuildings() >= kBuildings) {
         showBoardComplete();
     }
@@ -214,15 +209,6 @@ void LayerMonopoly::bindNodes()
     bindButton(play, kTagPlay);
 }
 
-void LayerMonopoly::bindButton(engine::Node* node, int tag)
-{
-    engine::ui::Widget* button =
-        bindTouch(node, [this](engine::Ref* sender, engine::ui::Widget::TouchEventType type) { onButton(sender, type); });
-    if (button != nullptr) {
-        button->setTag(tag);
-    }
-}
-
 void LayerMonopoly::moveForTallScreen()
 {
     if (!isTallScreen()) {
@@ -266,6 +252,16 @@ void LayerMonopoly::createDice()
         } else {
             addChild(*dice, kDiceZ);
         }
+    }
+}
+
+void LayerMonopoly::holdButtonFrames()
+{
+    if (_dicePanelTimeline) {
+        _dicePanelTimeline->gotoFrameAndPause(0);
+    }
+    if (_rollTimeline) {
+        _rollTimeline->gotoFrameAndPause(0);
     }
 }
 

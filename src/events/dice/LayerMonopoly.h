@@ -7,6 +7,7 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "events/dice/ScreenButton.h"
 #include "stores/GameItem.h"
 
 namespace engine {
@@ -141,7 +142,7 @@ private:
     static CellEffect cellEffect(int cell);
 
     void bindNodes();
-    void bindButton(engine::Node* node, int tag);
+    void bindButton(engine::Node* node, int tag) { bindScreenButton(node, tag, this); }
     void moveForTallScreen();
     void createDice();
     void showTicketPanel();
@@ -152,6 +153,8 @@ private:
     void applyCell(int cell);
     void payRandomReward(int choice);
     void startRollButtonPress();
+    // The out-of-dice panel and the roll button on their first frames, before refreshButtons.
+    void holdButtonFrames();
     void startBoard();
     engine::Node* ensureBuildPanel();
     void runBuild(int building);

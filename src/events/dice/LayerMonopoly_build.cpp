@@ -293,12 +293,7 @@ void LayerMonopoly::refreshAfterPopup()
     }
     refresh();
     showBuildPanel(kStatusShow);
-    if (_dicePanelTimeline) {
-        _dicePanelTimeline->gotoFrameAndPause(0);
-    }
-    if (_rollTimeline) {
-        _rollTimeline->gotoFrameAndPause(0);
-    }
+    holdButtonFrames();
     refreshButtons();
 }
 
@@ -370,12 +365,7 @@ void LayerMonopoly::startBoard()
     refresh();
     showBuildPanel(kStatusShow);
     setVisibleIf(_rollButton, false);
-    if (_dicePanelTimeline) {
-        _dicePanelTimeline->gotoFrameAndPause(0);
-    }
-    if (_rollTimeline) {
-        _rollTimeline->gotoFrameAndPause(0);
-    }
+    holdButtonFrames();
     refreshButtons();
     schedule([this](float delta) { tick(delta); }, kTickSeconds, kTickKey);
     removeChildByName(stringTableEntry(kCompleteNameEntry));
