@@ -50,7 +50,7 @@ void MonopolyIcon::refresh()
     setVisibleIf(_badge, dice > 0);
     setLabelText(_badgeLabel, std::to_string(dice));
     const int left = LayerMonopoly::secondsLeft();
-    setVisibleIf(_holder.get(), left > 0);
+    setVisibleIf(_holder, left > 0);
     setLabelText(_countdownLabel, formatCountdown(std::max(left, 0)));
 }
 

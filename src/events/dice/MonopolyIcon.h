@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 
@@ -23,7 +22,7 @@ public:
     void refresh();
     void onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
-    engine::Node* holder() const { return _holder.get(); }
+    engine::Node* holder() const { return _holder; }
     engine::Node* badge() const { return _badge; }
     engine::ui::Text* badgeLabel() const { return _badgeLabel; }
     engine::ui::Text* countdownLabel() const { return _countdownLabel; }
@@ -32,7 +31,8 @@ protected:
     MonopolyIcon() = default;
 
 private:
-    engine::RefPtr<engine::Node> _holder;
+    // Not held: the home layout holds the icon through its button, and goes with the map.
+    engine::Node* _holder = nullptr;
     engine::ui::Widget* _button = nullptr;
     engine::ui::Text* _countdownLabel = nullptr;
     engine::Node* _badge = nullptr;

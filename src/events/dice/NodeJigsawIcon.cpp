@@ -48,10 +48,10 @@ void NodeJigsawIcon::refresh()
 {
     const int left = LayerJigsawEvent::secondsLeft();
     if (left <= 0) {
-        setVisibleIf(_layoutNode.get(), false);
+        setVisibleIf(_layoutNode, false);
         return;
     }
-    setVisibleIf(_layoutNode.get(), true);
+    setVisibleIf(_layoutNode, true);
     setLabelText(_countdownLabel, formatCountdown(left));
     // Rolls as the screen will count them: ten tickets make two dice.
     setVisibleIf(_badge, LayerJigsawEvent::ticket() >= LayerJigsawEvent::kTicketsPerSet || LayerJigsawEvent::dice() >= 1);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -22,7 +21,7 @@ public:
     void tick(float delta);
     void onButton(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
 
-    engine::Node* layoutNode() const { return _layoutNode.get(); }
+    engine::Node* layoutNode() const { return _layoutNode; }
     engine::Node* badge() const { return _badge; }
     engine::ui::Text* badgeLabel() const { return _badgeLabel; }
     engine::ui::Text* countdownLabel() const { return _countdownLabel; }
@@ -31,7 +30,8 @@ protected:
     NodeJigsawIcon() = default;
 
 private:
-    engine::RefPtr<engine::Node> _layoutNode;
+    // Not held: the home layout holds the icon through its button, and goes with the map.
+    engine::Node* _layoutNode = nullptr;
     engine::ui::Text* _countdownLabel = nullptr;
     engine::Node* _badge = nullptr;
     engine::ui::Text* _badgeLabel = nullptr;
