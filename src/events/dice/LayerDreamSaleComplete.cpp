@@ -27,7 +27,6 @@ constexpr int kLoopEnd = 335;
 constexpr int kCollectEntry = 276;
 constexpr int kTitleTextEntry = 60;
 constexpr int kSlotSpacing = 150;
-constexpr float kNoticeAfter = 0.33f;
 // One five-dice gift a day after a sale.
 constexpr int kGiftPause = 86399;
 constexpr int kGiftDice = 5;

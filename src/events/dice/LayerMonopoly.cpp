@@ -75,7 +75,6 @@ constexpr float kCloseSeconds = 0.78333336f;
 constexpr float kOpenDelay = 0.1f;
 constexpr float kTickSeconds = 1.0f;
 constexpr const char* kTickKey = "monopoly_tick";
-constexpr int kTokenIdleEnd = 80;
 
 constexpr int kPanelShowEnd = 20;
 constexpr int kPanelHideStart = 50;

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kBoardHolderEntry = 2469;
 constexpr int kSitePrefixEntry = 88;
 constexpr int kSiteHolderEntries[] = {2475, 2476, 2477};
 constexpr int kBuiltPrefixEntry = 2481;

@@ -354,4 +354,18 @@ TEST_F(MonopolyBoardTest, ABoardOpenedWithEveryBuildingStandingShowsItsPrize)
     EXPECT_EQ(board->buildPanel(), nullptr);
 }
 
+TEST_F(MonopolyBoardTest, OnATallScreenTheBarsMoveApartAndRewardsFlyHigher)
+{
+    setTallScreen(1);
+    open();
+    engine::Node* layout = board->layoutNode();
+    EXPECT_FLOAT_EQ(layout->getPositionY(), 80.0f);
+    EXPECT_FLOAT_EQ(layout->getChildByName(stringTableEntry(2471))->getPositionY(), 80.0f);
+    EXPECT_FLOAT_EQ(layout->getChildByName(stringTableEntry(2472))->getPositionY(), -80.0f);
+    // A coin cell still pays as it lands; its pieces fly to the raised counter.
+    const int coins = ItemCoins::coins();
+    moveFrom(8, 1, 0);
+    EXPECT_EQ(ItemCoins::coins(), coins + 1000);
+}
+
 } // namespace
