@@ -1,33 +1,23 @@
-#include "board/LayerBubbleBoard.h"
+// The play layer's services to the whole game: the random pool, colours and one-shot effects.
 
-#include <sys/time.h>
+#include "board/LayerBubbleBoard.h"
 
 #include <cstdlib>
 
 #include "board/nodes/NodeBubble.h"
 #include "common/EffectUtilities.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "level_data/LevelData.h"
 
 namespace {
 
-constexpr int kUnderLayerZ = -100;
 constexpr int kPercent = 100;
 constexpr int kHelpTwiceInTwo = 49;
 
 } // namespace
-
-bool LayerBubbleBoard::init()
-{
-    if (!Layer::init()) {
-        return false;
-    }
-    cellLayer = engine::Node::create();
-    addChild(cellLayer);
-    underLayer = engine::Node::create();
-    cellLayer->addChild(underLayer, kUnderLayerZ);
-    instance = this;
-    return true;
-}
 
 LayerBubbleBoard::~LayerBubbleBoard()
 {
@@ -47,10 +37,9 @@ int LayerBubbleBoard::randomPoolIndex()
         rands.pop_back();
         return number;
     }
-    timeval now{};
-    gettimeofday(&now, nullptr);
+    const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();
     // 32-bit arithmetic on purpose: the seed wraps as the numbers say.
-    const auto seed = static_cast<unsigned int>(now.tv_sec) * 1000u + static_cast<unsigned int>(now.tv_usec);
+    const auto seed = static_cast<unsigned int>(now.seconds) * 1000u + static_cast<unsigned int>(now.microseconds);
     std::srand(seed);
     return std::rand();
 }
@@ -106,8 +95,30 @@ BubbleColors LayerBubbleBoard::pickBottomBubbleColor()
     return randomColor();
 }
 
+engine::Node* LayerBubbleBoard::playCsbEffect(engine::Node* parent, const std::string& path,
+                                              const engine::Vec2& position, int frames)
+{
+    return playLayoutEffectOnce(parent, path, position, frames);
+}
+
 engine::Node* LayerBubbleBoard::playCsbEffect(engine::Node* parent, const std::string& path, int frames, float x,
                                               float y)
 {
     return playLayoutEffectOnce(parent, path, engine::Vec2(x, y), frames);
+}
+
+engine::SkeletonAnimation* LayerBubbleBoard::playSkeletonEffect(const std::string& skeleton, const std::string& atlas,
+                                                                const std::string& animation, float duration,
+                                                                const engine::Vec2& position)
+{
+    if (effectLayer == nullptr) {
+        return nullptr;
+    }
+    engine::SkeletonAnimation* effect = engine::SkeletonAnimation::createWithBinaryFile(skeleton, atlas, 1.0f);
+    effect->setAnimation(0, animation, false);
+    effect->setPosition(position);
+    effect->setScale(bubbleScale);
+    effectLayer->addChild(effect);
+    effect->runAction(engine::Sequence::create(engine::DelayTime::create(duration), engine::RemoveSelf::create()));
+    return effect;
 }

@@ -1,25 +1,73 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "board/AimTrace.h"
+#include "board/BoardGrid.h"
 #include "board/BubbleColors.h"
+#include "board/ColorFlood.h"
+#include "board/PlateIdx.h"
+#include "board/SupportSearch.h"
 #include "engine/scene/Layer.h"
+#include "level_data/DefeatThrowData.h"
 
-// The play layer of the level in play. For now it holds what the cells of the field ask of it:
-// where the cells live, their scale, the random pool and the colour picks, and one-shot layout
-// effects; the rules of the field come with the board itself.
+namespace engine {
+class ActionTimeline;
+class EventListenerTouchOneByOne;
+class FiniteTimeAction;
+class SkeletonAnimation;
+class Sprite;
+class Touch;
+class Event;
+namespace ui {
+class Widget;
+}
+}
+
+class LayerBoosterBar;
+class LayerBubbleGuide;
+class LayerBubbleHud;
+class NodeBottomRingCounter;
+class NodeBubble;
+class NodeShooterBall;
+
+// The play layer of the level in play: the hexagonal field of cell nodes built from the level,
+// aiming with its traced line, the shot's flight, landing and snapping, matching, support and the
+// drop of what no longer hangs, and popping by kind.
+//
+// The field's model and its looks stay apart. `field` is the plain model that every rule reads
+// and writes (cells, positions, neighbours, marks, support); `grid` holds the cell nodes, one in
+// every slot, kept in step with it: whenever a node goes into a cell or changes, the layer reads
+// its facts into the model (placeBubble and syncCell do). Marks live in the model and reach the
+// nodes when their looks are rebuilt (rebuildAllLooks) or a pop batch runs.
+//
+// Member functions spread over topic files: _grid (geometry and cells), _setup (init and the
+// level start), _aim, _fire, _landing, _match (matching, support, dropping), _pop, and the
+// steps other parts of the board fill in (_turn, _effects).
 class LayerBubbleBoard : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(LayerBubbleBoard)
 
+    // ---- statics shared with the rest of the game
     // The board of the level in play (one at a time); null between levels.
     inline static LayerBubbleBoard* instance = nullptr;
-    // How often the current level has been played in this run; set when the level starts.
+    // How often the current level has been entered, this entry included; set by init.
     inline static int levelPlayTimes = 0;
+    // Game-clock seconds when the level started.
+    inline static int startTime = 0;
+    // Shooter balls left when the level was won.
+    inline static int bottomLeftBubble = 0;
     // Pre-drawn random numbers; randomPoolIndex takes them from the back.
     inline static std::vector<int> rands;
+    // The loaded ball (0, the origin of every shot and aim ray), the next ball and a third slot;
+    // published by the moves counter when it binds to its layout.
+    inline static std::array<engine::Vec2, 3> bottomBubblePoses{};
 
+    // ---- random numbers and colours
     // The last number of the pool, which it removes; with the pool empty, the C generator reseeded
     // from the time of day (seconds x 1000 + microseconds) and its next number.
     static int randomPoolIndex();
@@ -31,28 +79,322 @@ public:
     BubbleColors pickBottomBubbleColor();
     // The help chance in percent for a level and how often it has been played in this run.
     static int helpChance(int level, int playTimes);
-
-    // Loads a layout, adds it to `parent` at (x, y), plays its timeline from frame 0 to `frames`
-    // once and removes it after frames / 60 s. Returns the node (never null), whose children the
-    // caller may look up and tint before it goes; null only without a parent.
-    static engine::Node* playCsbEffect(engine::Node* parent, const std::string& path, int frames, float x, float y);
-
-    // Holds every cell node of the field.
-    engine::Node* cellLayer = nullptr;
-    // Added to the cell layer at z-order -100: its children draw below the cells.
-    engine::Node* underLayer = nullptr;
     // The level-won screen, once. The screen comes with the level flow; until it does, the
     // request is only recorded in winScreenShown.
     void showWinScreen();
     bool winScreenShown = false;
-
-    // The scale of every cell node.
-    float bubbleScale = 1.0f;
     // The colours a shot can use best right now, best first; the shot search fills it.
     std::vector<BubbleColors> usefulColors;
+
+    // ---- effects
+    // Loads a layout, adds it to `parent` at `position`, plays its timeline from frame 0 to `frames`
+    // once and removes it after frames / 60 s. Returns the node (null only without a parent).
+    static engine::Node* playCsbEffect(engine::Node* parent, const std::string& path, const engine::Vec2& position,
+                                       int frames);
+    static engine::Node* playCsbEffect(engine::Node* parent, const std::string& path, int frames, float x, float y);
+    // A one-shot skeletal animation at the position on the effect layer, at the board's scale,
+    // removed after `duration` seconds; null without an effect layer.
+    engine::SkeletonAnimation* playSkeletonEffect(const std::string& skeleton, const std::string& atlas,
+                                                  const std::string& animation, float duration,
+                                                  const engine::Vec2& position);
+
+    // ==== the field (LayerBubbleBoard_grid.cpp) ====================================================
+    BoardGrid field;
+    // One node in every slot, rows of `columnCount` (an empty cell holds a kind-0 node). The nodes
+    // are children of `boardRoot`; the grid only points at them.
+    std::vector<std::vector<NodeBubble*>> grid;
+    // The field's shape under the names the board's parts use.
+    int& columnCount = field.columnCount;
+    int& rowCount = field.rowCount;
+    int& usedRows = field.usedRows;
+    int& visibleRowLimit = field.visibleRowLimit;
+    float& cellPitch = field.cellPitch;
+    float& bubbleScale = field.bubbleScale;
+    engine::Size& visibleSize = field.visibleSize;
+    float& boardAngle = field.boardAngle;
+    float& boardTurnLeft = field.boardTurnLeft;
+    float& boardTargetAngle = field.boardTargetAngle;
+    PlateIdx& centreCell = field.centreCell;
+    std::array<bool, kBubbleTypeCount>& kindOnBoard = field.kindOnBoard;
+    NodeBubble* centreBubble = nullptr;
+    int level = 0;
+    // Holds every cell node and the board's layers; the slide-in moves it as a whole.
+    engine::Node* boardRoot = nullptr;
+    // The name the cells know the same node by.
+    engine::Node*& cellLayer = boardRoot;
+    // Below the cells (z-order -100) and above them (z-order 12).
+    engine::Node* underLayer = nullptr;
+    engine::Node* effectLayer = nullptr;
+    engine::Node* topBar = nullptr;
+    // The shooter's balls: 0 the loaded ball, 1 the next one.
+    std::vector<NodeBubble*> shooterQueue;
+    // The level is over: touches and the turn's steps do nothing from then on.
+    bool levelWon = false;
+
+    engine::Vec2 cellPositionUnrotated(const PlateIdx& cell) const { return field.cellPositionUnrotated(cell); }
+    engine::Vec2 cellPosition(const PlateIdx& cell) const { return field.cellPosition(cell); }
+    PlateIdx cellAtPositionUnrotated(const engine::Vec2& point) const { return field.cellAtPositionUnrotated(point); }
+    PlateIdx cellAtPosition(const engine::Vec2& point) const { return field.cellAtPosition(point); }
+    bool isValidCell(const PlateIdx& cell) const { return field.isValidCell(cell); }
+    NeighbourCells neighbourCells(const PlateIdx& cell) const { return field.neighbourCells(cell); }
+    engine::Vec2 topLinePosition() const { return field.topLinePosition(); }
+    int countUsedRows() const { return field.countUsedRows(); }
+    // The node of a cell inside the grid, else null.
+    NodeBubble* nodeAt(const PlateIdx& cell) const;
+    // The nodes of neighbourCells, same order.
+    std::vector<NodeBubble*> neighbourNodes(const PlateIdx& cell) const;
+    // Nodes whose centre lies in ring n around the cell (ring 0 the cell, 1 its neighbours, ...).
+    std::vector<NodeBubble*> nodesAtDistance(const PlateIdx& cell, int ring) const;
+    // The first node of the kind, rows from the last used one up; null when none.
+    NodeBubble* firstNodeOfKind(int kind) const;
+    // Every cell node to its position; in mode 6 turned against the board; the top bar too.
+    void updateRotatingBoard();
+    // A new empty cell node put into the cell (placeBubble with `removeOld`).
+    NodeBubble* putEmptyCell(const PlateIdx& cell, bool removeOld);
+    // Exchanges the nodes of two cells.
+    void swapCells(const PlateIdx& a, const PlateIdx& b);
+    void clearMarks();
+    void clearMarksWithDelay(float delay);
+    // Every cell's look from its marks, rows from the last to the first.
+    void rebuildAllLooks();
+    int loadedBallKind() const;
+    int loadedBallColor() const;
+    // Reads the facts of the cell's node into the model again (after a change of the node).
+    void syncCell(const PlateIdx& cell);
+    void syncAllCells();
+    // Marks a cell in the model (the node shows it at its next look).
+    void markCell(const PlateIdx& cell, float delay, int type);
+    // What the model knows of a node.
+    static BoardCell readCellFacts(const NodeBubble& node);
+
+    // ==== set-up (LayerBubbleBoard_setup.cpp) =====================================================
+    engine::Node* playLayout = nullptr;
+    engine::Node* controlLayout = nullptr;
+    // While enabled it takes the touches before the layer.
+    engine::ui::Widget* touchBlocker = nullptr;
+    NodeBottomRingCounter* shotsCounter = nullptr;
+    LayerBubbleHud* hud = nullptr;
+    NodeShooterBall* shooter = nullptr;
+    LayerBoosterBar* boosterBar = nullptr;
+    LayerBubbleGuide* guideOverlay = nullptr;
+    engine::Node* villainHolder = nullptr;
+    engine::ActionTimeline* villainHolderTimeline = nullptr;
+    engine::SkeletonAnimation* villainSkeleton = nullptr;
+    PlateIdx villainCell{-1, -1};
+    DefeatThrowData villainState;
+    engine::SkeletonAnimation* captiveSkeleton = nullptr;
+
+    bool init() override;
+    void update(float dt) override;
+    void buildGrid();
+    void startLevelActions();
+    void checkPlayState(float delay);
+    void applyStartBoosters();
+    bool applyVideoBooster();
+    void allowTouches(bool allow);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    // ==== aiming (LayerBubbleBoard_aim.cpp) =======================================================
+    AimResult aimResult;
+    PlateIdx& landingCell = aimResult.landingCell;
+    PlateIdx& leafCell = aimResult.leafCell;
+    std::vector<engine::Vec2>& shotPath = aimResult.shotPath;
+    std::vector<engine::Vec2>& leafPath = aimResult.leafPath;
+    engine::Vec2& aimEndPoint = aimResult.aimEndPoint;
+    bool& shotOffBoard = aimResult.shotOffBoard;
+    engine::Node* aimRoot = nullptr;
+    engine::Node* aimArrow = nullptr;
+    engine::Sprite* arrowImage = nullptr;
+    std::array<engine::Node*, 4> aimSegments{};
+    std::array<engine::Sprite*, 4> segmentDotSprites{};
+    std::array<std::array<engine::Sprite*, 2>, 4> segmentSprites{};
+    std::array<engine::Node*, 4> aimBounceMarkers{};
+    std::array<std::array<engine::Sprite*, 2>, 4> markerSprites{};
+    engine::Node* colourGlowHolder = nullptr;
+    engine::Sprite* colourTargetMarker = nullptr;
+    engine::Node* fireTargetMarker = nullptr;
+
+    int updateAimLine(const engine::Vec2& aim);
+    void traceAim(const engine::Vec2& aim);
+    void addAimPoint(const engine::Vec2& point);
+    void updateShooterColors();
+    void buildAimLine();
+    void markReachableCells();
+    std::vector<NodeBubble*> reachableEmptyCells();
+    std::vector<NodeBubble*> findHittableBubbles();
+
+    // ==== firing (LayerBubbleBoard_fire.cpp) ======================================================
+    int shotPathIndex = 0;
+    bool lastShotWasKind65 = false;
+    engine::Node* shooterAttachment = nullptr;
+
+    void fireShot();
+    void addPathSparkles(const engine::Vec2& from, const engine::Vec2& to);
+    // The glowing trail of a flying piece: a motion streak and two particle systems added to
+    // `parent` at `position`, each running `action` (the particles a copy). The map's star flights
+    // use it too, without a board.
+    static void addFlightTrail(engine::Node* parent, const engine::Vec2& position, engine::FiniteTimeAction* action);
+
+    // ==== landing (LayerBubbleBoard_landing.cpp) ==================================================
+    int comboCount = 0;
+    int popBatches = 0;
+    int lastBoardCount = 0;
+
+    void resolveShot(NodeBubble* ball);
+    void placeBubble(const PlateIdx& cell, NodeBubble* node, bool removeOld);
+    void shakeAround(const PlateIdx& cell);
+
+    // ==== matching, support and dropping (LayerBubbleBoard_match.cpp) ===========================
+    // Unsupported top movers, handed to the top movers' flight.
+    std::vector<NodeBubble*> moverQueue;
+
+    int collectColorGroup(const PlateIdx& start, int colour, int minimum, int firstWave, bool strict);
+    int collectSameColorGroup(const PlateIdx& start, NodeBubble* model, int minimum, int firstWave, bool strict);
+    int markConnectedToTop();
+    void dropUnconnectedBubbles();
+    void dropBubble(NodeBubble* node);
+    float popMarkedBubbles(bool afterShot);
+    NodeBubble* markBubble(NodeBubble* part, float delay, int type);
+    bool isShielded(NodeBubble* node) const;
+    int markRings(const PlateIdx& cell, int rings, int type);
+
+    // ==== popping (LayerBubbleBoard_pop.cpp) ======================================================
+    // Where a marked rocket flies when it pops, and how long it takes (set by the rocket's mark).
+    std::unordered_map<const NodeBubble*, std::pair<engine::Vec2, float>> rocketFlights;
+
+    void popBubble(NodeBubble* node, float delay);
+
+    // ==== what other parts of the board and the level fill in (LayerBubbleBoard_turn.cpp and
+    // LayerBubbleBoard_effects.cpp); each runs the least the shot needs until its own part comes.
+    bool outOfMoves = false;
+    bool hasTopMovers = false;
+    int plainBubbleCount = 0;
+    // The object heads (kind 46) of the last board scan, in scan order.
+    std::vector<NodeBubble*> objectHeads;
+    bool villainHitThisTurn = false;
+    PlateIdx parkingCell{-1, -1};
+    engine::SkeletonAnimation* walkerSkeleton = nullptr;
+    std::vector<PlateIdx> changedCells;
+
+    void countBoardColors();
+    void recolorQueueToBoard();
+    void finishShot(bool afterShot);
+    void advanceAfterShot();
+    void onMoveEnd(bool fromTurn);
+    void ensureEmptyBottomRows();
+    void initShooterBalls();
+    void showBottomBubbles(float delay, bool recolour);
+    void refillBottomBubbles(float delay);
+    void tapBottomBubble(const engine::Vec2& offset);
+    void updateBottomBubblePositions();
+    void moveVillain(float delay);
+    void setUpPathMode();
+    float moveTopWings();
+    void placeEventTickets();
+
+    int touchNeighbours(NodeBubble* ball, const PlateIdx& cell, bool landed);
+    bool tickCountdownBubbles();
+    bool fireCannons();
+    bool pourCauldrons();
+    bool recolourTouchBubbles(const PlateIdx& cell, int colour);
+    bool countDownCounterBubbles();
+    void uncoverNeighbours(const PlateIdx& cell);
+    void openNeighbourCovers(const PlateIdx& cell);
+    void releaseRope(NodeBubble* node);
+    void changeNeighbourColors(NodeBubble* node);
+    void releaseChains(NodeBubble* node);
+    void clearIsolatedNets();
+    void breakPassThroughCells(const engine::Vec2& from, const engine::Vec2& to, float flightTime);
+    void releaseHelper(const engine::Vec2& point);
+    bool checkCollectGoal(NodeBubble* node);
+    bool checkMovesPenalty(NodeBubble* node);
+    bool checkMovesBonus(NodeBubble* node);
+    bool checkTopFillBooster(NodeBubble* node);
+    void markFireBallArea(const PlateIdx& cell, float delay);
+    void markMagicBallColor(const PlateIdx& cell);
+    void markRainbowBallArea(const PlateIdx& cell, float delay);
+    void markWaterBallArea(const PlateIdx& cell, float delay);
+    void markGreenBallColumn(const PlateIdx& cell, float delay);
+    void markBirdBallRows();
+    void markRemoveThree(const PlateIdx& cell, float delay);
+    int markCannonLine(float degrees);
+    void markFireworksTargets(const PlateIdx& cell, float delay);
+    void triggerVolcanoesAround(NodeBubble* node);
+    void playVolcanoEruption(NodeBubble* node);
+    void openRewardBubble(NodeBubble* node);
+    void openRainbowPrize(NodeBubble* node);
+    void openBigPrize(const engine::Vec2& point);
+    void throwBottleDrops(NodeBubble* node);
+    void throwFireworks(NodeBubble* node);
+    void paintAround(const PlateIdx& cell);
+    void renewAround(const PlateIdx& cell);
+    void hitObjectHead(NodeBubble* head, float delay);
+    void captiveLeaves(float delay);
+    void villainHitReaction(float delay, int side);
+    // The boss's turn; its result counts the steps it takes.
+    int villainTurn(float step, bool fromTurn);
+    void throwVillainBubbles();
+    void checkCrownChange(int rows);
+    void refreshRotatorsAndLooks();
+    void updateGearBubbles();
+    void updateFanWinds();
+    void easeRandomColours();
+    void showTargetDisplay();
+    void showLevel1Guide();
+    void showLevel4Guide();
+    void showLevel7Guide();
+    void hideLevel1Guide();
+    void hideLevel7Guide();
+    void addThreeSpecialBubbles();
+    void showAddGlowworms(int count);
+    void showAddBubbles(int count);
+    void showLightning(int count);
 
 protected:
     LayerBubbleBoard() = default;
     ~LayerBubbleBoard() override;
-    bool init() override;
+
+private:
+    // Builds the nodes of the level's cells into `grid`; sizes come from the checked level.
+    void buildCells();
+    void placeBuiltNode(NodeBubble* node, const PlateIdx& cell);
+    void fillEmptySlots();
+    void buildTopBar();
+    void playModeIntro();
+    void playBossEntrance();
+    void playVillainEntrance();
+    void finishLevelStart();
+    void leaveUnreadableLevel();
+    // Copies the model's marks to the nodes that changed.
+    void showMarksOnNodes();
+    // The ball's arrival: the common part of every landing.
+    void landBall(NodeBubble* ball);
+    void landPlainBall(NodeBubble* ball, bool countdownRanOut, bool poured);
+    // A layout effect on the effect layer: its timeline over frames 0..frames once, removed after
+    // `seconds`.
+    void playTimedEffect(const std::string& path, const engine::Vec2& position, int frames, float seconds,
+                         float scaleX);
+    // The boss's cell in the level's villain data.
+    static PlateIdx bossCell();
+    void landPowerUpBall(NodeBubble* ball);
+    void throwAtVillain();
+    void flyBallTo(NodeBubble* ball, const engine::Vec2& target);
+    void popNow(NodeBubble* node);
+    void playPopEffect(NodeBubble* node);
+    void flyMovesPictures(NodeBubble* node);
+    void playMarkTypePop(NodeBubble* node);
+    void flyElf(NodeBubble* node);
+    void flyBee(NodeBubble* node);
+    AimConditions aimConditions() const;
+
+    engine::EventListenerTouchOneByOne* _touchListener = nullptr;
+    // The level gave no field to build: it does not start.
+    bool _levelUnreadable = false;
+    // The pre-level pick a video won, which costs no owned booster; -1 none.
+    int _videoPick = -1;
+    ColorFlood _flood;
+    SupportSearch _support;
+    std::vector<int> _dropScratch;
 };

@@ -7,6 +7,9 @@ class LayerQuitLevel : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerQuitLevel)
 
+    // A shot was fired in this play of the level (leaving then costs a life).
+    inline static bool hasShot = false;
+
 protected:
     LayerQuitLevel() = default;
     bool init() override;

@@ -22,6 +22,37 @@
 
 namespace board_test {
 
+// A play layer with the layers its cells use and no level: what the cells' own tests need of it.
+class BareBoard : public LayerBubbleBoard {
+public:
+    static BareBoard* create()
+    {
+        auto* board = new BareBoard();
+        if (!board->init()) {
+            delete board;
+            return nullptr;
+        }
+        board->autorelease();
+        return board;
+    }
+    bool init() override
+    {
+        if (!engine::Layer::init()) {
+            return false;
+        }
+        instance = this;
+        boardRoot = engine::Node::create();
+        addChild(boardRoot);
+        underLayer = engine::Node::create();
+        boardRoot->addChild(underLayer, -100);
+        bubbleScale = 1.0f;
+        return true;
+    }
+
+protected:
+    BareBoard() = default;
+};
+
 class BoardTest : public engine::test::EngineTest {
 protected:
     void SetUp() override
@@ -53,7 +84,7 @@ protected:
         NodeBubble::bubbleSet = 0;
         NodeBubble::nodeTopRoot = nullptr;
         NodeBubble::nodeBottomRoot = nullptr;
-        LayerBoosterBar::blueBallArmed = false;
+        LayerBoosterBar::boosterIndex = LayerBoosterBar::kNoBooster;
         LayerBubbleBoard::rands.clear();
         LayerBubbleBoard::levelPlayTimes = 0;
         LevelData::levelSource = LevelData::kSourceLine;

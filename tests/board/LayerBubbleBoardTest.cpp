@@ -13,7 +13,7 @@ using BoardServices = board_test::BoardTest;
 
 TEST_F(BoardServices, OneBoardIsTheInstanceWhileItLives)
 {
-    LayerBubbleBoard* board = LayerBubbleBoard::create();
+    LayerBubbleBoard* board = board_test::BareBoard::create();
     scene->addChild(board);
     EXPECT_EQ(LayerBubbleBoard::instance, board);
     ASSERT_NE(board->cellLayer, nullptr);
@@ -70,7 +70,7 @@ TEST_F(BoardServices, HelpChanceByLevelAndAttempt)
 
 TEST_F(BoardServices, ShooterColourTakesTheFixedOrderThenHelpThenChance)
 {
-    LayerBubbleBoard* board = LayerBubbleBoard::create();
+    LayerBubbleBoard* board = board_test::BareBoard::create();
     scene->addChild(board);
     LevelData::setCurrentLevel(50); // help chance 80
     LevelData::randomColors = {ColorBlue};
@@ -118,7 +118,7 @@ TEST_F(BoardServices, LayoutEffectPlaysItsFramesAndGoes)
 TEST_F(BoardServices, BlueBallArmedFlag)
 {
     EXPECT_FALSE(LayerBoosterBar::isBlueBallArmed());
-    LayerBoosterBar::blueBallArmed = true;
+    LayerBoosterBar::boosterIndex = LayerBoosterBar::kBlueBall;
     EXPECT_TRUE(LayerBoosterBar::isBlueBallArmed());
 }
 

@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        board = LayerBubbleBoard::create();
+        board = board_test::BareBoard::create();
         scene->addChild(board);
         layer = LayerBubbleLightning::create();
         scene->addChild(layer);

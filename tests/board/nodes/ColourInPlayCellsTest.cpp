@@ -50,7 +50,7 @@ TEST_F(ColourCells, WormTakesThreeHitsThenTurnsIntoABubble)
 
     // Out of lives: whatever the flag, the next call turns it into a bubble of the shooter's
     // next colour.
-    LayerBubbleBoard* board = LayerBubbleBoard::create();
+    LayerBubbleBoard* board = board_test::BareBoard::create();
     scene->addChild(board);
     worm->shrink(false);
     EXPECT_EQ(worm->type, BubbleColored);

@@ -67,7 +67,7 @@ TEST_F(HitCounting, BambooWithoutABoardHasNoCrackEffect)
 
 TEST_F(HitCounting, BambooEffectLiesUnderTheCellsAndFollows)
 {
-    LayerBubbleBoard* board = LayerBubbleBoard::create();
+    LayerBubbleBoard* board = board_test::BareBoard::create();
     scene->addChild(board);
     board->bubbleScale = 0.75f;
     NodeBubbleCrackable* segment = static_cast<NodeBubbleCrackable*>(NodeBubble::createFromFields(138, 0, 0, -1, -1, 0, 0));

@@ -287,7 +287,7 @@ TEST_F(CellLooks, RemovalMarkerByCauseAndBooster)
     EXPECT_NE(look(cell, markerName)->getChildByName("Cross"), nullptr);
 
     NodeBubbleColored* blue = bubble();
-    LayerBoosterBar::blueBallArmed = true;
+    LayerBoosterBar::boosterIndex = LayerBoosterBar::kBlueBall;
     blue->removeDelay = 0.0f;
     blue->removeCause = 7;
     blue->refresh();

@@ -15,7 +15,7 @@ protected:
     {
         CellFactoryTest::SetUp();
         engine::FileUtils::getInstance()->setWritablePath(folder.path());
-        board = LayerBubbleBoard::create();
+        board = board_test::BareBoard::create();
         scene->addChild(board);
         NodeBubble::nodeBottomRoot = addNode();
     }

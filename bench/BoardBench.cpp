@@ -1,0 +1,165 @@
+// The board's field: set-up of the largest shipped level, as the model alone and with its nodes,
+// and the two queries every rule asks most.
+
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+
+#include <vector>
+
+#include "board/BoardGrid.h"
+#include "board/LayerBubbleBoard.h"
+#include "board/nodes/NodeBubble.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Scene.h"
+#include "level_data/LevelData.h"
+
+namespace {
+
+// The largest level that ships: 12 columns, 100 rows.
+constexpr int kLargestLevel = 850;
+
+// A play layer that builds only its field: what buildGrid costs without the rest of the screen.
+class FieldOnlyBoard : public LayerBubbleBoard {
+public:
+    static FieldOnlyBoard* create()
+    {
+        auto* board = new FieldOnlyBoard();
+        board->Layer::init();
+        board->autorelease();
+        return board;
+    }
+    bool init() override { return Layer::init(); }
+
+protected:
+    FieldOnlyBoard() = default;
+};
+
+void readLargestLevel()
+{
+    bench::useShippedResources();
+    LevelData::setCurrentLevel(kLargestLevel);
+    LevelData::chooseLevelSource();
+    LevelData::readKeywordFormatLevel(kLargestLevel);
+}
+
+// The facts of every cell of the largest level, read once from its nodes.
+const std::vector<BoardCell>& largestLevelFacts(BoardGrid::Shape& shape)
+{
+    static BoardGrid::Shape builtShape;
+    static const std::vector<BoardCell> facts = [] {
+        readLargestLevel();
+        engine::Scene* scene = bench::freshScene();
+        FieldOnlyBoard* board = FieldOnlyBoard::create();
+        scene->addChild(board);
+        board->buildGrid();
+        builtShape = {board->columnCount, board->rowCount, board->field.startLine, board->field.mode,
+                      board->visibleSize, false};
+        std::vector<BoardCell> cells;
+        for (int index = 0; index < board->field.cellCount(); ++index) {
+            cells.push_back(board->field.at(index));
+        }
+        bench::freshScene();
+        engine::AutoreleasePool::getInstance().clear();
+        return cells;
+    }();
+    shape = builtShape;
+    return facts;
+}
+
+void BM_BoardModelSetUpLargestLevel(benchmark::State& state)
+{
+    BoardGrid::Shape shape;
+    const std::vector<BoardCell>& facts = largestLevelFacts(shape);
+    BoardGrid grid;
+    for (auto _ : state) {
+        grid.setUp(shape);
+        for (int index = 0; index < grid.cellCount(); ++index) {
+            grid.setFacts(index, facts[static_cast<std::size_t>(index)]);
+        }
+        grid.usedRows = grid.countUsedRows();
+        grid.scanKinds();
+        benchmark::DoNotOptimize(grid.at(0));
+    }
+    state.counters["cells"] = static_cast<double>(facts.size());
+}
+BENCHMARK(BM_BoardModelSetUpLargestLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_BoardFieldWithNodesLargestLevel(benchmark::State& state)
+{
+    readLargestLevel();
+    engine::Scene* scene = bench::freshScene();
+    const std::vector<int> pool(8192, 12345);
+    for (auto _ : state) {
+        LayerBubbleBoard::rands = pool;
+        FieldOnlyBoard* board = FieldOnlyBoard::create();
+        scene->addChild(board);
+        board->buildGrid();
+        benchmark::DoNotOptimize(board->grid.data());
+        state.PauseTiming();
+        board->removeFromParent();
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(LevelData::bubbles.size() * LevelData::bubbles.front().size());
+}
+BENCHMARK(BM_BoardFieldWithNodesLargestLevel)->Unit(benchmark::kMillisecond);
+
+void BM_PlayLayerInitLargestLevel(benchmark::State& state)
+{
+    readLargestLevel();
+    engine::Scene* scene = bench::freshScene();
+    const std::vector<int> pool(8192, 12345);
+    for (auto _ : state) {
+        LayerBubbleBoard::rands = pool;
+        LayerBubbleBoard* board = LayerBubbleBoard::create();
+        scene->addChild(board);
+        benchmark::DoNotOptimize(board);
+        state.PauseTiming();
+        board->removeFromParent();
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PlayLayerInitLargestLevel)->Unit(benchmark::kMillisecond);
+
+// Points and cells spread over a field of 11 columns and 100 rows.
+BoardGrid queryField(int mode)
+{
+    BoardGrid grid;
+    grid.setUp({11, 100, 0, mode, {720.0f, 1280.0f}, false});
+    grid.usedRows = 60;
+    grid.centreCell = {5, 50};
+    grid.boardAngle = 33.0f;
+    return grid;
+}
+
+void BM_BoardCellAtPosition(benchmark::State& state)
+{
+    const BoardGrid grid = queryField(static_cast<int>(state.range(0)));
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 1024; ++i) {
+        points.emplace_back(static_cast<float>((i * 37) % 720), static_cast<float>(1280 - (i * 53) % 5000));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(grid.cellAtPosition(points[i++ & 1023]));
+    }
+}
+BENCHMARK(BM_BoardCellAtPosition)->Arg(0)->Arg(6);
+
+void BM_BoardNeighbourCells(benchmark::State& state)
+{
+    const BoardGrid grid = queryField(0);
+    std::vector<PlateIdx> cells;
+    for (int i = 0; i < 1024; ++i) {
+        cells.push_back({(i * 7) % 11, (i * 13) % 100});
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(grid.neighbourCells(cells[i++ & 1023]));
+    }
+}
+BENCHMARK(BM_BoardNeighbourCells);
+
+} // namespace

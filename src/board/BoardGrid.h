@@ -1,0 +1,247 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "board/BoardCell.h"
+#include "board/PlateIdx.h"
+#include "engine/base/Geometry.h"
+
+// The cells around a cell, in the board's fixed order; at most six, no allocation.
+class NeighbourCells {
+public:
+    const PlateIdx* begin() const { return _cells.data(); }
+    const PlateIdx* end() const { return _cells.data() + _count; }
+    int size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    const PlateIdx& operator[](int i) const { return _cells[static_cast<std::size_t>(i)]; }
+    void push(const PlateIdx& cell) { _cells[static_cast<std::size_t>(_count++)] = cell; }
+
+private:
+    std::array<PlateIdx, 6> _cells{};
+    int _count = 0;
+};
+
+// The hexagonal field of a level as plain data: its shape, the mapping between cells and board
+// positions (with the turn of the rotating board), the neighbourhood of a cell, and one BoardCell
+// per slot. Row 0 is the top row; odd rows are shifted right by half a cell and their last slot is
+// never a valid cell. No nodes and no frames: the play layer keeps its nodes in step with it.
+class BoardGrid {
+public:
+    static constexpr int kNoMode = -1;
+    static constexpr int kRotatingMode = 6;
+    static constexpr int kPathMode = 1;
+
+    struct Shape {
+        int columns = 0;
+        int rows = 0;
+        int startLine = 0;
+        int mode = 0;
+        engine::Size visibleSize;
+        bool tallScreen = false;
+    };
+
+    // A new field of that shape, every cell empty. The shape must already be sane (the set-up
+    // checks the level's numbers): 1 or more columns, 1 or more rows, a start line inside them.
+    void setUp(const Shape& shape);
+
+    // ---- shape
+    int columnCount = 0;
+    int rowCount = 0;
+    // The first shown row; the rows above it exist but are never valid cells.
+    int startLine = 0;
+    int mode = 0;
+    // Rows down to the lowest row holding a cell that is neither empty nor open space.
+    int usedRows = 0;
+    // The start line plus the rows the screen shows.
+    int visibleRowLimit = 0;
+    float cellPitch = 0.0f;
+    float bubbleScale = 0.0f;
+    int rowStep = 0;
+    engine::Size visibleSize;
+    // The rotating board (mode 6): its angle (counter-clockwise), the part of the last turn it
+    // still has to make, the turn a landing asked for, and its pivot.
+    float boardAngle = 0.0f;
+    float boardTurnLeft = 0.0f;
+    float boardTargetAngle = 0.0f;
+    PlateIdx centreCell{-1, -1};
+    // One flag a kind: a cell of that kind is on the field (refreshed by scanKinds).
+    std::array<bool, kBubbleTypeCount> kindOnBoard{};
+
+    // ---- cells
+    bool inGrid(const PlateIdx& cell) const
+    {
+        return cell.column >= 0 && cell.row >= 0 && cell.column < columnCount && cell.row < rowCount;
+    }
+    int indexOf(const PlateIdx& cell) const { return cell.row * columnCount + cell.column; }
+    PlateIdx cellOf(int index) const { return {index % columnCount, index / columnCount}; }
+    int cellCount() const { return static_cast<int>(_cells.size()); }
+    BoardCell& at(const PlateIdx& cell) { return _cells[static_cast<std::size_t>(indexOf(cell))]; }
+    const BoardCell& at(const PlateIdx& cell) const { return _cells[static_cast<std::size_t>(indexOf(cell))]; }
+    BoardCell& at(int index) { return _cells[static_cast<std::size_t>(index)]; }
+    const BoardCell& at(int index) const { return _cells[static_cast<std::size_t>(index)]; }
+    // Appends empty rows at the bottom.
+    void appendRows(int count);
+    // Puts the facts of a node into the cell (its board state stays) and keeps the row summaries.
+    void setFacts(int index, const BoardCell& facts);
+    // Turns the cell into an empty one (its board state stays).
+    void setEmpty(int index);
+    // Exchanges two cells, facts and board state.
+    void swapCells(int a, int b);
+
+    // ---- row summaries, bit c for column c
+    std::uint64_t nonEmptyRow(int row) const { return _nonEmpty[static_cast<std::size_t>(row)]; }
+    std::uint64_t validRow(int row) const
+    {
+        if (row < startLine || row >= rowCount) {
+            return 0;
+        }
+        const int columns = (row & 1) == 0 ? columnCount : columnCount - 1;
+        if (columns <= 0) {
+            return 0;
+        }
+        return columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << static_cast<unsigned>(columns)) - 1;
+    }
+    int rotatorCount() const { return _rotators; }
+
+    // ---- geometry
+    bool isValidCell(const PlateIdx& cell) const
+    {
+        if (cell.column < 0 || cell.row < startLine || cell.row >= rowCount) {
+            return false;
+        }
+        return cell.column < ((cell.row & 1) == 0 ? columnCount : columnCount - 1);
+    }
+    // The valid cells around: left, right, then upper-left, upper-right, lower-left, lower-right.
+    NeighbourCells neighbourCells(const PlateIdx& cell) const;
+    // How far the whole field is moved up (down when negative) for the rows in use.
+    float shift() const;
+    engine::Vec2 cellPositionUnrotated(const PlateIdx& cell) const;
+    engine::Vec2 cellPosition(const PlateIdx& cell) const;
+    // The cell whose band holds the point; may be an invalid cell (a point above the first shown
+    // row or beside the field maps to one, never to a clamped cell).
+    PlateIdx cellAtPositionUnrotated(const engine::Vec2& point) const;
+    PlateIdx cellAtPosition(const engine::Vec2& point) const;
+    // The top edge of the field: the ceiling of the aim and the place of the top bar.
+    engine::Vec2 topLinePosition() const;
+
+    // The mapping with the shift of the moment taken once, for the searches that map many points
+    // while the field stands still.
+    class Locator {
+    public:
+        explicit Locator(const BoardGrid& grid);
+        PlateIdx cellAt(const engine::Vec2& point) const
+        {
+            return _rotated ? cellAtTurned(point) : cellAtUnrotated(point);
+        }
+        PlateIdx cellAtUnrotated(const engine::Vec2& point) const
+        {
+            // Floor, not truncation: a point above row 0 or left of column 0 is outside the field.
+            const int row = floorToCell((_rowOrigin - point.y) * _perRow);
+            const float x = point.x - kSideMargin - ((row & 1) != 0 ? _halfPitch : 0.0f);
+            return {floorToCell(x * _perColumn), row};
+        }
+
+        // The top edge of a row's band, and the left edge of a cell's band in its row (unrotated).
+        float rowTop(int row) const { return _rowOrigin - static_cast<float>(row) * _rowStep; }
+        float columnLeft(const PlateIdx& cell) const
+        {
+            return kSideMargin + ((cell.row & 1) != 0 ? _halfPitch : 0.0f) + static_cast<float>(cell.column) * _pitch;
+        }
+
+    private:
+        PlateIdx cellAtTurned(const engine::Vec2& point) const;
+
+        const BoardGrid& _grid;
+        float _rowOrigin;
+        float _perRow;
+        float _perColumn;
+        float _rowStep;
+        float _pitch;
+        float _halfPitch;
+        bool _rotated;
+    };
+
+    // The cell of a coordinate in cells, rounded down; far beyond any field for a wild value.
+    static int floorToCell(float value)
+    {
+        if (!(value > -kFarCell)) {
+            return -static_cast<int>(kFarCell);
+        }
+        if (!(value < kFarCell)) {
+            return static_cast<int>(kFarCell);
+        }
+        const int truncated = static_cast<int>(value);
+        return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
+    }
+    static constexpr float kSideMargin = 2.0f;
+    static constexpr float kFarCell = 1.0e6f;
+
+    // ---- queries
+    int countUsedRows() const;
+    // The first cell of the kind, rows from the last used one up to row 0; (-1, -1) when none.
+    PlateIdx firstCellOfKind(int kind) const;
+    // Sets kindOnBoard from the cells.
+    void scanKinds();
+    // Whether a spinner (kind 38) one or two cells away along a line of the grid points along that
+    // line at the cell. Always false while no spinner is on the field (kindOnBoard).
+    bool isShielded(const PlateIdx& cell) const;
+
+    // ---- the rotating board
+    // One frame of the turn towards the requested angle; true when the board moved.
+    bool turnBoard(float dt);
+
+    // ---- marks
+    // Marks go through these so that the board knows which cells carry one; a rule may read the
+    // fields directly.
+    void mark(int index, float delay, int type);
+    void setMarkDelay(int index, float delay);
+    void setMarkType(int index, int type);
+    void setTag(int index, int tag);
+    // Every cell unmarked (markDelay -1, markType 0).
+    void clearMarks();
+    // The same for the cells whose markDelay equals `delay`.
+    void clearMarksWithDelay(float delay);
+    // The cells whose mark or tag changed since the last clearMarks (in the order they changed;
+    // a cell may be listed with its mark already undone).
+    const std::vector<int>& touchedCells() const { return _touched; }
+    // The play layer copied the marks to its nodes.
+    void forgetTagChanges();
+    bool tagChanged(int index) const { return _tagChanged[static_cast<std::size_t>(index)] != 0; }
+
+    // ---- support: -1 falls, 0 an empty cell the support walk reached, 1 hangs. Written for every
+    // cell by each support search; other searches may use it as their scratch.
+    int visitState(int index) const;
+    void setVisitState(int index, int state);
+    void fillVisitState(int state);
+
+private:
+    friend class SupportSearch;
+
+    // How the support search seeds a cell by its own facts.
+    enum class SeedClass : std::uint8_t { None, Plain, Anchor, Special };
+    static SeedClass seedClassOf(const BoardCell& cell);
+    void summarise(int index);
+    void touch(int index);
+    void materialiseVisits() const;
+
+    std::vector<BoardCell> _cells;
+    std::vector<std::uint64_t> _nonEmpty;
+    // Cells that hang by themselves (nets, open space, the boss and its route, the pivot,
+    // volcanoes), cells whose support depends on their neighbours, and strong volcanoes that hold
+    // the two cells below them.
+    std::vector<std::uint64_t> _anchor;
+    std::vector<std::uint64_t> _special;
+    std::vector<std::uint64_t> _strongVolcano;
+    int _rotators = 0;
+    // The last support search's result, as rows of supported and reached empty cells; the
+    // per-cell states are written out only when a cell's state is asked for or changed.
+    std::vector<std::uint64_t> _supported;
+    std::vector<std::uint64_t> _reachedEmpty;
+    mutable std::vector<std::int8_t> _visit;
+    mutable bool _visitInMasks = false;
+    std::vector<int> _touched;
+    std::vector<std::uint8_t> _isTouched;
+    std::vector<std::uint8_t> _tagChanged;
+};

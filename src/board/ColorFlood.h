@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "board/PlateIdx.h"
+
+class BoardGrid;
+struct BoardCell;
+
+// Marks a same-colour group in waves. The start cell takes the first wave; in each next wave a
+// cell joins when it is unmarked, not shielded, matches and touches a cell marked with exactly
+// the wave before (which must match too, except in wave 0); it is marked with the wave number
+// and mark type 1. Cells a marking effect marked earlier with a whole wave number seed the waves
+// like the group's own cells. The walk ends after a wave that adds nothing, or at wave 999.
+// Scratch is kept between calls: a flood allocates nothing once it has seen a field that size.
+class ColorFlood {
+public:
+    static constexpr int kLastWave = 999;
+
+    // The group of `colour` from `start`: its size, or 0 (with the marks undone) when it is smaller
+    // than `minimum`. An object part joins through its head (markObjectHead), which counts.
+    int collectColorGroup(BoardGrid& grid, const PlateIdx& start, int colour, int minimum, int firstWave,
+                          bool strict);
+    // The same over the cells random effects may pick that share a colour with `model`; no object
+    // parts, no tags, and a faded start keeps its mark.
+    int collectSameColorGroup(BoardGrid& grid, const PlateIdx& start, const BoardCell& model, int minimum,
+                              int firstWave, bool strict);
+    // Marks the cell (when it is a random target and unmarked) with 0, then up to `rings` rings
+    // around it: ring i + 1 on every unmarked cell, empty or not, beside one marked i. Returns the
+    // number of cells marked.
+    int markRings(BoardGrid& grid, const PlateIdx& cell, int rings, int type);
+    // The cells the last flood counted, in the order they joined (the start first).
+    const std::vector<int>& collected() const { return _collected; }
+
+    // Marks the first unmarked object head beside the object part, with its tag 1 when the part lies
+    // right of it, else -1, and then every unmarked object part beside that head. Returns the
+    // head's cell index, or -1 when no unmarked head touches the part. The cells it marked are
+    // appended to `marked` when given.
+    static int markObjectHead(BoardGrid& grid, const PlateIdx& part, float delay, int type,
+                              std::vector<int>* marked = nullptr);
+
+private:
+    enum class Test { Colour, SameColour };
+    void gatherEarlierMarks(const BoardGrid& grid, int firstWave, int except);
+    // A fresh pass number for `_seen`.
+    void nextPass();
+    int flood(BoardGrid& grid, const PlateIdx& start, Test test, int colour, const BoardCell* model, int minimum,
+              int firstWave, bool strict);
+
+    std::vector<int> _frontier;
+    std::vector<int> _candidates;
+    std::vector<int> _collected;
+    std::vector<int> _marked;
+    std::vector<std::pair<int, int>> _earlierMarks;
+    std::vector<std::uint32_t> _seen;
+    std::uint32_t _pass = 0;
+};
