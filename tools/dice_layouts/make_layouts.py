@@ -636,7 +636,7 @@ def dim():
 
 
 def blocker():
-    return node("Backdrop", "Panel", size=[720, 1280], touchEnabled=True)
+    return node("TouchBlocker", "Panel", size=[720, 1280], touchEnabled=True)
 
 
 def scaled_popup(duration, open_to, close_from, target):
@@ -662,12 +662,12 @@ section("Monopoly board", [
     (2499, "layouts/monopoly/roll_button.csb"), (2500, "RollLabel"), (2503, "PanelHolder"),
     (2505, "layouts/monopoly/dice_panel.csb"), (2507, "PlayButton"), (2510, "Token"),
     (2511, "layouts/monopoly/token.csb"), (2512, "BuildPanel"), (2513, "layouts/monopoly/build_panel.csb"),
-    (2516, "BuildCaption"), (2519, "BuildButton"), (2520, "BuildGlow"), (2522, "LayerMonopolyHelp"),
+    (2516, "BuildCaption"), (2520, "BuildGlow"), (2522, "LayerMonopolyHelp"),
     (2523, "layouts/monopoly/construction.csb"), (2525, "ui_dream_dash_level_complete"),
     (2526, "layouts/monopoly/cash_bubble.csb"), (2529, "layouts/monopoly/start_burst.csb"),
     (2531, "layouts/monopoly/plane.csb"), (2533, "layouts/monopoly/random_reward.csb"), (2542, "ChoiceCash"),
     (2543, "ChoiceDice"), (2410, "ChoiceBonus"), (2545, "layouts/monopoly/board_complete.csb"),
-    (2549, "PrizeNode"), (721, "PrizeLabel"), (278, "TitleImage"), (279, "TitleText"), (280, "BodyText"),
+    (2549, "PrizeNode"), (721, "PrizeLabel"), (278, "TitleImage"), (279, "TitleText"),
     (281, "ButtonLabel"),
 ])
 section("Monopoly popups and icon", [
@@ -896,7 +896,7 @@ section("Dream dash map", [
     (3353, "layouts/dream/map.csb"), (3354, "layouts/dream/map_board.csb"), (3358, "MapTitle"),
     (3365, "BoardButton"), (3366, "MapMarkLock"), (3367, "MapMarkDone"), (3372, "MapEffectHolder"),
     (3373, "MapGuide"), (3374, "MapGuideAnimation"), (3379, "MapGuideText1"), (3382, "MapGuideText2"),
-    (253, "MapGuideGroup"), (254, "MapGuidePanel"), (3383, "layouts/dream/map_effect.csb"),
+    (254, "MapGuidePanel"), (3383, "layouts/dream/map_effect.csb"),
     (3391, "layouts/dream/map_congratulation.csb"), (3402, "layouts/dream/map_final.csb"),
 ] + [(298 + i, "MapDeco%d" % (i + 1)) for i in range(5)])
 
