@@ -673,7 +673,7 @@ section("Monopoly board", [
 section("Monopoly popups and icon", [
     (35, "LayerMonopolyIntro"), (2556, "layouts/monopoly/intro.csb"), (2570, "layouts/monopoly/icon.csb"),
     (2575, "layouts/monopoly/build_reward.csb"), (2579, "RotatingLight"), (2580, "CollectButton"),
-    (450, "RewardText"), (2584, "layouts/monopoly/pick_three.csb"), (2589, "PickCounter"),
+    (450, "RewardText"), (2584, "layouts/monopoly/pick_three.csb"),
     (2591, "layouts/monopoly/box_1.csb"), (2593, "layouts/monopoly/box_2.csb"), (2595, "layouts/monopoly/box_3.csb"),
     (2597, "layouts/monopoly/box_4.csb"), (2602, "layouts/monopoly/help.csb"),
 ])
