@@ -667,7 +667,7 @@ section("Monopoly board", [
     (2526, "layouts/monopoly/cash_bubble.csb"), (2529, "layouts/monopoly/start_burst.csb"),
     (2531, "layouts/monopoly/plane.csb"), (2533, "layouts/monopoly/random_reward.csb"), (2542, "ChoiceCash"),
     (2543, "ChoiceDice"), (2410, "ChoiceBonus"), (2545, "layouts/monopoly/board_complete.csb"),
-    (2549, "PrizeNode"), (721, "PrizeLabel"), (278, "TitleImage"), (279, "TitleText"),
+    (2549, "PrizeNode"), (278, "TitleImage"), (279, "TitleText"),
     (281, "ButtonLabel"),
 ])
 section("Monopoly popups and icon", [
