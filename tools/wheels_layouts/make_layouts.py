@@ -514,7 +514,7 @@ def reward_multi():
 section("Monthly pass", [
     (171, "LayerMonthlyPass"), (3022, "layouts/wheels/monthly_pass.csb"), (3029, "MonthLabel"),
     (3030, "DaysLeftLabel"), (3031, "TiersLabel"), (3038, "TierFromLabel"), (3039, "TierToLabel"),
-    (3042, "VipBuyLabel"), (3045, "layouts/wheels/monthly_pass_row.csb"), (2287, "ButtonClaim"),
+    (3042, "BuyLabel"), (3045, "layouts/wheels/monthly_pass_row.csb"), (2287, "ButtonClaim"),
     (3056, "layouts/wheels/monthly_pass_vip_offer.csb"), (893, "ButtonBuy"), (3067, "FreeTrackCaption"),
     (3070, "VipTrackCaption"), (2268, "LastDayTitlePicture"), (115, "LeftGroup"), (113, "RightGroup"),
     (216, "AmountBitmapLabel"), (3076, "layouts/wheels/monthly_pass_vip_bought.csb"), (3435, "LayerMonthlyPassVipOffer"),
