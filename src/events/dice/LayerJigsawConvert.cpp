@@ -34,7 +34,6 @@ bool LayerJigsawConvert::init()
     if (engine::ui::Widget* button = bindButton(childByEntry(content, kButtonEntry), 0)) {
         setLabelText(textLabelOf(button), TextTable::getString(kJigsawTextTable, kButtonRow));
     }
-    ItemCoins::addCoins(kCoins);
     return true;
 }
 

@@ -3,7 +3,8 @@
 #include "events/dice/DicePopup.h"
 
 // Shown the first time a piece face comes up on a complete jigsaw: the piece becomes 2000 coins.
-// The coins are paid as it opens, in the write that marks it shown; its button flies them home.
+// The roll that brings it pays the coins, in the write that marks it shown; its button flies them
+// home.
 class LayerJigsawConvert : public DicePopup {
 public:
     ENGINE_CREATE_FUNC(LayerJigsawConvert)

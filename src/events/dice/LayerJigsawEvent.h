@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "events/dice/ScreenButton.h"
+
+class PendingReward;
 
 namespace engine {
 class Sprite3D;
@@ -136,6 +139,9 @@ private:
     void moveForTallScreen();
     void createDie();
     void setTexts();
+    // Saves what the face just rolled wins, in the write that spends its die: an item or coins
+    // as owed, the convert popup's coins at once. A piece is revealed from its popup.
+    void oweRollPrize(int face);
     void showRollResult();
     // The milestone popup of that many pieces, on `parent`; nothing for other counts.
     static void openMilestone(engine::Node* parent, int pieces);
@@ -161,5 +167,8 @@ private:
     engine::ui::Text* _ticketLabel = nullptr;
     NodeCountdown* _countdown = nullptr;
     bool _rolling = false;
+    // What the roll running won, until its popup takes it over; a screen that goes first pays it.
+    std::shared_ptr<PendingReward> _owed;
+    bool _convertRoll = false;
     bool _closing = false;
 };

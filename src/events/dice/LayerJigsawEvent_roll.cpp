@@ -15,6 +15,8 @@
 #include "events/dice/LayerJigsawReward.h"
 #include "level_flow/LayerRewardList2.h"
 #include "level_flow/LayerRewardList3.h"
+#include "stores/ItemCoins.h"
+#include "stores/PendingRewards.h"
 
 namespace {
 
@@ -59,10 +61,12 @@ void LayerJigsawEvent::roll()
     _rolling = true;
     const int face = std::rand() % kFaces;
     {
-        // The die is spent and its face kept in one write.
+        // The die is spent, its face kept and its prize owed in one write: a screen closed or a
+        // process ended during the roll loses nothing.
         engine::UserDefault::Batch batch;
         addDice(-1);
         setLastFace(face);
+        oweRollPrize(face);
     }
     rewardIndex = face;
     updateLabels();
@@ -99,6 +103,28 @@ void LayerJigsawEvent::roll()
         engine::CallFunc::create([this] { showRollResult(); }), nullptr));
 }
 
+void LayerJigsawEvent::oweRollPrize(int face)
+{
+    _owed.reset();
+    _convertRoll = false;
+    const int item = rewardItems[static_cast<std::size_t>(face)];
+    if (item != kPieceItem) {
+        _owed = PendingReward::create(static_cast<GameItem>(item), item == kItemCoins ? LayerJigsawReward::kCoins : 1);
+        return;
+    }
+    if (countPieces() < kPieces) {
+        return;
+    }
+    if (!convertShown()) {
+        // Shown once an event: the pieces of no value turn into its coins.
+        setConvertShown(true);
+        ItemCoins::addCoins(LayerJigsawConvert::kCoins);
+        _convertRoll = true;
+        return;
+    }
+    _owed = PendingReward::create(kItemCoins, LayerJigsawReward::kCoins);
+}
+
 void LayerJigsawEvent::showRollResult()
 {
     _rolling = false;
@@ -109,19 +135,16 @@ void LayerJigsawEvent::showRollResult()
     if (parent == nullptr) {
         return;
     }
-    const bool pieceFace = rewardIndex >= 0 && rewardItems[static_cast<std::size_t>(rewardIndex)] == kPieceItem;
-    if (pieceFace && countPieces() >= kPieces && !convertShown()) {
-        show2dDie();
-        // Shown once an event, and its coins paid with the showing.
-        engine::UserDefault::Batch batch;
-        setConvertShown(true);
+    show2dDie();
+    if (_convertRoll) {
+        _convertRoll = false;
         if (LayerJigsawConvert* convert = LayerJigsawConvert::create()) {
             parent->addChild(convert, 0, "LayerJigsawConvert");
         }
         return;
     }
-    show2dDie();
     if (LayerJigsawReward* reward = LayerJigsawReward::create()) {
+        reward->takeOwed(std::move(_owed));
         parent->addChild(reward, 0, "LayerJigsawReward");
     }
 }

@@ -5,6 +5,7 @@
 #include "common/Sound.h"
 #include "common/StringTable.h"
 #include "common/TextTable.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/ui/Text.h"
 #include "events/dice/JigsawPopupTitle.h"
 #include "events/dice/LayerJigsawEvent.h"
@@ -12,6 +13,7 @@
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
+#include "stores/PendingRewards.h"
 
 namespace {
 
@@ -78,13 +80,19 @@ void LayerJigsawReward::onButtonTouch(engine::Ref* sender, engine::ui::Widget::T
         }
     } else if (_item != kItemNone) {
         playSound("tf_sel_room");
-        // Owed from the moment it starts: the flight credits it as it lands, or as it goes.
+        // A prize the roll owes is paid at the tap and the flight only shows it; otherwise it is
+        // owed from the flight's start, which credits it as it lands, or as it goes.
+        const bool owed = _owed != nullptr;
+        if (owed) {
+            _owed->payRest();
+            _owed.reset();
+        }
         const engine::Vec2 world = _icon != nullptr && _icon->getParent() != nullptr
                                        ? _icon->getParent()->convertToWorldSpace(_icon->getPosition())
                                        : engine::Vec2();
         engine::Node* flightParent = parent != nullptr ? parent : this;
         ItemInventory::showItemFlyEffect(_item, flightParent, flightParent->convertToNodeSpace(world),
-                                         flightParent->convertToNodeSpace(ItemCoins::endPos), _amount, 1.0f);
+                                         flightParent->convertToNodeSpace(ItemCoins::endPos), _amount, 1.0f, !owed);
     }
     close();
 }

@@ -19,6 +19,7 @@
 #include "stores/EventClock.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
+#include "stores/PendingRewards.h"
 
 namespace {
 
@@ -189,6 +190,46 @@ TEST_F(JigsawScreenTest, RollingTheLastDieSpendsItAtOnceAndPaysTheFaceThatComesU
     EXPECT_EQ(ItemInventory::itemCount(item), before + amount);
     // The last die gone, the shop follows the reward.
     EXPECT_NE(dynamic_cast<LayerJigsawShop*>(scene->getChildByName(stringTableEntry(1934))), nullptr);
+}
+
+// The prize of a roll is saved with the die it spends: whatever ends the roll, it is paid once.
+TEST_F(JigsawScreenTest, ARollCutShortPaysItsPrizeOnce)
+{
+    for (const bool processEnds : {false, true}) {
+        SCOPED_TRACE(processEnds ? "process ends" : "screen closed");
+        saveState(0, 2);
+        seedForFace(false);
+        open();
+        tapNode(screen->rollButton());
+        const int face = LayerJigsawEvent::rewardIndex;
+        const GameItem item = static_cast<GameItem>(LayerJigsawEvent::rewardItems[static_cast<std::size_t>(face)]);
+        const int amount = item == kItemCoins ? 2000 : 1;
+        const int before = ItemInventory::itemCount(item);
+        stepSeconds(0.5f);
+        EXPECT_EQ(ItemInventory::itemCount(item), before);
+        if (processEnds) {
+            restartProcess();
+            PendingRewards::payAll();
+            EXPECT_EQ(ItemInventory::itemCount(item), before + amount);
+            // The popup that still opens shows the prize and pays nothing more.
+            ASSERT_GT(stepUntil([this] { return !screen->isRolling(); }, kRollDone), 0);
+            step();
+            LayerJigsawReward* reward = onScene<LayerJigsawReward>();
+            ASSERT_NE(reward, nullptr);
+            stepSeconds(0.6f);
+            tapNode(named(reward, 212));
+        } else {
+            tapNode(named(screen, 4));
+            stepSeconds(2.0f);
+            EXPECT_FALSE(inScene(screen));
+        }
+        stepSeconds(2.0f);
+        EXPECT_EQ(ItemInventory::itemCount(item), before + amount);
+        scene->removeAllChildren();
+        step();
+        EXPECT_EQ(ItemInventory::itemCount(item), before + amount);
+        EXPECT_TRUE(PendingRewards::entries().empty());
+    }
 }
 
 TEST_F(JigsawScreenTest, EachFacePaysItsItem)
