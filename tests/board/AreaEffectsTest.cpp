@@ -14,6 +14,7 @@ namespace {
 
 using board_test::Draws;
 using board_test::effectField;
+using board_test::columns;
 using board_test::FieldShape;
 using board_test::Mark;
 
@@ -37,13 +38,6 @@ struct Field {
         return AreaEffects(grid, notes, std::ref(draws), std::ref(colours), kLauncher, preview);
     }
 };
-
-FieldShape columns(int count)
-{
-    FieldShape shape;
-    shape.columns = count;
-    return shape;
-}
 
 struct AreaCase {
     const char* name;

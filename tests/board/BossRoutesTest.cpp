@@ -15,20 +15,12 @@
 namespace {
 
 using board_test::effectField;
-using board_test::FieldShape;
 using Route = std::vector<FieldPoint>;
-
-FieldShape sixColumns()
-{
-    FieldShape shape;
-    shape.columns = 6;
-    return shape;
-}
 
 // Row 0: a skull stand-in (a bomb) at 0, plain bubbles; row 1 has gaps at columns 2 and 4.
 BoardGrid routeField()
 {
-    return effectField({"bomb 1 2 3 4 1", "bomb 1 . 3 .", ". . . . . ."}, sixColumns());
+    return effectField({"bomb 1 2 3 4 1", "bomb 1 . 3 .", ". . . . . ."}, board_test::columns(6));
 }
 
 TEST(BossRoutes, ATurnPushesFromEachRoutesFirstGapAndAnswersTheHighestGap)

@@ -175,31 +175,7 @@ inline BoardCell effectCell(const std::string& token)
 // The field of the picture, as fieldFrom draws it, with the tokens above.
 inline BoardGrid effectField(const std::vector<std::string>& rows, const FieldShape& shape = {})
 {
-    BoardGrid grid;
-    BoardGrid::Shape gridShape;
-    gridShape.columns = shape.columns;
-    gridShape.rows = static_cast<int>(rows.size()) + shape.emptyRowsBelow;
-    gridShape.startLine = shape.startLine;
-    gridShape.mode = shape.mode;
-    gridShape.visibleSize = {720.0f, shape.tall ? 1440.0f : 1280.0f};
-    gridShape.tallScreen = shape.tall;
-    grid.setUp(gridShape);
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        std::istringstream words(rows[row]);
-        std::string token;
-        for (int column = 0; words >> token && column < shape.columns; ++column) {
-            const int index = grid.indexOf({column, static_cast<int>(row)});
-            const BoardCell facts = effectCell(token);
-            grid.setFacts(index, facts);
-            grid.at(index).fanDirection = facts.fanDirection;
-            if (facts.kind == BubbleRotationCenter) {
-                grid.centreCell = {column, static_cast<int>(row)};
-            }
-        }
-    }
-    grid.usedRows = grid.countUsedRows();
-    grid.scanKinds();
-    return grid;
+    return fieldFromTokens(rows, shape, effectCell);
 }
 
 // A pool of draws that hands out `values` in order, then repeats the last (0 when empty); it

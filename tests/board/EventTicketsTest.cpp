@@ -35,16 +35,9 @@ struct SeededPool {
     }
 };
 
-FieldShape elevenColumns()
-{
-    FieldShape shape;
-    shape.columns = 11;
-    return shape;
-}
-
 TEST(EventTickets, WithNoEventRunningNothingIsPlacedAndNothingDrawn)
 {
-    BoardGrid grid = effectField({"1 2 3 4 1 2 3 4 1 2 3", "1 2 3 4 1 2 3 4 1 2"}, elevenColumns());
+    BoardGrid grid = effectField({"1 2 3 4 1 2 3 4 1 2 3", "1 2 3 4 1 2 3 4 1 2"}, board_test::columns(11));
     Draws draws;
     EXPECT_TRUE(EventTickets::place(grid, Running{}, std::ref(draws)).empty());
     EXPECT_EQ(draws.count, 0);
@@ -57,14 +50,14 @@ TEST(EventTickets, EachEventTakesAtMostFivePlainBubblesThatMayCarryTickets)
                                            "1 2 fire 4 1 2 3 4 water 2 3", "1 2 3 4 1 2 3 4 1 2"};
     for (std::uint32_t seed : {1u, 7u, 42u, 2026u}) {
         SCOPED_TRACE(seed);
-        BoardGrid grid = effectField(rows, elevenColumns());
+        BoardGrid grid = effectField(rows, board_test::columns(11));
         SeededPool pool{seed};
         const std::vector<EventTickets::Placed> placed = EventTickets::place(grid, Running{true, true, true, true},
                                                                              std::ref(pool));
         std::array<int, EventTickets::kEventCount> perEvent{};
         std::set<int> cells;
         for (const EventTickets::Placed& ticket : placed) {
-            const BoardGrid fresh = effectField(rows, elevenColumns());
+            const BoardGrid fresh = effectField(rows, board_test::columns(11));
             const BoardCell& before = fresh.at(ticket.cell);
             EXPECT_TRUE(before.has(BoardCell::PlainColored) && before.has(BoardCell::TicketFree) &&
                         !before.has(BoardCell::NeighbourCover))
@@ -81,7 +74,7 @@ TEST(EventTickets, EachEventTakesAtMostFivePlainBubblesThatMayCarryTickets)
         }
         EXPECT_GT(perEvent[EventTickets::Merge], 0);
         // The same seed places the same tickets.
-        BoardGrid again = effectField(rows, elevenColumns());
+        BoardGrid again = effectField(rows, board_test::columns(11));
         SeededPool same{seed};
         const std::vector<EventTickets::Placed> replay = EventTickets::place(again, Running{true, true, true, true},
                                                                              std::ref(same));
@@ -95,8 +88,7 @@ TEST(EventTickets, EachEventTakesAtMostFivePlainBubblesThatMayCarryTickets)
 
 TEST(EventTickets, AFieldWithFewPlainBubblesGivesFewerAndALaterEventNoneOfTheTakenOnes)
 {
-    FieldShape shape;
-    shape.columns = 6;
+    const FieldShape shape = board_test::columns(6);
     BoardGrid grid = effectField({"1 bomb 2 fire bomb water", ". . . . ."}, shape);
     SeededPool pool{9u};
     const std::vector<EventTickets::Placed> placed =
@@ -110,8 +102,7 @@ TEST(EventTickets, AFieldWithFewPlainBubblesGivesFewerAndALaterEventNoneOfTheTak
 
 TEST(EventTickets, ACountOfNoughtUsesAPlaceButGivesNoTicket)
 {
-    FieldShape shape;
-    shape.columns = 6;
+    const FieldShape shape = board_test::columns(6);
     BoardGrid grid = effectField({"1 2 3 4 1 2", ". . . . ."}, shape);
     // Every draw 7: the magic pair's count (draw mod 7) is 0 for each of its five places.
     Draws draws({7});

@@ -125,9 +125,18 @@ struct FieldShape {
     int emptyRowsBelow = 0;
 };
 
-// The field of the picture at 720 x 1280 (1440 when tall); usedRows and the kinds on the field
-// are counted as the board counts them.
-inline BoardGrid fieldFrom(const std::vector<std::string>& rows, const FieldShape& shape = {})
+// A shape of `count` columns, the rest as the default.
+inline FieldShape columns(int count)
+{
+    FieldShape shape;
+    shape.columns = count;
+    return shape;
+}
+
+// The field of the picture at 720 x 1280 (1440 when tall), each token made into a cell by
+// `makeCell`; usedRows and the kinds on the field are counted as the board counts them.
+template <typename MakeCell>
+BoardGrid fieldFromTokens(const std::vector<std::string>& rows, const FieldShape& shape, MakeCell makeCell)
 {
     BoardGrid grid;
     BoardGrid::Shape gridShape;
@@ -143,7 +152,7 @@ inline BoardGrid fieldFrom(const std::vector<std::string>& rows, const FieldShap
         std::string token;
         for (int column = 0; words >> token && column < shape.columns; ++column) {
             const int index = grid.indexOf({column, static_cast<int>(row)});
-            const BoardCell facts = cellFromToken(token);
+            const BoardCell facts = makeCell(token);
             grid.setFacts(index, facts);
             grid.at(index).fanDirection = facts.fanDirection;
             if (facts.kind == BubbleRotationCenter) {
@@ -154,6 +163,12 @@ inline BoardGrid fieldFrom(const std::vector<std::string>& rows, const FieldShap
     grid.usedRows = grid.countUsedRows();
     grid.scanKinds();
     return grid;
+}
+
+// The field of the picture with the tokens above.
+inline BoardGrid fieldFrom(const std::vector<std::string>& rows, const FieldShape& shape = {})
+{
+    return fieldFromTokens(rows, shape, cellFromToken);
 }
 
 } // namespace board_test

@@ -13,14 +13,8 @@ namespace {
 
 using board_test::Draws;
 using board_test::effectField;
+using board_test::columns;
 using board_test::FieldShape;
-
-FieldShape columns(int count)
-{
-    FieldShape shape;
-    shape.columns = count;
-    return shape;
-}
 
 TEST(FieldSearches, AColourGroupIsMarkedByItsDistanceFromTheStart)
 {
