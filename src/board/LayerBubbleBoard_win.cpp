@@ -2,6 +2,14 @@
 
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
+#include "common/StringTable.h"
+#include "level_flow/LayerLevelWin.h"
+
+namespace {
+
+constexpr int kWinScreenNameEntry = 1534;
+
+} // namespace
 
 void LayerBubbleBoard::jumpOffRemainingBubbles() {}
 
@@ -23,5 +31,12 @@ void LayerBubbleBoard::checkPiggyBank()
 
 void LayerBubbleBoard::showWinScreen()
 {
+    // One screen for the win: it books the level and pays its coins.
+    if (winScreenShown) {
+        return;
+    }
     winScreenShown = true;
+    LayerLevelWin* screen = LayerLevelWin::create();
+    addChild(screen, 0, stringTableEntry(kWinScreenNameEntry));
+    screen->refresh();
 }
