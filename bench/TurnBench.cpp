@@ -4,11 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "board/BestShot.h"
 #include "board/BoardGrid.h"
 #include "board/BoardScan.h"
+#include "board/ShooterColors.h"
 #include "board/ShotReach.h"
 
 namespace {
@@ -87,5 +89,30 @@ void BM_BoardScanAndWinCheck(benchmark::State& state)
     state.counters["colours"] = scan.colors.size();
 }
 BENCHMARK(BM_BoardScanAndWinCheck);
+
+// The model's work of one move end without the help roll: the marks of the shot undone, the rows
+// in use counted again, the scan with its win check, and the next ball's colour.
+void BM_MoveEndModel(benchmark::State& state)
+{
+    BoardGrid grid = playedField();
+    BoardScanResult scan;
+    std::deque<BubbleColors> order;
+    std::uint32_t seed = 3;
+    auto draw = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>(seed >> 1);
+    };
+    int colour = 0;
+    for (auto _ : state) {
+        grid.mark(grid.indexOf({3, kRows - 20}), 0.0f, 0);
+        grid.clearMarks();
+        grid.usedRows = grid.countUsedRows();
+        BoardScan::scan(grid, scan);
+        benchmark::DoNotOptimize(BoardScan::clearingModeWon(scan, {0, 10, false}));
+        colour = ShooterColors::pickBallColor(order, scan.colors, 0, draw, [] { return std::vector<int>{}; });
+        benchmark::DoNotOptimize(colour);
+    }
+}
+BENCHMARK(BM_MoveEndModel);
 
 } // namespace
