@@ -336,6 +336,8 @@ public:
     void jumpOffRemainingBubbles();
     void winBonus(int shotsLeft);
     void playConfetti();
+    // A shot left of the end bonus bursts where it flew: points, and a coin that flies home.
+    void burstBonusBall(const engine::Vec2& at);
     void checkPiggyBank();
     // The level-won screen, once; winScreenShown once it was asked for.
     void showWinScreen();

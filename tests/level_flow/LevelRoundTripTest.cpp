@@ -114,8 +114,10 @@ TEST_F(LevelRoundTrip, LevelOneIsEnteredFromItsPopupWonByTouchesAndSavedOnTheWay
         engine::test::stepUntil([board] { return board->levelWon || !board->touchBlocker->isEnabled(); }, 1800);
     }
     ASSERT_TRUE(board->levelWon);
-    const int collected = LayerBubbleHud::coinsCount;
     ASSERT_GT(engine::test::stepUntil([board] { return board->winScreenShown; }, 1200), 0);
+    const int collected = LayerBubbleHud::coinsCount;
+    EXPECT_GE(collected, 10 * LayerBubbleBoard::bottomLeftBubble) << "ten coins for every shot left";
+    EXPECT_GT(LayerBubbleBoard::bottomLeftBubble, 0);
     auto* screen = dynamic_cast<LayerLevelWin*>(board->getChildByName(stringTableEntry(1534)));
     ASSERT_NE(screen, nullptr);
     const int stars = StarProgressBar::starsReached();
