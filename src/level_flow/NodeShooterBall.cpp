@@ -10,6 +10,7 @@
 #include "common/PopupSupport.h"
 #include "common/Sound.h"
 #include "common/StringTable.h"
+#include "engine/base/RefPtr.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -419,7 +420,8 @@ void NodeShooterBall::tapMeter(int meter)
     if (engine::ui::LoadingBar* bar = _bars[index]) {
         bar->runAction(engine::ProgressTo::create(kTapSeconds, 0.0f));
     }
-    auto* arm = engine::CallFunc::create([this, meter, particles] {
+    engine::RefPtr<engine::ParticleSystemQuad> flying(particles);
+    auto* arm = engine::CallFunc::create([this, meter, flying] {
         if (LayerBubbleBoard* board = LayerBubbleBoard::instance) {
             board->useBooster(slotOfMeter(meter), true);
             // A ball from a meter cannot be given back.
@@ -429,14 +431,14 @@ void NodeShooterBall::tapMeter(int meter)
         }
         fill[static_cast<std::size_t>(meter)] = 0.0f;
         refresh();
-        if (particles != nullptr) {
-            particles->setVisible(false);
+        if (flying != nullptr) {
+            flying->setVisible(false);
         }
     });
+    // The ball is given by the meter, not by its particles: particles that end early (and remove
+    // themselves) must not take the emptied meter's ball with them.
     if (particles != nullptr) {
-        particles->runAction(engine::Sequence::create(
-            engine::MoveTo::create(kTapSeconds, LayerBubbleBoard::bottomBubblePoses[0]), arm));
-    } else {
-        runAction(engine::Sequence::create(engine::DelayTime::create(kTapSeconds), arm));
+        particles->runAction(engine::MoveTo::create(kTapSeconds, LayerBubbleBoard::bottomBubblePoses[0]));
     }
+    runAction(engine::Sequence::create(engine::DelayTime::create(kTapSeconds), arm));
 }
