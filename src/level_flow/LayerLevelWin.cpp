@@ -30,7 +30,9 @@
 #include "events/dice/LayerDreamDash.h"
 #include "events/dice/LayerDreamRub.h"
 #include "events/dice/LayerJigsawEvent.h"
+#include "events/dice/LayerJigsawWin.h"
 #include "events/dice/LayerMonopoly.h"
+#include "events/dice/LayerMonopolyIntro.h"
 #include "events/minigames/LayerMagicPair.h"
 #include "events/minigames/LayerMagicPairIntro.h"
 #include "events/minigames/LayerMonkeyRun.h"
@@ -353,9 +355,7 @@ void LayerLevelWin::showEventPanels(int stars)
          [] { LayerShellFloors::addTickets(1); }, [] { return LayerShellTicketBar::create(); }},
         {34, [] { return GameJackpot::secondsLeft() > 0; }, [] { GameJackpot::addTickets(1); },
          [] { return LayerJackpotTicket::create(); }},
-        // The monopoly and jigsaw panels come with their events' win panels; until they are
-        // built these rows show nothing.
-        {35, [] { return false; }, nullptr, nullptr},
+        {35, [] { return LayerMonopoly::secondsLeft() > 0; }, nullptr, [] { return LayerMonopolyIntro::create(); }},
         {36, [] { return LayerMergeEvent::seasonSecondsLeft() > 0; }, nullptr,
          [] { return LayerMergeTicketProgress::create(); }},
         {37, [] { return LayerMagicPair::secondsLeft() > 0; }, nullptr, [] { return LayerMagicPairIntro::create(); }},
@@ -365,11 +365,9 @@ void LayerLevelWin::showEventPanels(int stars)
         {40, [] { return LayerWishWheel::secondsLeft() > 0; }, nullptr, [] { return LayerWishWheelWin::create(); }},
         {41, [] { return LayerTreasureExpress::remainingTime() > 0; }, nullptr,
          [] { return LayerTreasureExpressReward::create(); }},
-        {42, [] { return false; }, nullptr, nullptr},
+        {42, [] { return LayerJigsawEvent::secondsLeft() > 0; }, nullptr, [] { return LayerJigsawWin::create(); }},
         {43, [] { return LayerAsiaJourney::secondsLeft() > 0; }, nullptr, [] { return LayerAsiaJourneyWin::create(); }},
     };
-    (void)LayerMonopoly::secondsLeft;
-    (void)LayerJigsawEvent::secondsLeft;
     for (const EventPanel& event : events) {
         const std::string name = stringTableEntry(event.nameEntry);
         while (engine::Node* old = getChildByName(name)) {

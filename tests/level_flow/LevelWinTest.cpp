@@ -12,6 +12,8 @@
 #include "common/StringTable.h"
 #include "events/dice/LayerAsiaJourney.h"
 #include "events/dice/LayerDreamDash.h"
+#include "events/dice/LayerJigsawEvent.h"
+#include "events/dice/LayerMonopoly.h"
 #include "events/minigames/LayerMagicPair.h"
 #include "events/minigames/LayerMonkeyRun.h"
 #include "events/minigames/LayerShellFloors.h"
@@ -75,9 +77,10 @@ protected:
     }
     static std::vector<int*> endTimes()
     {
-        return {&LayerShellFloors::endTime, &GameJackpot::endTime,      &LayerMagicPair::endTime,
-                &LayerMonkeyRun::endTime,   &LayerDreamDash::endTime,   &LayerWishWheel::endTime,
-                &LayerTreasureExpress::endTime, &LayerAsiaJourney::endTime};
+        return {&LayerShellFloors::endTime, &GameJackpot::endTime,      &LayerMonopoly::endTime,
+                &LayerMagicPair::endTime,   &LayerMonkeyRun::endTime,   &LayerDreamDash::endTime,
+                &LayerWishWheel::endTime,   &LayerTreasureExpress::endTime, &LayerJigsawEvent::endTime,
+                &LayerAsiaJourney::endTime};
     }
     static void stopAll(int value)
     {
@@ -107,9 +110,10 @@ TEST_F(LevelWinPanels, EachRunningEventShowsItsOwnPanelAndNoOther)
         int nameEntry;
     };
     const std::vector<Row> rows = {
-        {&LayerShellFloors::endTime, 33}, {&GameJackpot::endTime, 34},       {&LayerMagicPair::endTime, 37},
+        {&LayerShellFloors::endTime, 33}, {&GameJackpot::endTime, 34},       {&LayerMonopoly::endTime, 35},
+        {&LayerMagicPair::endTime, 37},
         {&LayerMonkeyRun::endTime, 38},   {&LayerDreamDash::endTime, 39},    {&LayerWishWheel::endTime, 40},
-        {&LayerTreasureExpress::endTime, 41}, {&LayerAsiaJourney::endTime, 43},
+        {&LayerTreasureExpress::endTime, 41}, {&LayerJigsawEvent::endTime, 42}, {&LayerAsiaJourney::endTime, 43},
     };
     {
         stopAll(0);
