@@ -32,7 +32,7 @@ constexpr float kPrizeFlight = 0.33f;
 AreaEffects LayerBubbleBoard::areaEffects()
 {
     return AreaEffects(
-        field, _areaNotes, &LayerBubbleBoard::randomPoolIndex, [] { return static_cast<int>(randomColor()); },
+        field, _areaNotes, &LayerBubbleBoard::randomPoolIndex, [this] { return static_cast<int>(randomColor()); },
         bottomBubblePoses[0], previewingShot);
 }
 

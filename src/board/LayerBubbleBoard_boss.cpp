@@ -21,7 +21,7 @@ const engine::Vec2 kBossMouth{-80.0f, 100.0f};
 
 } // namespace
 
-bool LayerBubbleBoard::shouldRefillVillain() const
+bool LayerBubbleBoard::villainNeedsBubbles() const
 {
     return BossRoutes::shouldRefill(field, LevelData::defeatData.routes);
 }

@@ -4,6 +4,7 @@
 
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
+#include "engine/ui/Widget.h"
 #include "level_flow/NodeBottomRingCounter.h"
 
 void LayerBubbleBoard::releaseHelper(const engine::Vec2& /*point*/) {}
@@ -61,4 +62,34 @@ void LayerBubbleBoard::showLightning(int /*count*/) {}
 int LayerBubbleBoard::hopAlien(NodeBubble* /*node*/)
 {
     return 1;
+}
+
+// ---- the turn's steps of other modes, until their own parts come
+
+void LayerBubbleBoard::fireGlowworms()
+{
+    releasedHelpers.clear();
+    advanceAfterShot();
+}
+
+bool LayerBubbleBoard::checkPathWalker()
+{
+    return false;
+}
+
+void LayerBubbleBoard::removeRowsBelowVillain()
+{
+    touchBlocker->setEnabled(false);
+    refillBottomBubbles(0.0f);
+}
+
+void LayerBubbleBoard::setUpPathMode()
+{
+    walkerSkeleton = nullptr;
+}
+
+float LayerBubbleBoard::moveTopWings()
+{
+    advanceAfterShot();
+    return 0.0f;
 }

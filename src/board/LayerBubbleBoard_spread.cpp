@@ -75,11 +75,11 @@ constexpr Jumper kOctopus{BubbleLayer::Octopus, BubbleLayer::Coat, BoardCell::Oc
                           "les_checked/les_boldtype/octopus.skel", "les_checked/les_boldtype/octopus.atlas", 1.2f};
 
 // A colour of the level other than `current`, drawn again a few times while it is the same.
-int otherColour(int current)
+int otherColour(LayerBubbleBoard& board, int current)
 {
-    int colour = LayerBubbleBoard::randomColor();
+    int colour = board.randomColor();
     for (int redraw = 0; redraw < kColourRedraws && colour == current; ++redraw) {
-        colour = LayerBubbleBoard::randomColor();
+        colour = board.randomColor();
     }
     return colour;
 }
@@ -147,7 +147,7 @@ void LayerBubbleBoard::checkSpreadingBubbles()
                     hanger->switchHang();
                     changes = true;
                 } else if (auto* swap = dynamic_cast<NodeBubbleKind25*>(node); swap != nullptr && node->type == BubbleKind25) {
-                    const int colour = otherColour(node->color);
+                    const int colour = otherColour(*this, node->color);
                     swap->setColor(colour);
                     recolourPanda(node, colour);
                     swapSound = true;

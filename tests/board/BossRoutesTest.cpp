@@ -84,14 +84,14 @@ TEST_F(BossTurn, TheBossThrowsUntilItsRouteIsFullAndEveryBubbleKeepsOneSlot)
     put({0, 4}, NodeBubbleSkull::create());
     LevelData::defeatData.routes = {{{0, 4}, {1, 4}, {2, 4}, {3, 4}}};
     LevelData::defeatData.bossPosition = {-1, -1};
-    EXPECT_TRUE(board->shouldRefillVillain());
+    EXPECT_TRUE(board->villainNeedsBubbles());
     EXPECT_EQ(board->villainTurn(0.15f, false), 3);
     NodeBubble* first = board->nodeAt({1, 4});
     EXPECT_NE(first->type, BubbleEmpty);
     // A turn every 0.15 s, one point on each: the first thrown bubble reaches the route's end.
     step(40);
     EXPECT_EQ(board->nodeAt({3, 4}), first);
-    EXPECT_FALSE(board->shouldRefillVillain());
+    EXPECT_FALSE(board->villainNeedsBubbles());
     for (const PlateIdx cell : {PlateIdx{1, 4}, PlateIdx{2, 4}, PlateIdx{3, 4}}) {
         EXPECT_EQ(board->field.at(cell).kind, board->nodeAt(cell)->type);
         EXPECT_EQ(board->nodeAt(cell)->getParent(), board->boardRoot);

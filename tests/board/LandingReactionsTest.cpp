@@ -182,9 +182,11 @@ TEST_F(LandingReactions, ACrystalHitByItsColourTurnsTheCellsAroundItToGlassRingB
 TEST_F(LandingReactions, ACountdownRunsOutIntoAnEmptyCellAndTheFieldDrops)
 {
     auto* countdown = put({3, 3}, NodeBubbleKind33::create());
-    countdown->count = 1;
+    countdown->count = 2;
+    // The board's count makes a countdown near the bottom active: each tick counts from then on.
     board->countBoardColors();
-    EXPECT_FALSE(board->tickCountdownBubbles()) << "the first tick only starts it";
+    EXPECT_FALSE(board->tickCountdownBubbles());
+    EXPECT_EQ(countdown->count, 1);
     EXPECT_TRUE(board->tickCountdownBubbles());
     EXPECT_EQ(kindAt({3, 3}), BubbleEmpty);
     const std::vector<std::string> sounds = takeSounds();

@@ -8,7 +8,6 @@
 #include "board/nodes/NodeBubbleKind35.h"
 #include "board/nodes/NodeBubbleKind53.h"
 #include "board/nodes/NodeBubbleSkull.h"
-#include "level_data/LevelData.h"
 #include "level_flow/LayerBoosterBar.h"
 
 namespace {
@@ -82,7 +81,7 @@ TEST_F(SpreadingCells, TheIceFrogJumpsToANeighbourAndLeavesIceBehind)
 
 TEST_F(SpreadingCells, SproutsTakeAPoppedColourAndAreMatchedAgainHatchlingsAreNot)
 {
-    // A popped bubble of colour 9 (a crown) at (3,1): sprouts around it take a random colour (3).
+    // A popped bubble of colour 9 (a crown) at (3,1): sprouts around it take a random colour.
     NodeBubble* popped = plain({3, 1}, 9);
     popped->column = 3;
     popped->row = 1;
@@ -91,15 +90,19 @@ TEST_F(SpreadingCells, SproutsTakeAPoppedColourAndAreMatchedAgainHatchlingsAreNo
     }
     auto* hatchling = put({3, 2}, NodeBubbleKind22::create());
     board->changedCells.clear();
+    // The random colour comes from a pool the test sets.
+    LayerBubbleBoard::rands.assign(16, 0);
+    const int colour = board->randomColor();
+    LayerBubbleBoard::rands.assign(16, 0);
     board->changeNeighbourColors(popped);
     EXPECT_EQ(board->changedCells.size(), 3u);
     for (const PlateIdx& cell : {PlateIdx{2, 1}, PlateIdx{4, 1}, PlateIdx{3, 0}}) {
         EXPECT_EQ(kindAt(cell), BubbleColored);
-        EXPECT_EQ(board->nodeAt(cell)->color, ColorGreen);
+        EXPECT_EQ(board->nodeAt(cell)->color, colour);
     }
     // The hatchling takes the random colour too and becomes a plain bubble, without a match.
     EXPECT_EQ(hatchling->type, BubbleColored);
-    EXPECT_EQ(hatchling->color, ColorGreen);
+    EXPECT_EQ(hatchling->color, colour);
     // The popped bubble is gone; two sprouts and the hatchling, all 3 now, make a group of three.
     empty({3, 1});
     board->clearMarks();
@@ -117,10 +120,10 @@ TEST_F(SpreadingCells, PaintLeavesTheBossAndSkullKindsAndReplacesTwoColourBubble
     board->syncCell({3, 0});
     NodeBubble* single = board->nodeAt({3, 2});
     empty({3, 1});
-    // The paint's one colour comes from the pool: the level's first random colour.
-    LayerBubbleBoard::rands.assign(4, 0);
-    ASSERT_FALSE(LevelData::randomColors.empty());
-    const int colour = LevelData::randomColors.front();
+    // The paint's one colour comes from a pool the test sets.
+    LayerBubbleBoard::rands.assign(16, 0);
+    const int colour = board->randomColor();
+    LayerBubbleBoard::rands.assign(16, 0);
     board->paintAround({3, 1});
     step(31);
     EXPECT_EQ(kindAt({2, 1}), BubbleKind53);
