@@ -2,7 +2,11 @@
 
 #include "HostFieldScene.h"
 #include "common/Language.h"
+#include "editor/LevelEditorLayer.h"
+#include "editor/SceneLevelEditor.h"
 #include "engine/app/GLView.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -11,9 +15,7 @@ constexpr float kDesignWidth = 720.0f;
 constexpr float kDesignHeight = 1280.0f;
 constexpr float kTallDesignHeight = 1440.0f;
 
-} // namespace
-
-void launchGame(bool tallScreen)
+void setUpWindow(bool tallScreen)
 {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(1.0f / 60.0f);
@@ -22,5 +24,29 @@ void launchGame(bool tallScreen)
                                       engine::ResolutionPolicy::EXACT_FIT);
     }
     loadLanguageTable();
-    director->runWithScene(HostFieldScene::create());
+}
+
+} // namespace
+
+void launchGame(bool tallScreen)
+{
+    setUpWindow(tallScreen);
+    engine::Director::getInstance()->runWithScene(HostFieldScene::create());
+}
+
+void launchEditor(bool tallScreen)
+{
+    setUpWindow(tallScreen);
+    engine::Scene* scene = SceneLevelEditor::createScene();
+    if (scene == nullptr) {
+        return;
+    }
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [](engine::EventKeyboard::KeyCode key, engine::Event*) {
+        if (key == engine::EventKeyboard::KeyCode::KEY_SPACE && LevelEditorLayer::instance != nullptr) {
+            LevelEditorLayer::instance->autoShoot();
+        }
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+    engine::Director::getInstance()->runWithScene(scene);
 }

@@ -325,7 +325,9 @@ bool HostApp::start(std::string* error)
     if (!openSaveGame(error)) {
         return false;
     }
-    const int level = _script.level > 0 ? _script.level : _options.level;
+    const int level = _options.editorLevel > 0 ? _options.editorLevel
+                      : _script.level > 0       ? _script.level
+                                                : _options.level;
     if (level > 0) {
         LevelData::setCurrentLevel(level);
     }
@@ -362,7 +364,11 @@ bool HostApp::start(std::string* error)
         return false;
     }
     engine::ui::addWidgetDrawings();
-    launchGame(_options.tallScreen);
+    if (_options.editorLevel > 0) {
+        launchEditor(_options.tallScreen);
+    } else {
+        launchGame(_options.tallScreen);
+    }
     return true;
 }
 

@@ -71,6 +71,8 @@ public:
     // The last number of the pool, which it removes; with the pool empty, the C generator reseeded
     // from the time of day (seconds x 1000 + microseconds) and its next number.
     static int randomPoolIndex();
+    // The same draw from another pool (the level editor keeps its own).
+    static int drawFromPool(std::vector<int>& pool);
     // A random colour of the level's colour pool (red when the pool is empty).
     static BubbleColors randomColor();
     // The colour of the shooter's next bubble: the level's fixed order first, then, with the help
@@ -262,6 +264,17 @@ public:
     std::unordered_map<const NodeBubble*, std::pair<engine::Vec2, float>> rocketFlights;
 
     void popBubble(NodeBubble* node, float delay);
+    // The layout (a path, or a string-table entry when `path` is null) and sound a kind's pop
+    // plays; null for the kinds without one.
+    struct PopLook {
+        int kind;
+        const char* sound;
+        const char* path;
+        int entry;
+        int frames;
+        float seconds;
+    };
+    static const PopLook* popLookOf(int kind);
 
     // ==== what other parts of the board and the level fill in (LayerBubbleBoard_turn.cpp and
     // LayerBubbleBoard_effects.cpp); each runs the least the shot needs until its own part comes.

@@ -6,6 +6,8 @@
 // price ladder reached by purchases, and whether a cancel opens it again.
 class LayerOutOfMoves : public engine::Layer {
 public:
+    ENGINE_CREATE_FUNC(LayerOutOfMoves)
+
     inline static int purchaseCount = 0;
     inline static bool reopenOnCancel = false;
 };
