@@ -49,17 +49,17 @@ protected:
         int column;
         int row;
         int code;
+        int subType = 0;
     };
     static std::string levelText(const std::string& header, const std::vector<Cell>& cells)
     {
         std::string text = header;
         for (const Cell& cell : cells) {
             text += "B " + std::to_string(cell.column) + "/" + std::to_string(cell.row) + "/" +
-                    std::to_string(cell.code) + "/0/-1/-1/-1\n";
+                    std::to_string(cell.code) + "/" + std::to_string(cell.subType) + "/-1/-1/-1\n";
         }
         return text;
     }
-
     // The editor on level `level` read from `text`.
     LevelEditorLayer* openEditor(int level, const std::string& text)
     {
