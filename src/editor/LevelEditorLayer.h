@@ -208,7 +208,8 @@ public:
     // ==== the shooter's balls (LevelEditorLayer_shooter.cpp) =====================================
     // 0 the loaded ball, 1 the next ball, 2 an optional third.
     std::vector<NodeBubble*> shooterBalls;
-    engine::Node* currentBallMarker = nullptr;
+    // Rides on the loaded ball; held, so that it outlives a ball taken off the shooter.
+    engine::RefPtr<engine::Node> currentBallMarker;
     // Open-space cells the flight picked up, flying to the shooter at the end of the move.
     std::vector<NodeBubble*> shooterFlyers;
     // Leaves the flight sent away.

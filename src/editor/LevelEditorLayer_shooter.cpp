@@ -66,7 +66,7 @@ void LevelEditorLayer::createShooterQueue()
     engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(stringTableEntry(kBallMarkerEntry));
     currentBallMarker->runAction(timeline);
     timeline->gotoFrameAndPlay(0, kBallMarkerLoopEnd, true);
-    shooterBalls.front()->addChild(currentBallMarker);
+    shooterBalls.front()->addChild(currentBallMarker.get());
     layoutQueueBalls();
 }
 
@@ -148,11 +148,9 @@ void LevelEditorLayer::refillBottomBubbles(float delay)
         plain->setScale(bubbleScale);
         plain->setVisible(false);
         addChild(plain);
-        if (currentBallMarker != nullptr && currentBallMarker->getParent() == current) {
-            currentBallMarker->retain();
+        if (currentBallMarker) {
             currentBallMarker->removeFromParentAndCleanup(false);
-            plain->addChild(currentBallMarker);
-            currentBallMarker->release();
+            plain->addChild(currentBallMarker.get());
         }
         current->removeFromParent();
         current = plain;
@@ -160,7 +158,7 @@ void LevelEditorLayer::refillBottomBubbles(float delay)
     }
     current->color = next->color;
     current->refresh();
-    if (currentBallMarker != nullptr) {
+    if (currentBallMarker) {
         currentBallMarker->setVisible(false);
     }
     checkCrownChange(visibleLines + kCrownRows);
@@ -176,7 +174,7 @@ void LevelEditorLayer::refillBottomBubbles(float delay)
             if (levelDone) {
                 current->setVisible(false);
             }
-            if (currentBallMarker != nullptr) {
+            if (currentBallMarker) {
                 currentBallMarker->setVisible(true);
             }
             updateShooterColors();
@@ -211,7 +209,7 @@ void LevelEditorLayer::tapBottomBubble(const engine::Vec2& offset)
         current->refresh();
         next->refresh();
         checkCrownChange(visibleLines + kCrownRows);
-        if (currentBallMarker != nullptr) {
+        if (currentBallMarker) {
             currentBallMarker->setVisible(false);
         }
         current->stopAllActions();
@@ -220,7 +218,7 @@ void LevelEditorLayer::tapBottomBubble(const engine::Vec2& offset)
             engine::Spawn::create(engine::BezierTo::create(kArcSeconds, arcBetween(bottomBubblePoses[1], bottomBubblePoses[0])),
                                   engine::ScaleTo::create(kArcSeconds, bubbleScale)),
             engine::CallFunc::create([this] {
-                if (currentBallMarker != nullptr) {
+                if (currentBallMarker) {
                     currentBallMarker->setVisible(true);
                 }
                 layoutQueueBalls();

@@ -95,6 +95,26 @@ protected:
         dispatcher()->injectTouchBegan(2, point.x, point.y);
         dispatcher()->injectTouchEnded(2, point.x, point.y);
     }
+    // The node in the cell from now on (the old one leaves the board).
+    template <typename T>
+    T* put(const PlateIdx& cell, T* node)
+    {
+        editor->boardNode->addChild(node);
+        editor->placeBubble(cell, node, true);
+        return node;
+    }
+    // A shot of the loaded ball straight into `target`, as if the aim had traced it there; the
+    // frames until it has landed.
+    void shootInto(const PlateIdx& target)
+    {
+        editor->aimPoints = {LevelEditorLayer::bottomBubblePoses[0], editor->cellPosition(target)};
+        editor->passPath = editor->aimPoints;
+        editor->landingCell = target;
+        editor->exitFlag = false;
+        editor->fireShot();
+        const float seconds = editor->aimPoints[0].distance(editor->aimPoints[1]) / 2000.0f;
+        step(static_cast<int>(seconds * 60.0f) + 2);
+    }
     void pressKey(engine::EventKeyboard::KeyCode key)
     {
         dispatcher()->injectKey(key, true);
