@@ -455,12 +455,18 @@ int LevelEditorLayer::markConnectedToTop()
             node->visitState = label;
         }
     }
+    // The walks start from the seeded cells only: a bubble the walk reached through a marked one
+    // holds nothing further up.
+    std::vector<PlateIdx> seeds;
     for (int row = 0; row < std::min(lineCount, rows); ++row) {
         for (int column = 0; column < columns; ++column) {
             if (grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]->visitState == 1) {
-                floodConnected({column, row});
+                seeds.push_back({column, row});
             }
         }
+    }
+    for (const PlateIdx& seed : seeds) {
+        floodConnected(seed);
     }
     int falling = 0;
     for (int row = lowest; row >= 0; --row) {

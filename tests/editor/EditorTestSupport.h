@@ -4,11 +4,21 @@
 // built on it in a running scene, the saved game and the editor's files in a scratch folder, and
 // every static the editor and the board share set back before and after each test.
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "board/PlayLayerTestSupport.h"
 #include "board/nodes/NodeBubble.h"
+#include "board/nodes/NodeBubbleColored.h"
+#include "board/nodes/NodeBubbleCoreSurround.h"
+#include "board/nodes/NodeBubbleKind15.h"
+#include "board/nodes/NodeBubbleKind2.h"
+#include "board/nodes/NodeBubbleKind27.h"
+#include "board/nodes/NodeBubbleKind38.h"
+#include "board/nodes/NodeBubbleLeaf.h"
+#include "board/nodes/NodeBubbleRotator.h"
+#include "board/nodes/NodeSalesgirlRpcKill.h"
 #include "editor/LevelEditorLayer.h"
 #include "engine/platform/FileUtils.h"
 #include "level_data/LevelDataTestSupport.h"
@@ -71,6 +81,62 @@ protected:
         LevelData::setCurrentLevel(level);
         editor = LevelEditorLayer::create();
         scene->addChild(editor);
+        return editor;
+    }
+
+    // The editor on a field drawn as board_test::fieldFrom draws the play field: the same picture
+    // gives both fields the same cells (digits are plain colours; h, t, s, g, k, l, p and # the
+    // kinds the play field's picture names). The field has no start line and no marks.
+    LevelEditorLayer* openPicture(const std::vector<std::string>& picture, int columns = 11, int level = 851)
+    {
+        static const int kColourCodes[] = {-1, 1, 2, 3, 0, 69, 70};
+        const int rows = static_cast<int>(picture.size());
+        std::string text = "M 0\nS " + std::to_string(columns) + "/" + std::to_string(rows) +
+                           "\nSL 0\nL 0/20\nST 0/0/900\n";
+        struct Special {
+            PlateIdx cell;
+            std::string token;
+        };
+        std::vector<Special> specials;
+        for (int row = 0; row < rows; ++row) {
+            std::istringstream words(picture[static_cast<std::size_t>(row)]);
+            std::string token;
+            for (int column = 0; words >> token && column < columns; ++column) {
+                if (token == ".") {
+                    continue;
+                }
+                if (token.size() == 1 && token[0] >= '1' && token[0] <= '6') {
+                    text += "B " + std::to_string(column) + "/" + std::to_string(rows - 1 - row) + "/" +
+                            std::to_string(kColourCodes[token[0] - '0']) + "/0/-1/-1/-1\n";
+                } else {
+                    specials.push_back({{column, row}, token});
+                }
+            }
+        }
+        openEditor(level, text);
+        for (const Special& special : specials) {
+            const int number = special.token.size() > 1 ? std::stoi(special.token.substr(1)) : 0;
+            NodeBubble* node = nullptr;
+            switch (special.token[0]) {
+            case 'h': node = NodeSalesgirlRpcKill::create(number); break;
+            case 't': node = NodeBubbleCoreSurround::create(number); break;
+            case 's': {
+                auto* spinner = NodeBubbleKind38::create();
+                spinner->angle = number;
+                node = spinner;
+                break;
+            }
+            case 'g': node = NodeBubbleRotator::create(); break;
+            case 'k': node = NodeBubbleKind27::create(); break;
+            case 'l': node = NodeBubbleLeaf::create(); break;
+            case 'p': node = NodeBubbleKind15::create(); break;
+            default: node = NodeBubbleKind2::create(); break;
+            }
+            put(special.cell, node);
+        }
+        // The running events' tickets reserve the bubbles they picked; the rules start unmarked.
+        editor->clearMarks();
+        editor->countBoardColors();
         return editor;
     }
 
