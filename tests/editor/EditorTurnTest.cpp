@@ -6,8 +6,10 @@
 
 #include "board/nodes/NodeBubbleBottleElves.h"
 #include "board/nodes/NodeBubbleColored.h"
+#include "board/nodes/NodeBubbleKind12.h"
 #include "board/nodes/NodeBubbleKind15.h"
 #include "board/nodes/NodeBubbleKind2.h"
+#include "board/nodes/NodeBubbleKind30.h"
 #include "board/nodes/NodeBubbleLeaf.h"
 #include "board/nodes/NodeBubbleWorm.h"
 #include "editor/EditorTestSupport.h"
@@ -214,6 +216,35 @@ TEST_F(EditorTest, ABirdMarkedBubbleBurstsAlongItsTagAndShowsWhileItBursts)
     EXPECT_TRUE(std::any_of(effects.begin(), effects.end(),
                             [](const engine::Node* effect) { return effect->getRotation() == 90.0f; }))
         << "the tag's angle, not the side of the board";
+}
+
+TEST_F(EditorTest, TheSpreadingPassLeavesRowsFarAboveAloneButTheirCloudsStillSwitch)
+{
+    // Sixteen used rows: the pass reaches visibleLines + 2 = 13 rows up from the bottom one.
+    std::vector<std::string> picture;
+    for (int row = 0; row < 16; ++row) {
+        picture.push_back(row % 2 == 0 ? "1 1 1 1 1" : "1 1 1 1");
+    }
+    openPicture(picture, 5);
+    ASSERT_EQ(editor->visibleLines, 11);
+    NodeBubbleKind12* needles[2] = {};
+    NodeBubbleKind30* clouds[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const int row = i == 0 ? 0 : 15;
+        needles[i] = put({1, row}, NodeBubbleKind12::create());
+        needles[i]->needleAngle = 30;
+        clouds[i] = put({3, row}, NodeBubbleKind30::create(72));
+        ASSERT_NE(clouds[i], nullptr);
+    }
+    const bool cloudsWereOn[2] = {clouds[0]->on, clouds[1]->on};
+    editor->lineCount = editor->usedRowCount();
+    ASSERT_EQ(editor->lineCount, 16);
+    editor->checkSpreadingBubbles();
+    step(20);
+    EXPECT_EQ(needles[0]->needleAngle, 30) << "the top row lies beyond the pass";
+    EXPECT_EQ(needles[1]->needleAngle, -30);
+    EXPECT_NE(clouds[0]->on, cloudsWereOn[0]) << "clouds switch back on every row";
+    EXPECT_NE(clouds[1]->on, cloudsWereOn[1]);
 }
 
 } // namespace
