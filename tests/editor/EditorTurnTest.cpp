@@ -247,4 +247,21 @@ TEST_F(EditorTest, TheSpreadingPassLeavesRowsFarAboveAloneButTheirCloudsStillSwi
     EXPECT_NE(clouds[1]->on, cloudsWereOn[1]);
 }
 
+TEST_F(EditorTest, AnElfPopsTheBubbleItHitsEvenAlone)
+{
+    // The one plain bubble among obstacles: every elf picks it.
+    openPicture({"# # #", "# 2", "# # #"}, 3);
+    editor->placeElf(editor->cellPosition({0, 0}));
+    // Draws that all land on an obstacle: the pick falls back to its scan of the field.
+    LevelEditorLayer::rands.assign(4000, 0);
+    ASSERT_EQ(editor->elves.size(), 1u);
+    step(20);
+    editor->fireElves();
+    EXPECT_TRUE(editor->elves.empty());
+    step(40);
+    EXPECT_TRUE(at(1, 1)->isPlainColored()) << "the hit comes 11/15 s after the elves start";
+    step(6);
+    EXPECT_TRUE(at(1, 1)->isEmpty());
+}
+
 } // namespace
