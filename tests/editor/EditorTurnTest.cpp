@@ -264,4 +264,20 @@ TEST_F(EditorTest, AnElfPopsTheBubbleItHitsEvenAlone)
     EXPECT_TRUE(at(1, 1)->isEmpty());
 }
 
+TEST_F(EditorTest, ACollectedGemPaysItsPointsAlsoInKeywordLevels)
+{
+    openPicture(kField, 5);
+    LevelData::levelSource = LevelData::kSourceKeyword;
+    StarProgressBar::score = 0;
+    NodeBubbleColored* gem = NodeBubbleColored::create(ColorRed);
+    gem->setLayer(BubbleLayer::Gem);
+    put({2, 1}, gem);
+    gem->markType = 2;
+    editor->popBubble(gem, 0.0f);
+    step(1);
+    EXPECT_EQ(StarProgressBar::score, 50) << "the pop itself";
+    step(110);
+    EXPECT_EQ(StarProgressBar::score, 50 + 510) << "and the gem when it reaches the goal";
+}
+
 } // namespace
