@@ -14,6 +14,7 @@
 #include "common/StringTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/NumberText.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -111,7 +112,8 @@ bool LevelEditorLayer::init()
     levelDone = false;
     shooting = false;
     outOfMoves = false;
-    playCount = getSavedInt(kPlayTimesKey, 0) + 1;
+    // A saved count at the top of the int range stays there rather than wrapping round.
+    playCount = engine::saturatingInt(static_cast<long long>(getSavedInt(kPlayTimesKey, 0)) + 1);
     visibleSize = engine::Director::getInstance()->getVisibleSize();
 
     playLayout = engine::CSLoader::createNode(stringTableEntry(kPlayLayoutEntry));

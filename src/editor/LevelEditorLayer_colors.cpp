@@ -10,12 +10,15 @@
 #include "editor/LevelEditorLayer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/NumberText.h"
 #include "level_data/LevelData.h"
 #include "level_flow/LayerBoosterBar.h"
 #include "level_flow/LayerBubbleHud.h"
 #include "level_flow/NodeBottomRingCounter.h"
 
 namespace {
+
+constexpr int kHelpPlaysThatMatter = 1000;
 
 constexpr int kFirstColor = 1;
 constexpr int kLastColor = 8;
@@ -55,7 +58,8 @@ int LevelEditorLayer::randomColor() const
 
 int LevelEditorLayer::pickBottomBubbleColor()
 {
-    const int chance = LayerBubbleBoard::helpChance(levelNumber, playCount);
+    // Past a few dozen plays the help is certain; a huge saved count would only overflow the sum.
+    const int chance = LayerBubbleBoard::helpChance(levelNumber, std::min(playCount, kHelpPlaysThatMatter));
     const int fallback = randomColor();
     if (!LevelData::orderColors.empty()) {
         const int front = LevelData::orderColors.front();
@@ -270,7 +274,7 @@ int LevelEditorLayer::assistReplayColors()
         return 0;
     }
     const double perPlay = std::max(5.0, 20.0 - static_cast<double>(levelNumber) / 50.0);
-    const int chance = static_cast<int>(perPlay * playCount + LevelData::difficulty * 10);
+    const int chance = engine::saturatingInt(perPlay * playCount + LevelData::difficulty * 10.0);
     const int passes = chance / 100 + 1;
     // The candidates would be bubbles whose colour the level left to chance; the flag that says
     // so is never set on the editor's field, so the passes find none and change nothing.

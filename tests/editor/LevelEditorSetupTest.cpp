@@ -1,6 +1,8 @@
 // The editor's scene and layer: how a level is laid out, its start, the touch selection and the
 // scene's answers to the game's notices.
 
+#include <limits>
+
 #include "common/PlatformBridge.h"
 #include "common/VideoAdBridge.h"
 #include "common/VideoRequestType.h"
@@ -121,6 +123,20 @@ TEST_F(EditorTest, LevelOneNeitherSlidesNorWaitsAsLongForItsStart)
         EXPECT_EQ(editor->boardNode->getPosition(), engine::Vec2()) << "the field has slid in";
         editor->removeFromParent();
     }
+}
+
+TEST_F(EditorTest, APlayCountAtTheTopOfTheRangeStaysThereAndStillPicksColours)
+{
+    engine::UserDefault::getInstance()->setIntegerForKey("level_play_times", std::numeric_limits<int>::max());
+    LevelData::difficulty = 1;
+    openEditor(851, levelText("M 0\nS 6/3\nSL 0\nL 0/20\n", {{0, 2, kRed}, {1, 2, kYellow}}));
+    EXPECT_EQ(editor->playCount, std::numeric_limits<int>::max());
+    EXPECT_GT(editor->assistReplayColors(), 1);
+    const int colour = editor->pickBottomBubbleColor();
+    EXPECT_TRUE(colour >= 1 && colour <= 8) << colour;
+    shootInto({3, 0});
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("level_play_times", 0), std::numeric_limits<int>::max())
+        << "the saved count is left as it was";
 }
 
 TEST_F(EditorTest, OnlyTheFirstFiveHundredLevelsCountTheirEntries)
