@@ -87,8 +87,8 @@ LevelEditorLayer::~LevelEditorLayer()
 {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     // The touch listener has a fixed priority and no node: it goes with the layer by hand.
-    if (_touchListener != nullptr) {
-        dispatcher->removeEventListener(_touchListener);
+    if (_touchListener) {
+        dispatcher->removeEventListener(_touchListener.get());
     }
     if (instance == this) {
         instance = nullptr;
@@ -156,7 +156,7 @@ bool LevelEditorLayer::init()
     };
     _touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
     _touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    dispatcher->addEventListenerWithFixedPriority(_touchListener, kTouchPriority);
+    dispatcher->addEventListenerWithFixedPriority(_touchListener.get(), kTouchPriority);
     _keyListener = engine::EventListenerKeyboard::create();
     _keyListener->onKeyReleased = [this](engine::EventKeyboard::KeyCode key, engine::Event* event) {
         onKeyReleased(key, event);

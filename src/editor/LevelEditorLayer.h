@@ -13,11 +13,10 @@
 #include "editor/EditorFieldGeometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/Event.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
-class EventListenerKeyboard;
-class EventListenerTouchOneByOne;
 class FiniteTimeAction;
 class SkeletonAnimation;
 class Sprite;
@@ -372,7 +371,8 @@ private:
     void flyMovePictures(const engine::Vec2& point, int moves, int pictures, const char* arrivalEffect);
     void fillEmptySlots();
 
-    engine::EventListenerTouchOneByOne* _touchListener = nullptr;
+    // Held: an engine reset may drop the listener before the layer goes.
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     engine::EventListenerKeyboard* _keyListener = nullptr;
     // Records of the level that lie outside the field: kept and written back as they were read.
     std::vector<BubbleData> _offFieldRecords;

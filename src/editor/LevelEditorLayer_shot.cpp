@@ -1,6 +1,7 @@
 // The shot on the editor's field: firing, the flight along the traced path and the landing.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "board/nodes/NodeBubble.h"
@@ -371,7 +372,9 @@ void LevelEditorLayer::addFlightSparkles(const engine::Vec2& from, const engine:
         sparkle->setScale(static_cast<float>(r1 % 10) * -0.005f + 0.08f);
         sparkle->setRotation(static_cast<float>(r2 % 360));
         sparkle->setVisible(false);
-        sparkle->setPosition(from.x + (to.x - from.x) * t + share * static_cast<float>((-20 * r3) % 40),
+        // In 64 bits: -20 x a large draw does not fit 32.
+        const auto across = static_cast<float>((std::int64_t{-20} * r3) % 40);
+        sparkle->setPosition(from.x + (to.x - from.x) * t + share * across,
                              from.y + (to.y - from.y) * t + share * static_cast<float>(20 - r4 % 40));
         boardNode->addChild(sparkle);
         sparkle->runAction(engine::Sequence::create(engine::DelayTime::create(length / kFlightSpeed * t),
