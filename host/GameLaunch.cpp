@@ -1,45 +1,25 @@
 #include "GameLaunch.h"
 
-#include "HostFieldScene.h"
-#include "common/Language.h"
 #include "editor/LevelEditorLayer.h"
 #include "editor/SceneLevelEditor.h"
-#include "engine/app/GLView.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
+#include "level_flow/LaunchHandler.h"
 
-namespace {
-
-constexpr float kDesignWidth = 720.0f;
-constexpr float kDesignHeight = 1280.0f;
-constexpr float kTallDesignHeight = 1440.0f;
-
-void setUpWindow(bool tallScreen)
+std::unique_ptr<engine::Application> launchGame()
 {
-    engine::Director* director = engine::Director::getInstance();
-    director->setAnimationInterval(1.0f / 60.0f);
-    if (engine::GLView* view = director->getOpenGLView()) {
-        view->setDesignResolutionSize(kDesignWidth, tallScreen ? kTallDesignHeight : kDesignHeight,
-                                      engine::ResolutionPolicy::EXACT_FIT);
-    }
-    loadLanguageTable();
+    auto game = std::make_unique<LaunchHandler>();
+    game->launch();
+    return game;
 }
 
-} // namespace
-
-void launchGame(bool tallScreen)
+std::unique_ptr<engine::Application> launchEditor()
 {
-    setUpWindow(tallScreen);
-    engine::Director::getInstance()->runWithScene(HostFieldScene::create());
-}
-
-void launchEditor(bool tallScreen)
-{
-    setUpWindow(tallScreen);
+    std::unique_ptr<engine::Application> game = launchGame();
     engine::Scene* scene = SceneLevelEditor::createScene();
     if (scene == nullptr) {
-        return;
+        return game;
     }
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyReleased = [](engine::EventKeyboard::KeyCode key, engine::Event*) {
@@ -48,5 +28,7 @@ void launchEditor(bool tallScreen)
         }
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
-    engine::Director::getInstance()->runWithScene(scene);
+    // The first scene of the launch has not been entered yet: the editor takes its place.
+    engine::Director::getInstance()->replaceScene(scene);
+    return game;
 }

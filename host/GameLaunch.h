@@ -1,10 +1,16 @@
 #pragma once
 
-// The host's one call into the game once the window, the saved game and the bridge are ready: the
-// launch of the game's start-up, which sets the design resolution and runs the first scene.
-// Until the game has its start-up, the host does those steps itself and runs HostFieldScene.
-void launchGame(bool tallScreen);
+#include <memory>
 
-// The level editor on the current level, for the level designers: the same window set-up, then
-// the editor's scene. Space plays the shot that pops most (the editor has no shooting by touch).
-void launchEditor(bool tallScreen);
+#include "engine/app/Application.h"
+
+// The host's one call into the game once the window, the saved game and the bridge are ready: the
+// game's own launch handler, created and launched. It sets the design resolution from what the
+// bridge answers and runs the first scene. The host keeps the object for the app's background and
+// foreground calls and ends it with the process.
+std::unique_ptr<engine::Application> launchGame();
+
+// The level editor on the current level, for the level designers: the game's launch, then the
+// editor's scene in place of the first one. Space plays the shot that pops most (the editor has
+// no shooting by touch).
+std::unique_ptr<engine::Application> launchEditor();
