@@ -5,6 +5,7 @@
 
 #include "BenchSupport.h"
 
+#include <cmath>
 #include <vector>
 
 #include "board/BoardGrid.h"
@@ -147,6 +148,32 @@ void BM_BoardCellAtPosition(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BoardCellAtPosition)->Arg(0)->Arg(6);
+
+// The rotating board's mapping done the plain way, the point turned back by its polar angle:
+// the baseline of mode 6 above.
+PlateIdx plainTurnedCellAt(const BoardGrid& grid, const engine::Vec2& point)
+{
+    const engine::Vec2 pivot = grid.cellPositionUnrotated(grid.centreCell);
+    const float angle = std::atan2(point.y - pivot.y, point.x - pivot.x) - grid.boardAngle / 360.0f * 2.0f * 3.1415925f;
+    const double dx = point.x - pivot.x;
+    const double dy = point.y - pivot.y;
+    const auto distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    return grid.cellAtPositionUnrotated({pivot.x + std::cos(angle) * distance, pivot.y + std::sin(angle) * distance});
+}
+
+void BM_BoardCellAtPositionRotatingPlainBaseline(benchmark::State& state)
+{
+    const BoardGrid grid = queryField(BoardGrid::kRotatingMode);
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 1024; ++i) {
+        points.emplace_back(static_cast<float>((i * 37) % 720), static_cast<float>(1280 - (i * 53) % 5000));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainTurnedCellAt(grid, points[i++ & 1023]));
+    }
+}
+BENCHMARK(BM_BoardCellAtPositionRotatingPlainBaseline);
 
 void BM_BoardNeighbourCells(benchmark::State& state)
 {

@@ -11,6 +11,8 @@
 #include "board/ColorFlood.h"
 #include "board/SupportSearch.h"
 
+#include "../tests/board/PlainAimTrace.h"
+
 namespace {
 
 constexpr int kColumns = 12;
@@ -67,6 +69,23 @@ void BM_AimTraceLongest(benchmark::State& state)
     state.counters["points"] = static_cast<double>(result.shotPath.size());
 }
 BENCHMARK(BM_AimTraceLongest);
+
+// The same trace done the plain way, every step mapped to its cell: the baseline of the one above.
+void BM_AimTraceLongestPlainBaseline(benchmark::State& state)
+{
+    const BoardGrid grid = longTraceField();
+    AimConditions conditions;
+    conditions.origin = kOrigin;
+    AimResult result;
+    const engine::Vec2 aim{213.0f, 100.0f};
+    for (auto _ : state) {
+        plain_trace::trace(grid, conditions, aim, result);
+        benchmark::DoNotOptimize(result.landingCell);
+    }
+    state.counters["ranOut"] = result.ranOut ? 1 : 0;
+    state.counters["points"] = static_cast<double>(result.shotPath.size());
+}
+BENCHMARK(BM_AimTraceLongestPlainBaseline);
 
 // A ball of colour 3 snapped into the middle of the field: its group marked and popped, and the
 // cluster that hung from the group found and dropped.
