@@ -1,10 +1,12 @@
 #include "engine/scene/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/Timing.h"
 #include "engine/platform/FileCache.h"
 #include "engine/platform/FileUtils.h"
@@ -21,6 +23,13 @@ float number(const ValueMap& map, const char* key, float fallback)
     }
     float value = found->second.asFloat();
     return std::isfinite(value) ? value : fallback;
+}
+
+// Counts and codes in a property list are written as reals; one far outside the int range (a
+// damaged file) saturates instead of overflowing the conversion.
+int whole(const ValueMap& map, const char* key, int fallback)
+{
+    return saturatingInt(static_cast<double>(number(map, key, static_cast<float>(fallback))));
 }
 
 // Property lists, read once (a missing one too): a cached layout's particles build without a
@@ -75,12 +84,12 @@ bool ParticleSystem::initWithProperties(std::shared_ptr<const ValueMap> properti
 {
     _properties = std::move(properties);
     const ValueMap& dictionary = *_properties;
-    initWithTotalParticles(static_cast<int>(number(dictionary, "maxParticles", 0.0f)));
+    initWithTotalParticles(whole(dictionary, "maxParticles", 0));
     _duration = number(dictionary, "duration", DURATION_INFINITY);
     if (_duration < 0.0f) {
         _duration = DURATION_INFINITY;
     }
-    int positionType = static_cast<int>(number(dictionary, "positionType", 0.0f));
+    int positionType = whole(dictionary, "positionType", 0);
     _positionType = positionType == 1   ? PositionType::RELATIVE
                     : positionType == 2 ? PositionType::GROUPED
                                         : PositionType::FREE;
@@ -92,8 +101,8 @@ bool ParticleSystem::initWithProperties(std::shared_ptr<const ValueMap> properti
         _textureFile = texture->second.asString();
     }
     if (dictionary.count("blendFuncSource") != 0 && dictionary.count("blendFuncDestination") != 0) {
-        _blendFunc = BlendFunc{static_cast<unsigned int>(number(dictionary, "blendFuncSource", GL_ONE)),
-                               static_cast<unsigned int>(number(dictionary, "blendFuncDestination", GL_ZERO))};
+        _blendFunc = BlendFunc{static_cast<unsigned int>(std::max(0, whole(dictionary, "blendFuncSource", GL_ONE))),
+                               static_cast<unsigned int>(std::max(0, whole(dictionary, "blendFuncDestination", GL_ZERO)))};
     }
     return true;
 }

@@ -232,7 +232,10 @@ public:
 
     void fireShot();
     void addPathSparkles(const engine::Vec2& from, const engine::Vec2& to);
-    void addFlightTrail(engine::Node* parent, const engine::Vec2& position, engine::FiniteTimeAction* action);
+    // The glowing trail of a flying piece: a motion streak and two particle systems added to
+    // `parent` at `position`, each running `action` (the particles a copy). The map's star flights
+    // use it too, without a board.
+    static void addFlightTrail(engine::Node* parent, const engine::Vec2& position, engine::FiniteTimeAction* action);
 
     // ==== landing (LayerBubbleBoard_landing.cpp) ==================================================
     int comboCount = 0;

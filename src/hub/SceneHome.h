@@ -97,6 +97,8 @@ public:
     engine::ui::Text* levelLabel() const { return _levelLabel; }
     LayerGuide* guideLayer() const { return _guideLayer; }
     ItemStarChest* starChest() const { return _starChest; }
+    // The home build behind the map while the villa is not shown; null otherwise.
+    LayerHomeBuild* homeBuild() const { return _homeBuild; }
     engine::Node* starNode(int index) const { return _starNodes[static_cast<std::size_t>(index)]; }
     int currentLevel() const { return _currentLevel; }
     bool chainShown() const { return _chainShown; }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "stores/PopupLayer.h"
 
-// The merge store's purchase-complete popup. For now it holds what the purchase delivery sets; its
-// screen comes with the merge board.
-class LayerMergeStoreComplete : public engine::Layer {
+// The popup that confirms a merge shop purchase the host app reported: a chest of kind 1 with
+// 20,000 coins (type 1) or a chest of kind 2 with 50,000 coins (type 2). The purchase poll sets
+// `type`, pays the goods and then adds the popup; the popup itself pays nothing.
+class LayerMergeStoreComplete : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerMergeStoreComplete)
 
@@ -14,4 +15,6 @@ public:
 
 protected:
     LayerMergeStoreComplete() = default;
+    ~LayerMergeStoreComplete() override;
+    bool init() override;
 };

@@ -1,7 +1,6 @@
 #include "stores/ItemVillaButton.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -32,9 +31,7 @@ constexpr int kProgressBarEntry = 53;
 constexpr int kBadgeEntry = 702;
 constexpr int kVillaNameTextId = 292;
 
-constexpr std::array<int, ItemVillaButton::kVillaCount> kFurniturePieces{24, 29, 27, 26, 26};
 constexpr int kCompleteTarget = -1;
-constexpr int kMaxStarsPerPiece = 6;
 
 constexpr float kBarTime = 0.3f;
 constexpr float kGiftLaterDelay = 1.3f;
@@ -83,12 +80,12 @@ bool ItemVillaButton::showVillaGift = false;
 
 int ItemVillaButton::furniturePieces(int villa)
 {
-    return kFurniturePieces[static_cast<std::size_t>(clampVilla(villa))];
+    return LayerVilla::pieceCounts[static_cast<std::size_t>(clampVilla(villa))];
 }
 
 int ItemVillaButton::starsPerPiece(int villa)
 {
-    return std::min(3 * clampVilla(villa) + 3, kMaxStarsPerPiece);
+    return LayerVilla::pieceStarCostOf(villa);
 }
 
 int ItemVillaButton::stageTarget(int villa, int stage)

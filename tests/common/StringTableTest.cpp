@@ -43,7 +43,7 @@ std::multimap<int, Definition> readSources()
     return entries;
 }
 
-TEST(StringTableSource, EveryEntryIsDefinedOnceAndFitsItsSlot)
+TEST(StringTableSource, EveryEntryHasOneTextAndFitsItsSlot)
 {
     const auto entries = readSources();
     ASSERT_FALSE(entries.empty());
@@ -51,7 +51,12 @@ TEST(StringTableSource, EveryEntryIsDefinedOnceAndFitsItsSlot)
         EXPECT_GE(it->first, 0) << it->second.place;
         EXPECT_LT(it->first, kStringTableEntries) << it->second.place;
         EXPECT_LE(it->second.text.size(), 63u) << it->second.place << ": " << it->second.text;
-        EXPECT_EQ(entries.count(it->first), 1u) << "entry " << it->first << " again at " << it->second.place;
+        // A name that screens of several areas share may stand in each of their files, alike.
+        const auto [first, last] = entries.equal_range(it->first);
+        for (auto other = first; other != last; ++other) {
+            EXPECT_EQ(other->second.text, it->second.text)
+                << "entry " << it->first << " again at " << other->second.place;
+        }
     }
 }
 
@@ -94,6 +99,8 @@ TEST_F(StringTableBuildStep, FailsOnAnEntryDefinedTwice)
 {
     EXPECT_NE(scramble("## Shared\n2\tpanel\n## Later\n2\tother\n"), 0);
     EXPECT_NE(errors().find("already defined"), std::string::npos) << errors();
+    // The same name listed by two areas is one entry.
+    EXPECT_EQ(scramble("## Shared\n2\tpanel\n## Later\n2\tpanel\n"), 0) << errors();
 }
 
 TEST_F(StringTableBuildStep, FailsOnATextTooLongOrANumberOutside)

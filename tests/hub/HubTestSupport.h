@@ -25,6 +25,7 @@
 #include "events/minigames/NodeMonkeyRunTickets.h"
 #include "events/minigames/NodeTreasureExpressTicket.h"
 #include "events/wheels/GameJackpot.h"
+#include "events/wheels/LayerDailyFeature.h"
 #include "events/wheels/LayerTournament.h"
 #include "events/wheels/LayerWishWheel.h"
 #include "events/wheels/NodeWishWheelTicketCounter.h"
@@ -62,6 +63,8 @@ inline void resetHubStatics()
     ItemLevelQuest::willReward = false;
     ItemLevelQuest::tempCount = 0;
     LayerMonkeyRun::isRestart = false;
+    // The map's tests run as after the day's login reward was offered (it has tests of its own).
+    LayerDailyFeature::hasShow = true;
     for (bool& picked : LayerLevelStart::boosterPicked) {
         picked = false;
     }

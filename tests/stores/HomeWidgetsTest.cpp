@@ -233,10 +233,11 @@ TEST_F(SmallHomeWidgetsTest, VillaViewPostsOnlyWithItsTag)
     engine::Node* layout = loadLayout(703);
     layout->setPosition(600, 300);
     ItemVillaView::create()->attachToLayout(layout, scene);
-    EXPECT_FALSE(villa->isShowingVillaView());
+    EXPECT_EQ(scene->getChildByName("GameVillaView"), nullptr);
     tapNode(childByEntry(layout, 587));
     EXPECT_EQ(*shown, 1);
-    EXPECT_TRUE(villa->isShowingVillaView());
+    // The villa answers with its selector.
+    EXPECT_NE(scene->getChildByName("GameVillaView"), nullptr);
     childByEntry(layout, 587)->setTag(3);
     tapNode(childByEntry(layout, 587));
     EXPECT_EQ(*shown, 1);

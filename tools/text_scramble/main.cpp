@@ -7,8 +7,9 @@
 //
 //   text_scramble strings <output.cpp> <source.txt>...
 //       The built-in string table as C++ data. Source lines are "<entry>\t<text>"; lines that do
-//       not start with a digit are headings. An entry defined twice, a number outside the table
-//       or a text longer than an entry holds fails the build.
+//       not start with a digit are headings. An entry defined twice with different texts, a
+//       number outside the table or a text longer than an entry holds fails the build (the same
+//       text twice is one entry: screens of several areas name their shared nodes alike).
 //
 // The constants come from the game's own headers, so the game and its files cannot disagree.
 #include <cctype>
@@ -86,8 +87,10 @@ bool readSource(const std::string& path, std::vector<SourceLine>& out)
     return ok;
 }
 
-// Every number once; reports each clash with both places.
-bool indexByNumber(const std::vector<SourceLine>& lines, long limit, std::map<long, const SourceLine*>& byNumber)
+// Every number once; reports each clash with both places. `sameTextRepeats` lets a number stand
+// twice with the very same text (string-table names that screens of several areas share).
+bool indexByNumber(const std::vector<SourceLine>& lines, long limit, std::map<long, const SourceLine*>& byNumber,
+                   bool sameTextRepeats = false)
 {
     bool ok = true;
     for (const SourceLine& line : lines) {
@@ -97,7 +100,7 @@ bool indexByNumber(const std::vector<SourceLine>& lines, long limit, std::map<lo
             continue;
         }
         const auto [it, inserted] = byNumber.emplace(line.number, &line);
-        if (!inserted) {
+        if (!inserted && !(sameTextRepeats && it->second->cells == line.cells)) {
             std::cerr << line.file << ":" << line.line << ": " << line.number << " is already defined at "
                       << it->second->file << ":" << it->second->line << "\n";
             ok = false;
@@ -163,7 +166,7 @@ int scrambleStrings(const std::string& outputPath, const std::vector<std::string
         ok = readSource(path, lines) && ok;
     }
     std::map<long, const SourceLine*> entries;
-    ok = indexByNumber(lines, kStringTableEntries, entries) && ok;
+    ok = indexByNumber(lines, kStringTableEntries, entries, true) && ok;
     for (const auto& [number, line] : entries) {
         const std::string& text = line->cells.front();
         if (line->cells.size() != 1 || text.size() >= static_cast<std::size_t>(kStringTableEntrySize)

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "events/minigames/LayerEventPopup.h"
 
-// Shown when the season pass VIP track was bought. For now a bare popup: its screen comes with
-// the passes.
-class LayerFarmPassVipBought : public engine::Layer {
+// Shown when the season pass's VIP track was bought.
+class LayerFarmPassVipBought : public LayerEventPopup {
 public:
     ENGINE_CREATE_FUNC(LayerFarmPassVipBought)
 
+    void onButtonReleased(int tag) override;
+
 protected:
     LayerFarmPassVipBought() = default;
+    bool init() override;
 };

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "events/minigames/LayerEventPopup.h"
 
-// Shown when the monthly pass VIP track was bought. For now a bare popup: its screen comes with
-// the passes.
-class LayerMonthlyPassVipBought : public engine::Layer {
+// Shown when the monthly pass's VIP track was bought.
+class LayerMonthlyPassVipBought : public LayerEventPopup {
 public:
     ENGINE_CREATE_FUNC(LayerMonthlyPassVipBought)
 
+    void onButtonReleased(int tag) override;
+
 protected:
     LayerMonthlyPassVipBought() = default;
+    bool init() override;
 };

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kNameEntry = 903;
 constexpr int kPanelEntry = 1064;
 constexpr int kDecorationsEntry = 1065;
 constexpr int kFastDecorationEntry = 1066;
@@ -35,7 +34,7 @@ void NodeCountdown::attachToLayout(engine::Node* layoutNode, engine::Node* owner
         timeline->gotoFrameAndPlay(0, 0, false);
     }
     if (owner != nullptr) {
-        owner->addChild(this, 0, stringTableEntry(kNameEntry));
+        owner->addChild(this, 0, stringTableEntry(NodeCountdown::kNameEntry));
     }
     engine::Node* panel = childByEntry(layoutNode, kPanelEntry);
     _label = textLabelOf(panel);

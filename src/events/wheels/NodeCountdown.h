@@ -14,6 +14,9 @@ class NodeCountdown : public engine::Node {
 public:
     ENGINE_CREATE_FUNC(NodeCountdown)
 
+    // The name it joins its owner under, and the name of the placeholder its owners give it.
+    static constexpr int kNameEntry = 903;
+
     // Runs the timeline of `timelineFile` on the layout node (on its frame 0), joins `owner`, takes
     // the panel's label and sets its decorations turning.
     void attachToLayout(engine::Node* layoutNode, engine::Node* owner, const std::string& timelineFile);

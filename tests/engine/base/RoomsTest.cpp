@@ -15,7 +15,7 @@ const std::map<std::string, int>& roomLevels()
 {
     static const std::map<std::string, int> levels = {
         {"base", 0},  {"platform", 1}, {"render", 2}, {"scene", 2}, {"actions", 2},
-        {"input", 2}, {"app", 2},      {"layout", 3}, {"ui", 3},
+        {"input", 2}, {"app", 2},      {"physics", 2}, {"layout", 3}, {"ui", 3},
     };
     return levels;
 }

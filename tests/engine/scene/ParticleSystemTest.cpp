@@ -36,6 +36,19 @@ TEST_F(ParticleSystemTest, AFileGivesDurationCountPositionTypeAndTheOtherKeys)
     EXPECT_FLOAT_EQ(system->getProperties().at("startColorRed").asFloat(), 0.5f);
 }
 
+TEST_F(ParticleSystemTest, CountsAndCodesFarOutsideTheIntRangeSaturate)
+{
+    ValueMap properties{{"maxParticles", Value(1e30)},
+                        {"positionType", Value(-1e30)},
+                        {"blendFuncSource", Value(-5.0)},
+                        {"blendFuncDestination", Value(1e20)}};
+    ParticleSystemQuad* system = ParticleSystemQuad::create(properties);
+    EXPECT_EQ(system->getTotalParticles(), 2147483647);
+    EXPECT_EQ(system->getPositionType(), ParticleSystem::PositionType::FREE);
+    EXPECT_EQ(system->getBlendFunc().src, 0u);
+    EXPECT_EQ(system->getBlendFunc().dst, 2147483647u);
+}
+
 TEST_F(ParticleSystemTest, AnAutoRemovingSystemLeavesWhenItsLastParticlesAreGone)
 {
     writeParticles("burst.plist", "0.5", "0.25");

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "WheelsTestSupport.h"
+#include "engine/layout/CSLoader.h"
+#include "engine/ui/LoadingBar.h"
+#include "events/wheels/LayerWishWheel.h"
+#include "events/wheels/LayerWishWheelComplete.h"
+#include "events/wheels/LayerWishWheelKeepSpinning.h"
+#include "events/wheels/LayerWishWheelWin.h"
+#include "events/wheels/NodeWishWheelIcon.h"
+#include "events/wheels/NodeWishWheelTicketCounter.h"
+#include "stores/ItemCoins.h"
+#include "stores/ItemInventory.h"
+#include "common/TextTable.h"
+
+namespace {
+
+class WishWheel : public wheels_test::WheelsTest {
+protected:
+    void SetUp() override
+    {
+        WheelsTest::SetUp();
+        LayerWishWheel::endTime = gameClockSeconds() + 50000;
+        LayerWishWheel::reset();
+    }
+};
+
+TEST(WishWheelRules, TheBundleGrowsWithTheBonusInWholeThousandsOfCoins)
+{
+    struct Case {
+        int bonus;
+        int coins;
+        int items;
+    };
+    for (const Case c : {Case{30, 23000, 2}, Case{10, 23000, 2}, Case{70, 30000, 3}, Case{120, 39000, 4}, Case{200, 54000, 6}}) {
+        EXPECT_EQ(LayerWishWheel::bundleAmount(0, c.bonus), c.coins) << c.bonus;
+        for (int index = 1; index < LayerWishWheel::kBundleSize; ++index) {
+            EXPECT_EQ(LayerWishWheel::bundleAmount(index, c.bonus), c.items) << c.bonus;
+        }
+    }
+}
+
+TEST(WishWheelRules, TheHigherSegmentsComeOnlyAfterEnoughSpins)
+{
+    for (int spins = 0; spins <= 10; ++spins) {
+        for (unsigned seed = 1; seed <= 200; ++seed) {
+            std::srand(seed);
+            const int segment = LayerWishWheel::drawSegment(spins);
+            ASSERT_GE(spins, LayerWishWheel::allowedAfterSpins[segment]) << "segment " << segment << " after " << spins;
+        }
+    }
+}
+
+TEST_F(WishWheel, TheWheelRestsOnTheSavedBonus)
+{
+    struct Case {
+        int bonus;
+        float degrees;
+    };
+    for (const Case c : {Case{100, 0}, Case{50, 45}, Case{200, 90}, Case{30, 135}, Case{5, 135}, Case{120, 180},
+                         Case{90, 225}, Case{160, 270}, Case{70, 315}, Case{77, 0}}) {
+        LayerWishWheel::setMultiplier(c.bonus);
+        EXPECT_FLOAT_EQ(LayerWishWheel::wheelRotation(), c.degrees) << c.bonus;
+    }
+}
+
+TEST_F(WishWheel, ASpinCostsTenTicketsAndRaisesTheBonusOnlyUpward)
+{
+    LayerWishWheel::setMultiplier(200); // no segment lies above
+    LayerWishWheel* wheel = open<LayerWishWheel>();
+    EXPECT_TRUE(wheel->spinButton()->isEnabled());
+    EXPECT_EQ(wheel->ticketLabel()->getString(), "10/10");
+    tapNode(wheel->spinButton());
+    EXPECT_TRUE(wheel->isSpinning());
+    EXPECT_FALSE(wheel->closeButton()->isEnabled());
+    EXPECT_EQ(getSavedInt("ww_spin_times", 0), 1);
+    stepSeconds(7.0f);
+    EXPECT_EQ(LayerWishWheel::ticket(), 10); // not yet: the price goes with the button's pop
+    stepSeconds(1.0f);
+    EXPECT_EQ(getSavedInt("wwt", -1), 0);
+    EXPECT_EQ(LayerWishWheel::multiplier(), 200);
+    EXPECT_FALSE(wheel->isSpinning());
+    EXPECT_FALSE(wheel->spinButton()->isEnabled()); // nine tickets or fewer
+    EXPECT_EQ(wheel->ticketLabel()->getString(), "0/10");
+}
+
+TEST_F(WishWheel, ASpinAboveTheBonusRaisesItAndTheBundle)
+{
+    // The first spin can stop on 50, 30, 90 or 70; the bonus starts at 30.
+    std::srand(11);
+    const int expected = LayerWishWheel::wheelPercent[LayerWishWheel::drawSegment(0)];
+    std::srand(11);
+    LayerWishWheel* wheel = open<LayerWishWheel>();
+    std::srand(11);
+    wheel->spin();
+    stepSeconds(9.0f);
+    EXPECT_EQ(LayerWishWheel::multiplier(), std::max(expected, 30));
+    EXPECT_EQ(wheel->bonusLabel()->getString(), std::to_string(std::max(expected, 30)) + "%");
+    EXPECT_EQ(wheel->amountLabel(0)->getString(), "x" + TextTable::formatThousands(LayerWishWheel::bundleAmount(0, expected)));
+    EXPECT_TRUE(wheel->closeButton()->isEnabled());
+}
+
+TEST_F(WishWheel, BuyingAsksTheHostAndTheBoughtBundlePaysAtTheBonusBeforeTheRestart)
+{
+    LayerWishWheel* wheel = open<LayerWishWheel>();
+    tapNode(wheel->buyButton());
+    EXPECT_EQ(host->messages().back(), 81);
+
+    LayerWishWheel::setMultiplier(120);
+    const int coins = ItemCoins::coins();
+    const int held = ItemInventory::itemCount(kItemLevelBooster);
+    LayerWishWheelComplete* complete = open<LayerWishWheelComplete>();
+    EXPECT_EQ(ItemCoins::coins(), coins + 39000);
+    EXPECT_EQ(ItemInventory::itemCount(kItemLevelBooster), held + 4);
+    EXPECT_EQ(ItemInventory::itemCount(kItemGlowworms), held + 4);
+    complete->onButtonReleased(0);
+    stepSeconds(0.4f);
+    EXPECT_NE(dynamic_cast<LayerWishWheelKeepSpinning*>(scene->getChildByName(LayerWishWheelComplete::kNoticeName)), nullptr);
+}
+
+class WishWheelWin : public WishWheel {
+protected:
+    LayerWishWheelWin* bank(int before, int collected)
+    {
+        setSavedInt("wwt", before);
+        NodeWishWheelTicketCounter::count = collected;
+        LayerWishWheelWin* panel = LayerWishWheelWin::create();
+        scene->addChild(panel);
+        return panel;
+    }
+};
+
+TEST_F(WishWheelWin, TheLevelsTicketsFillTheBarTowardTheNextSpin)
+{
+    struct Case {
+        int before, collected;
+        float from, to;
+        const char* shown;
+        bool badge;
+    };
+    for (const Case c : {Case{3, 13, 30, 60, "6/10", true}, Case{8, 4, 80, 20, "2/10", true}, Case{4, 0, 40, 40, "4/10", false}}) {
+        LayerWishWheelWin* panel = bank(c.before, c.collected);
+        EXPECT_EQ(getSavedInt("wwt", -1), c.before + c.collected);
+        EXPECT_EQ(NodeWishWheelTicketCounter::count, 0);
+        EXPECT_FLOAT_EQ(panel->percentBefore(), c.from);
+        EXPECT_FLOAT_EQ(panel->percentAfter(), c.to);
+        stepSeconds(2.0f);
+        EXPECT_FLOAT_EQ(panel->panel().bar->getPercent(), c.to) << c.before << "+" << c.collected;
+        EXPECT_EQ(panel->panel().counter->getString(), c.shown);
+        EXPECT_EQ(panel->panel().badge->isVisible(), c.badge);
+        panel->removeFromParent();
+    }
+}
+
+TEST_F(WishWheel, TheHudCounterCountsTheLevelsTicketsWhileTheWheelRuns)
+{
+    engine::Node* layout = engine::CSLoader::createNode("layouts/wheels/wish_wheel_counter.csb");
+    scene->addChild(layout);
+    NodeWishWheelTicketCounter::count = 4;
+    NodeWishWheelTicketCounter* counter = NodeWishWheelTicketCounter::create();
+    counter->attachToLayout(layout, scene);
+    EXPECT_EQ(NodeWishWheelTicketCounter::count, 0);
+    EXPECT_TRUE(layout->isVisible());
+    counter->flyTickets(engine::Vec2(100, 100), 3);
+    EXPECT_EQ(NodeWishWheelTicketCounter::count, 3);
+    stepSeconds(1.5f);
+    EXPECT_EQ(buttonText(layout), "x3");
+    LayerWishWheel::endTime = gameClockSeconds() - 1;
+    counter->updateVisibility();
+    EXPECT_FALSE(layout->isVisible());
+}
+
+TEST_F(WishWheel, TheIconCountsSpinsAndOpensTheWheel)
+{
+    setSavedInt("wwt", 25);
+    engine::Node* layout = engine::CSLoader::createNode("layouts/wheels/wish_wheel_icon.csb");
+    scene->addChild(layout);
+    NodeWishWheelIcon* icon = NodeWishWheelIcon::create();
+    icon->attachToLayout(layout, scene);
+    EXPECT_TRUE(layout->isVisible());
+    EXPECT_EQ(buttonText(layout->findChildByName(name(346))), "2");
+    setSavedInt("wwt", 9);
+    stepSeconds(1.0f);
+    EXPECT_FALSE(layout->findChildByName(name(346))->isVisible());
+    tapNode(layout->findChildByName(name(50)));
+    EXPECT_NE(dynamic_cast<LayerWishWheel*>(scene->getChildByName(name(3446))), nullptr);
+}
+
+} // namespace
