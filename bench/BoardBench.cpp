@@ -6,12 +6,15 @@
 #include "BenchSupport.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "board/BoardGrid.h"
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "level_data/LevelData.h"
 
@@ -105,6 +108,47 @@ void BM_BoardFieldWithNodesLargestLevel(benchmark::State& state)
     state.counters["cells"] = static_cast<double>(LevelData::bubbles.size() * LevelData::bubbles.front().size());
 }
 BENCHMARK(BM_BoardFieldWithNodesLargestLevel)->Unit(benchmark::kMillisecond);
+
+// The floor under the one above: as many cells built as plain engine nodes of the coloured
+// cell's shape (a node holding a content node with a picture and two empty parts), each
+// scheduled for updates like a cell and added to the running scene. The field with its nodes is
+// measured against it.
+void BM_BoardFieldWithNodesPlainBaseline(benchmark::State& state)
+{
+    readLargestLevel();
+    engine::Scene* scene = bench::freshScene();
+    const int cells = static_cast<int>(LevelData::bubbles.size() * LevelData::bubbles.front().size());
+    const std::string frame = "nearly/active/user_graph.png";
+    for (auto _ : state) {
+        engine::Layer* layer = engine::Layer::create();
+        scene->addChild(layer);
+        for (int cell = 0; cell < cells; ++cell) {
+            engine::Node* node = engine::Node::create();
+            node->scheduleUpdate();
+            engine::Node* content = engine::Node::create();
+            content->setName("ColoredBubble");
+            engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+            picture->setName("Picture");
+            content->addChild(picture);
+            for (const char* part : {"GemPart", "Look"}) {
+                engine::Node* child = engine::Node::create();
+                child->setName(part);
+                content->addChild(child);
+            }
+            node->addChild(content);
+            node->setScale(0.9f);
+            node->setPosition(static_cast<float>(cell % 12) * 60.0f, static_cast<float>(cell / 12) * 52.0f);
+            layer->addChild(node);
+        }
+        benchmark::DoNotOptimize(layer);
+        state.PauseTiming();
+        layer->removeFromParent();
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_BoardFieldWithNodesPlainBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_PlayLayerInitLargestLevel(benchmark::State& state)
 {
