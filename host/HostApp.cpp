@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include <SDL.h>
@@ -14,7 +15,6 @@
 #include "engine/app/GLView.h"
 #include "engine/base/Clock.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/UserDefault.h"
@@ -173,6 +173,7 @@ HostApp::~HostApp()
     _hostThread.drain();
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setOpenGLView(nullptr);
+    _game.reset();
     engine::HostBridge::setCurrent(nullptr);
     _drawList.clear();
     _drawer.reset();
@@ -362,7 +363,7 @@ bool HostApp::start(std::string* error)
         return false;
     }
     engine::ui::addWidgetDrawings();
-    launchGame(_options.tallScreen);
+    _game = launchGame();
     return true;
 }
 
@@ -416,6 +417,8 @@ void HostApp::stepFrame()
     }
     // What the host thread reports lands before the frame, at the same frame in every replay.
     _hostThread.drain();
+    // The game seeds the C generator with the processor clock: it moves a frame's time a frame.
+    engine::Clock::setProcessorTime(static_cast<std::clock_t>(next) * (CLOCKS_PER_SEC / 60));
     engine::Director::getInstance()->mainLoop(kFrameTime);
     engine::Clock::advance(kFrameTime);
     _frame = next;
@@ -483,14 +486,16 @@ std::string HostApp::digestText(std::uint64_t digest)
 
 void HostApp::enterBackground()
 {
-    engine::Director::getInstance()->stopAnimation();
-    engine::AudioEngine::getInstance()->pauseAll();
+    if (_game != nullptr) {
+        _game->enterBackground();
+    }
 }
 
 void HostApp::enterForeground()
 {
-    engine::Director::getInstance()->startAnimation();
-    engine::AudioEngine::getInstance()->resumeAll();
+    if (_game != nullptr) {
+        _game->enterForeground();
+    }
 }
 
 int HostApp::runHeadless()
