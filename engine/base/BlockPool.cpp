@@ -39,7 +39,7 @@ static_assert(std::is_trivially_destructible<Lists>::value, "the lists must outl
 thread_local Lists lists{};
 
 // The index of the list of a size, rounded up to the grain; kSizes when it is not kept.
-std::size_t listOf(std::size_t size)
+[[maybe_unused]] std::size_t listOf(std::size_t size)
 {
     if (size == 0 || size > kLargestKept) {
         return kSizes;
@@ -86,11 +86,11 @@ void BlockPool::release(void* block, std::size_t size) noexcept
             lists.bytes += bytes;
             return;
         }
-        ::operator delete(block, bytes);
+        ::operator delete(block);
         return;
     }
 #endif
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 bool BlockPool::keepsBlocks()
@@ -112,7 +112,7 @@ void BlockPool::trim() noexcept
     for (std::size_t list = 0; list < kSizes; ++list) {
         while (FreeBlock* block = lists.heads[list]) {
             lists.heads[list] = block->next;
-            ::operator delete(block, (list + 1) * kGrain);
+            ::operator delete(block);
         }
         lists.counts[list] = 0;
     }
