@@ -1,4 +1,4 @@
-// The play layer's services to the whole game: the random pool, colours and one-shot effects.
+// The play layer's services to the whole game: the random pool and one-shot effects.
 
 #include "board/LayerBubbleBoard.h"
 
@@ -10,14 +10,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/SkeletonAnimation.h"
-#include "level_data/LevelData.h"
-
-namespace {
-
-constexpr int kPercent = 100;
-constexpr int kHelpTwiceInTwo = 49;
-
-} // namespace
 
 LayerBubbleBoard::~LayerBubbleBoard()
 {
@@ -42,57 +34,6 @@ int LayerBubbleBoard::randomPoolIndex()
     const auto seed = static_cast<unsigned int>(now.seconds) * 1000u + static_cast<unsigned int>(now.microseconds);
     std::srand(seed);
     return std::rand();
-}
-
-BubbleColors LayerBubbleBoard::randomColor()
-{
-    const std::vector<BubbleColors>& pool = LevelData::randomColors;
-    if (pool.empty()) {
-        return ColorRed;
-    }
-    const int draw = randomPoolIndex();
-    return pool[static_cast<std::size_t>(draw) % pool.size()];
-}
-
-int LayerBubbleBoard::helpChance(int level, int playTimes)
-{
-    // Help falls with the level number and rises with every further attempt in this run.
-    int chance = 0;
-    int perAttempt = 0;
-    if (level <= 99) {
-        chance = static_cast<int>(100.0 - 40.0 * level / 100.0);
-        perAttempt = 10;
-    } else if (level <= 199) {
-        chance = static_cast<int>(60.0 - 20.0 * (level - 100) / 100.0);
-        perAttempt = 8;
-    } else if (level <= 299) {
-        chance = static_cast<int>(40.0 - 10.0 * (level - 200) / 100.0);
-        perAttempt = 6;
-    } else {
-        chance = 30 - 10 * (level / 1000);
-        perAttempt = 3;
-    }
-    if (playTimes >= 2) {
-        chance += perAttempt * (playTimes - 1);
-    }
-    return chance;
-}
-
-BubbleColors LayerBubbleBoard::pickBottomBubbleColor()
-{
-    if (!LevelData::orderColors.empty()) {
-        const BubbleColors front = LevelData::orderColors.front();
-        LevelData::orderColors.pop_front();
-        return front;
-    }
-    const int draw = randomPoolIndex();
-    if (draw % kPercent < helpChance(LevelData::currentLevel(), levelPlayTimes) && !usefulColors.empty()) {
-        if (randomPoolIndex() % kPercent > kHelpTwiceInTwo) {
-            return usefulColors[static_cast<std::size_t>(randomPoolIndex()) % usefulColors.size()];
-        }
-        return usefulColors.front();
-    }
-    return randomColor();
 }
 
 engine::Node* LayerBubbleBoard::playCsbEffect(engine::Node* parent, const std::string& path,

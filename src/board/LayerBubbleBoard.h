@@ -9,7 +9,10 @@
 #include "board/AimTrace.h"
 #include "board/BoardGrid.h"
 #include "board/BubbleColors.h"
+#include "board/BestShot.h"
+#include "board/BoardScan.h"
 #include "board/ColorFlood.h"
+#include "board/ColorSet.h"
 #include "board/PlateIdx.h"
 #include "board/SupportSearch.h"
 #include "engine/scene/Layer.h"
@@ -67,24 +70,15 @@ public:
     // published by the moves counter when it binds to its layout.
     inline static std::array<engine::Vec2, 3> bottomBubblePoses{};
 
-    // ---- random numbers and colours
+    // ---- random numbers
     // The last number of the pool, which it removes; with the pool empty, the C generator reseeded
     // from the time of day (seconds x 1000 + microseconds) and its next number.
     static int randomPoolIndex();
-    // A random colour of the level's colour pool (red when the pool is empty).
-    static BubbleColors randomColor();
-    // The colour of the shooter's next bubble: the level's fixed order first, then, with the help
-    // chance of the level and the attempt, one of the colours the board lists as useful, else a
-    // random colour of the pool.
-    BubbleColors pickBottomBubbleColor();
-    // The help chance in percent for a level and how often it has been played in this run.
+    // The help chance in percent for a level and the attempt at it.
     static int helpChance(int level, int playTimes);
-    // The level-won screen, once. The screen comes with the level flow; until it does, the
-    // request is only recorded in winScreenShown.
-    void showWinScreen();
-    bool winScreenShown = false;
-    // The colours a shot can use best right now, best first; the shot search fills it.
-    std::vector<BubbleColors> usefulColors;
+    // A colour of the level's pool of random colours (red when it has none); one pool draw. What a
+    // cell takes without a board.
+    static BubbleColors randomLevelColor();
 
     // ---- effects
     // Loads a layout, adds it to `parent` at `position`, plays its timeline from frame 0 to `frames`
@@ -266,30 +260,96 @@ public:
 
     void popBubble(NodeBubble* node, float delay);
 
-    // ==== what other parts of the board and the level fill in (LayerBubbleBoard_turn.cpp and
-    // LayerBubbleBoard_effects.cpp); each runs the least the shot needs until its own part comes.
-    bool outOfMoves = false;
-    bool hasTopMovers = false;
+    // ==== the shooter's colours and the board scan (LayerBubbleBoard_colors.cpp) ==================
+    // What the last scan found: the colours 1..8 on the field, the plain bubbles (the goal of mode
+    // 0), the gems, the countdown bubbles and object heads in scan order, hoppers and top movers.
+    ColorSet boardColors;
     int plainBubbleCount = 0;
-    // The object heads (kind 46) of the last board scan, in scan order.
+    int gemCount = 0;
+    std::vector<NodeBubble*> countdownBubbles;
     std::vector<NodeBubble*> objectHeads;
+    bool hoppersPresent = false;
+    bool hasTopMovers = false;
+
+    // A random colour of the field (red when none is left); one pool draw.
+    BubbleColors randomColor();
+    // The colour of the shooter's next ball: the level's fixed order first, then, with the help
+    // chance of the level and the attempt, a colour the help search finds, else a random colour
+    // of the field.
+    BubbleColors pickBottomBubbleColor();
+    // The best colour to shoot now, then the second best (0 to 2 colours).
+    std::vector<int> findBestShot();
+    // The board scan; the levels won by clearing something are won here.
+    void countBoardColors();
+    // Queued plain balls whose colour left the field take one that is still there.
+    void recolorQueueToBoard();
+    int majorityColor(const std::vector<PlateIdx>& cells) const;
+    int countColorGroups();
+
+    // ==== the shooter's balls (LayerBubbleBoard_shooter.cpp) =====================================
+    // The launcher's base under the loaded ball, and the marker riding on the loaded ball.
+    engine::Node* shooterBase = nullptr;
+    engine::ActionTimeline* shooterBaseTimeline = nullptr;
+    engine::Node*& loadedBallMarker = shooterAttachment;
+
+    void initShooterBalls();
+    void showBottomBubbles(float delay, bool recolour);
+    void refillBottomBubbles(float delay);
+    void tapBottomBubble(const engine::Vec2& offset);
+    void addBottomBubble(NodeBubble* node);
+    void updateBottomBubblePositions();
+    // Arms a ball booster for the next shot. A reward ball (a full meter, a goal bubble, a prize)
+    // is the player's for free; any other is paid for when it is fired.
+    void useBooster(int slot, bool reward = false);
+    // The HUD's cancel button: the armed ball goes back.
+    void useHudBooster();
+
+    // ==== the turn between shots (LayerBubbleBoard_turn.cpp) ======================================
+    // Set at a move end with no shot left; the out-of-moves popup is open while it is set.
+    bool outOfMoves = false;
+
+    void finishShot(bool afterShot);
+    void advanceAfterShot();
+    void onMoveEnd(bool fromTurn);
+    void moveVillain(float delay);
+    void ensureEmptyBottomRows();
+    // The field slides to where its rows in use put it; the seconds the slide takes.
+    float moveBubblesToWaitPositions();
+
+    // The turn's steps that the board's effects carry out; each answers whether it acted.
+    // Bubbles that change colour this turn and match again (LayerBubbleBoard::changedCells).
+    bool matchAfterColorChange();
+    bool moveHoppers();
+    bool turnRotators();
+    bool moveWorms(float delay);
+    void checkSpreadingBubbles();
+    void flyToShooter(float delay);
+    void fireGlowworms();
+    bool villainNeedsBubbles() const;
+    bool checkPathWalker();
+    void removeRowsBelowVillain();
+    // Helper creatures released this turn, and nodes on their way to the shooter.
+    std::vector<NodeBubble*> releasedHelpers;
+    std::vector<NodeBubble*> shooterFlights;
+
+    // ==== the level's end on the board (LayerBubbleBoard_win.cpp) =================================
+    void jumpOffRemainingBubbles();
+    void winBonus(int shotsLeft);
+    void playConfetti();
+    // A shot left of the end bonus bursts where it flew: points, and a coin that flies home.
+    void burstBonusBall(const engine::Vec2& at);
+    void checkPiggyBank();
+    // The level-won screen, once; winScreenShown once it was asked for.
+    void showWinScreen();
+    bool winScreenShown = false;
+
+    // ==== what other parts of the board fill in (LayerBubbleBoard_effects.cpp); each runs the
+    // least the shot needs until its own part comes.
     bool villainHitThisTurn = false;
     PlateIdx parkingCell{-1, -1};
     engine::SkeletonAnimation* walkerSkeleton = nullptr;
     std::vector<PlateIdx> changedCells;
 
-    void countBoardColors();
-    void recolorQueueToBoard();
-    void finishShot(bool afterShot);
-    void advanceAfterShot();
-    void onMoveEnd(bool fromTurn);
-    void ensureEmptyBottomRows();
-    void initShooterBalls();
-    void showBottomBubbles(float delay, bool recolour);
-    void refillBottomBubbles(float delay);
-    void tapBottomBubble(const engine::Vec2& offset);
-    void updateBottomBubblePositions();
-    void moveVillain(float delay);
     void setUpPathMode();
     float moveTopWings();
     void placeEventTickets();
@@ -396,5 +456,7 @@ private:
     int _videoPick = -1;
     ColorFlood _flood;
     SupportSearch _support;
+    BestShot _bestShot;
+    BoardScanResult _scan;
     std::vector<int> _dropScratch;
 };

@@ -5,6 +5,7 @@
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
 #include "board/nodes/NodeBubbleRotator.h"
+#include "engine/ui/Widget.h"
 #include "level_flow/NodeBottomRingCounter.h"
 
 int LayerBubbleBoard::touchNeighbours(NodeBubble* /*ball*/, const PlateIdx& /*cell*/, bool /*landed*/)
@@ -153,3 +154,64 @@ void LayerBubbleBoard::showAddBubbles(int count)
 }
 
 void LayerBubbleBoard::showLightning(int /*count*/) {}
+
+// ---- the turn's steps between two shots (the turn cycle calls each at its place)
+
+bool LayerBubbleBoard::matchAfterColorChange()
+{
+    changedCells.clear();
+    return false;
+}
+
+bool LayerBubbleBoard::moveHoppers()
+{
+    return false;
+}
+
+bool LayerBubbleBoard::turnRotators()
+{
+    return false;
+}
+
+bool LayerBubbleBoard::moveWorms(float /*delay*/)
+{
+    return false;
+}
+
+void LayerBubbleBoard::checkSpreadingBubbles() {}
+void LayerBubbleBoard::flyToShooter(float /*delay*/) {}
+
+void LayerBubbleBoard::fireGlowworms()
+{
+    releasedHelpers.clear();
+    advanceAfterShot();
+}
+
+bool LayerBubbleBoard::villainNeedsBubbles() const
+{
+    return false;
+}
+
+bool LayerBubbleBoard::checkPathWalker()
+{
+    return false;
+}
+
+void LayerBubbleBoard::removeRowsBelowVillain()
+{
+    touchBlocker->setEnabled(false);
+    refillBottomBubbles(0.0f);
+}
+
+void LayerBubbleBoard::setUpPathMode()
+{
+    walkerSkeleton = nullptr;
+}
+
+float LayerBubbleBoard::moveTopWings()
+{
+    advanceAfterShot();
+    return 0.0f;
+}
+
+void LayerBubbleBoard::placeEventTickets() {}

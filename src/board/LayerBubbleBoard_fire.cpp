@@ -18,6 +18,7 @@
 #include "common/Sound.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/scene/MotionStreak.h"
 #include "engine/scene/ParticleSystem.h"
@@ -122,9 +123,16 @@ void LayerBubbleBoard::fireShot()
         }
     }
 
-    LayerQuitLevel::hasShot = true;
     const GameItem unlimitedItem = unlimitedItemOfArmedBooster();
     const bool unlimited = unlimitedItem != kItemNone && ItemInventory::isUnlimited(unlimitedItem);
+    // A ball bought from the HUD is paid for as it leaves: when the stock and the coins no longer
+    // cover it, it is not fired but handed back, and the coin store opens.
+    if (LayerBoosterBar::isAnyArmed() && !unlimited && !LayerBoosterBar::canPayArmed()) {
+        useHudBooster();
+        engine::NotificationCenter::getInstance()->postNotification("show_coins_store");
+        return;
+    }
+    LayerQuitLevel::hasShot = true;
     playSound("tf_con_mexico");
     if (LayerBoosterBar::isAnyArmed() && !unlimited) {
         const float pay = blueBall ? kBluePayDelay : kPayDelay;
@@ -138,6 +146,7 @@ void LayerBubbleBoard::fireShot()
                                                 engine::DelayTime::create(kDisarmDelay - pay),
                                                 engine::CallFunc::create([this] {
                                                     LayerBoosterBar::boosterIndex = LayerBoosterBar::kNoBooster;
+                                                    LayerBoosterBar::rewardArmed = false;
                                                     checkCrownChange(visibleRowLimit + kCrownRowsAfterBooster);
                                                 })));
     }

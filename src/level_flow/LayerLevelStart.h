@@ -2,17 +2,21 @@
 
 #include <array>
 
-#include "engine/scene/Layer.h"
 #include "stores/GameItem.h"
+#include "stores/PopupLayer.h"
 
 class ItemBoosterSelect;
 class LayerGuide;
 
-// The level-start popup. What the booster pick buttons share with it: which of the four
-// pre-level boosters (kinds 3 to 6) the player picked for the coming level, and the booster a video
-// won for it. What the home map shares with it: the way back from a retry, and the guide layer that
-// points into it.
-class LayerLevelStart : public engine::Layer {
+namespace engine {
+class Sprite;
+}
+
+// The level-start popup: the level's number, the four pre-level boosters to pick (owned, bought,
+// or one won by a video from level 101 on), and the play button that starts the level when a
+// life is left (else the lives refill opens). What it shares with the board: the boosters picked
+// and the one the video won, spent by the level's set-up.
+class LayerLevelStart : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerLevelStart)
 
@@ -25,7 +29,6 @@ public:
     inline static int videoBooster = -1;
 
     // Set when the popup was opened inside a level (a retry): closing it goes back to the map.
-    // The home map clears it.
     bool returnToMapOnClose = false;
     // The home map's guide layer, which shows the booster guides inside the popup; none elsewhere.
     LayerGuide* guideLayer = nullptr;
@@ -35,6 +38,32 @@ public:
     // The pick button of a pre-level booster kind; null for other kinds or before it is built.
     ItemBoosterSelect* boosterSelect(GameItem kind) const;
 
+    // The booster pictures in turn, the pick buttons and the banner of an unlimited booster.
+    void refresh();
+    // After a watched video of the booster kind: the roll that picks the booster, then the level.
+    void showVideoBoosterReveal();
+    // True once the level was asked for: a second tap starts nothing more.
+    bool isStarting() const { return _starting; }
+
 protected:
     LayerLevelStart() = default;
+    ~LayerLevelStart() override;
+    bool init() override;
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
+
+private:
+    static bool livesLeft();
+    void startLevel();
+    void openLivesRefill();
+    void showBoosterGuides();
+    void rollBoosterPicture();
+    static std::string boosterPicture(int counter);
+
+    int _pictureCounter = 0;
+    bool _starting = false;
+    engine::Node* _playButton = nullptr;
+    engine::Node* _videoPanel = nullptr;
+    engine::Sprite* _videoPicture = nullptr;
+    engine::Sprite* _revealPicture = nullptr;
+    engine::Node* _banner = nullptr;
 };

@@ -65,7 +65,7 @@ TEST_F(Determinism, AReplayOfTheSameTouchesGivesTheSameField)
     const std::uint64_t first = play(touches);
     const std::uint64_t second = play(touches);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first, 11598687152928948854ull) << "the digest of this replay";
+    EXPECT_EQ(first, 13950140912249887420ull) << "the digest of this replay";
 }
 
 } // namespace

@@ -13,6 +13,10 @@
 //   h3    object head of colour 3 (kind 46)   t3   object part of colour 3 (kind 47)
 //   g     gear rotator (kind 36)                 k    cloud (kind 27)
 //   z     the centre bubble (kind 57)          f    fan bubble (kind 42)
+//   x     burst-trigger bubble (kind 26)        e3   mode-5 goal bubble of colour 3 (kind 10)
+//   m3    countdown bubble of colour 3 (kind 33) q3   colour-swap bubble of colour 3 (kind 25)
+//   y3:5  two-colour plain bubble, colours 3 and 5   j    gem in a plain bubble of colour 1
+//   u     volcano base (kind 45)
 
 #include <sstream>
 #include <string>
@@ -104,6 +108,33 @@ inline BoardCell cellFromToken(const std::string& token)
         break;
     case 'f':
         cell = special(BubbleKind42);
+        break;
+    case 'x':
+        cell = special(BubbleKind26);
+        break;
+    case 'e':
+    case 'm':
+    case 'q':
+        cell = BoardCell::plain(number);
+        cell.kind = head == 'e' ? BubbleKind10 : head == 'm' ? BubbleKind33 : BubbleKind25;
+        cell.flags &= ~static_cast<std::uint32_t>(BoardCell::PlainColored);
+        break;
+    case 'y': {
+        const std::size_t colon = rest.find(':');
+        cell = BoardCell::plain(std::stoi(rest.substr(0, colon)));
+        const int second = std::stoi(rest.substr(colon + 1));
+        cell.colorValue = second;
+        cell.offerSecond = second;
+        cell.shareSecond = second;
+        cell.modelSecond = second;
+        break;
+    }
+    case 'u':
+        cell = special(BubbleKind45);
+        break;
+    case 'j':
+        cell = BoardCell::plain(1);
+        cell.flags |= BoardCell::Gem;
         break;
     case 'z':
         cell = special(BubbleRotationCenter);

@@ -1,11 +1,13 @@
-// What the cells use of the play layer: where cells live, the random pool, the colour picks
-// and the one-shot layout effects.
+// What the cells use of the play layer: where cells live, the random pool and the one-shot
+// layout effects.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "board/BoardTestSupport.h"
 #include "board/LayerBubbleBoard.h"
+#include "engine/base/Clock.h"
 
 namespace {
 
@@ -41,58 +43,14 @@ TEST_F(BoardServices, RandomPoolGivesItsLastNumberFirst)
     EXPECT_EQ(LayerBubbleBoard::randomPoolIndex(), 9);
     EXPECT_EQ(LayerBubbleBoard::randomPoolIndex(), 5);
     EXPECT_TRUE(LayerBubbleBoard::rands.empty());
-    // Empty: the C generator, reseeded from the time of day.
-    EXPECT_GE(LayerBubbleBoard::randomPoolIndex(), 0);
-}
-
-TEST_F(BoardServices, RandomColourComesFromTheLevelsPool)
-{
-    LevelData::randomColors = {ColorRed, ColorGreen, ColorPink};
-    LayerBubbleBoard::rands = {4, 2};
-    EXPECT_EQ(LayerBubbleBoard::randomColor(), ColorPink);
-    EXPECT_EQ(LayerBubbleBoard::randomColor(), ColorGreen);
-    LevelData::randomColors.clear();
-    EXPECT_EQ(LayerBubbleBoard::randomColor(), ColorRed);
-}
-
-TEST_F(BoardServices, HelpChanceByLevelAndAttempt)
-{
-    struct Case {
-        int level;
-        int playTimes;
-        int chance;
-    };
-    for (const Case& c : {Case{50, 1, 80}, Case{150, 3, 66}, Case{1500, 1, 20}, Case{99, 2, 70}, Case{100, 1, 60},
-                          Case{250, 2, 41}, Case{300, 4, 39}, Case{1, 0, 99}}) {
-        EXPECT_EQ(LayerBubbleBoard::helpChance(c.level, c.playTimes), c.chance) << c.level << "/" << c.playTimes;
-    }
-}
-
-TEST_F(BoardServices, ShooterColourTakesTheFixedOrderThenHelpThenChance)
-{
-    LayerBubbleBoard* board = board_test::BareBoard::create();
-    scene->addChild(board);
-    LevelData::setCurrentLevel(50); // help chance 80
-    LevelData::randomColors = {ColorBlue};
-    LevelData::orderColors = {ColorYellow, ColorRed};
-    EXPECT_EQ(board->pickBottomBubbleColor(), ColorYellow);
-    EXPECT_EQ(board->pickBottomBubbleColor(), ColorRed);
-    EXPECT_TRUE(LevelData::orderColors.empty());
-
-    board->usefulColors = {ColorGreen, ColorPurple};
-    // Draws from the back: help 79 < 80, then 49 (not > 49) takes the first useful colour.
-    LayerBubbleBoard::rands = {49, 79};
-    EXPECT_EQ(board->pickBottomBubbleColor(), ColorGreen);
-    // Help, then 50 picks among the useful colours by the next draw.
-    LayerBubbleBoard::rands = {1, 50, 0};
-    EXPECT_EQ(board->pickBottomBubbleColor(), ColorPurple);
-    // No help (80 is not below 80): the level's random colour.
-    LayerBubbleBoard::rands = {0, 80};
-    EXPECT_EQ(board->pickBottomBubbleColor(), ColorBlue);
-    // Help without useful colours: the random colour as well.
-    board->usefulColors.clear();
-    LayerBubbleBoard::rands = {0, 10};
-    EXPECT_EQ(board->pickBottomBubbleColor(), ColorBlue);
+    // Empty: the C generator, reseeded from the time of day as seconds x 1000 + microseconds in
+    // unsigned 32 bits, which wraps (a signed product would overflow).
+    engine::Clock::setFixed(4102444800, 999999);
+    const unsigned int seed = static_cast<unsigned int>(4102444800LL) * 1000u + 999999u;
+    std::srand(seed);
+    const int expected = std::rand();
+    EXPECT_EQ(LayerBubbleBoard::randomPoolIndex(), expected);
+    engine::Clock::useSystemClock();
 }
 
 TEST_F(BoardServices, LayoutEffectPlaysItsFramesAndGoes)

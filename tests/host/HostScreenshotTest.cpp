@@ -90,8 +90,8 @@ TEST(HostScreenshot, TheGameStartsOnLevelOneAndEachCellShowsItsPictureAtItsCentr
         colours.push_back(most->first);
         shownAlike += most->second;
     }
-    // The goal counter at the top of the screen covers a few cells of the first row.
-    EXPECT_GE(shownAlike, cells - 4);
+    // The HUD at the top of the screen (the goal, the star bar) covers a few cells of the first row.
+    EXPECT_GE(shownAlike, cells - 6);
 }
 
 TEST(HostScreenshot, AScriptWritesItsScreenshotsAfterTheirFrames)

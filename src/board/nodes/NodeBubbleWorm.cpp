@@ -53,7 +53,7 @@ void NodeBubbleWorm::shrink(bool hit)
         playSound("tf_pri_young");
         LayerBubbleBoard::playCsbEffect(this, kTurnEffect, kTurnEffectFrames, 0, 0);
         color = LayerBubbleBoard::instance != nullptr ? LayerBubbleBoard::instance->pickBottomBubbleColor()
-                                                      : LayerBubbleBoard::randomColor();
+                                                      : LayerBubbleBoard::randomLevelColor();
         refresh();
         type = BubbleColored;
         return;
