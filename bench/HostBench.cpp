@@ -28,9 +28,10 @@ std::unique_ptr<HostApp> fullFieldHost()
     if (!host->start(&error)) {
         return nullptr;
     }
-    if (auto* scene = dynamic_cast<HostFieldScene*>(engine::Director::getInstance()->getRunningScene())) {
-        scene->fill(kFullRows);
-    }
+    // The play scene the game starts in gives way to a field filled in every row the screen shows.
+    HostFieldScene* scene = HostFieldScene::create();
+    scene->fill(kFullRows);
+    engine::Director::getInstance()->replaceScene(scene);
     host->stepFrames(2);
     return host;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/app/Application.h"
+
 // The host's one call into the game once the window, the saved game and the bridge are ready: the
-// launch of the game's start-up, which sets the design resolution and runs the first scene.
-// Until the game has its start-up, the host does those steps itself and runs HostFieldScene.
-void launchGame(bool tallScreen);
+// game's own launch handler, created and launched. It sets the design resolution from what the
+// bridge answers and runs the first scene. The host keeps the object for the app's background and
+// foreground calls and ends it with the process.
+std::unique_ptr<engine::Application> launchGame();

@@ -14,7 +14,6 @@
 #include "engine/app/GLView.h"
 #include "engine/base/Clock.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/UserDefault.h"
@@ -173,6 +172,7 @@ HostApp::~HostApp()
     _hostThread.drain();
     engine::Director::getInstance()->reset();
     engine::Director::getInstance()->setOpenGLView(nullptr);
+    _game.reset();
     engine::HostBridge::setCurrent(nullptr);
     _drawList.clear();
     _drawer.reset();
@@ -362,7 +362,7 @@ bool HostApp::start(std::string* error)
         return false;
     }
     engine::ui::addWidgetDrawings();
-    launchGame(_options.tallScreen);
+    _game = launchGame();
     return true;
 }
 
@@ -483,14 +483,16 @@ std::string HostApp::digestText(std::uint64_t digest)
 
 void HostApp::enterBackground()
 {
-    engine::Director::getInstance()->stopAnimation();
-    engine::AudioEngine::getInstance()->pauseAll();
+    if (_game != nullptr) {
+        _game->enterBackground();
+    }
 }
 
 void HostApp::enterForeground()
 {
-    engine::Director::getInstance()->startAnimation();
-    engine::AudioEngine::getInstance()->resumeAll();
+    if (_game != nullptr) {
+        _game->enterForeground();
+    }
 }
 
 int HostApp::runHeadless()

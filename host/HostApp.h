@@ -9,6 +9,7 @@
 #include "HostOptions.h"
 #include "HostThread.h"
 #include "ReplayScript.h"
+#include "engine/app/Application.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 
@@ -94,6 +95,7 @@ private:
     SDL_Surface* _surface = nullptr;
     bool _sdlVideo = false;
     std::unique_ptr<DrawListRenderer> _drawer;
+    std::unique_ptr<engine::Application> _game;
     engine::DrawList _drawList;
     int _pixelWidth = 0;
     int _pixelHeight = 0;

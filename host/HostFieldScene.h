@@ -7,10 +7,11 @@
 
 class NodeBubble;
 
-// What the host shows until the game's own start-up runs the first scene: the current level's
-// field, every cell made by the cells' factories from the level file and laid out on the board's
-// hexagonal grid over the level's background picture. It plays nothing; as the base scene of the
-// game's scenes it delivers what the host app reports as bought and watched.
+// A still field for the host's drawing benchmarks: the current level's field, every cell made by
+// the cells' factories from the level file and laid out on the board's hexagonal grid over the
+// level's background picture, which fill() can make as busy as a level's busiest frame. It plays
+// nothing; as the base scene of the game's scenes it delivers what the host app reports as bought
+// and watched.
 class HostFieldScene : public SceneBase {
 public:
     ENGINE_CREATE_FUNC(HostFieldScene)

@@ -10,6 +10,8 @@
 #include "common/PlatformBridge.h"
 #include "common/VideoAdBridge.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "level_flow/ScenePlay.h"
 #include "store/PurchaseLedger.h"
 #include "stores/ItemCoins.h"
 
@@ -105,11 +107,13 @@ TEST(HostThread, ReportsVideosThroughTheGamesEntryPoints)
     VideoAdBridge::reset();
 }
 
-TEST(HostThread, APurchaseReportedFromTheHostThreadIsDeliveredOnce)
+TEST(HostThread, APurchaseReportedFromTheHostThreadDuringALevelIsDeliveredOnce)
 {
-    // Coin pack 3 is bought just before frame 10; the scene's poll runs once a second.
+    // Coin pack 3 is bought just before frame 10, while level 1 is played; the scene's poll runs
+    // once a second.
     host_test::HeadlessHost host("frames 300\nbuy 10 3\n");
     ASSERT_TRUE(host.started);
+    ASSERT_NE(dynamic_cast<ScenePlay*>(engine::Director::getInstance()->getRunningScene()), nullptr);
     const int before = ItemCoins::coins();
     host->stepFrames(10);
     EXPECT_EQ(PurchaseLedger::pendingCount(3), 1);

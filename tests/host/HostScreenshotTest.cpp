@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <map>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "HostFieldScene.h"
 #include "HostTestSupport.h"
+#include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
+#include "level_flow/ScenePlay.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -30,63 +34,64 @@ const engine::Sprite* pictureOf(const engine::Node* node)
     return nullptr;
 }
 
-engine::Image artOf(const std::string& name)
-{
-    engine::Image art;
-    EXPECT_TRUE(art.initWithFile(std::string(GAME_RES_DIR) + "/" + name)) << name;
-    return art;
-}
-
-void expectNear(std::uint32_t shown, std::uint32_t expected, int tolerance, const std::string& where)
+bool near(std::uint32_t shown, std::uint32_t expected, int tolerance)
 {
     for (int shift : {24, 16, 8}) {
         const int a = static_cast<int>((shown >> shift) & 0xFF);
         const int b = static_cast<int>((expected >> shift) & 0xFF);
-        EXPECT_LE(std::abs(a - b), tolerance) << where << ": shown " << std::hex << shown << ", expected " << expected;
+        if (std::abs(a - b) > tolerance) {
+            return false;
+        }
     }
+    return true;
 }
 
-TEST(HostScreenshot, EachCellShowsItsPictureAtItsCentreAndAnEmptyCellTheBackground)
+TEST(HostScreenshot, TheGameStartsOnLevelOneAndEachCellShowsItsPictureAtItsCentre)
 {
     HeadlessHost host;
     ASSERT_TRUE(host.started);
-    host->stepFrames(2);
+    // The field has slid in and settled.
+    host->stepFrames(240);
     const engine::Image shot = host->drawFrame();
     ASSERT_EQ(shot.getWidth(), 720);
     ASSERT_EQ(shot.getHeight(), 1280);
-    auto* scene = dynamic_cast<HostFieldScene*>(engine::Director::getInstance()->getRunningScene());
-    ASSERT_NE(scene, nullptr);
+    auto* scene = dynamic_cast<ScenePlay*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(scene, nullptr) << "a saved game on level 1 starts in its play scene";
+    LayerBubbleBoard* board = scene->playLayer();
+    ASSERT_NE(board, nullptr);
 
-    std::set<std::uint32_t> colours;
-    int checked = 0;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < scene->columnCount() - row % 2; ++column) {
-            NodeBubble* cell = scene->cellAt(column, row);
-            ASSERT_NE(cell, nullptr) << column << "," << row;
-            const engine::Sprite* picture = pictureOf(cell);
-            ASSERT_NE(picture, nullptr);
-            const engine::Image art = artOf(picture->getResourceName());
-            const std::uint32_t expected = art.pixelAt(art.getWidth() / 2, art.getHeight() / 2);
-            const engine::Vec2 centre = scene->cellCentre(column, row);
-            const std::uint32_t shown =
-                shot.pixelAt(static_cast<int>(centre.x), 1280 - static_cast<int>(centre.y));
-            expectNear(shown, expected, 2, picture->getResourceName());
-            colours.insert(expected);
-            ++checked;
+    // Level 1 teaches its first shot under the guide's dimmed cover, so a cell's pixel is its art
+    // seen through the cover: every cell of one picture shows one colour, and pictures apart show
+    // colours apart.
+    std::map<std::string, std::map<std::uint32_t, int>> shownByPicture;
+    int cells = 0;
+    for (int index = 0; index < board->field.cellCount(); ++index) {
+        NodeBubble* cell = board->nodeAt(board->field.cellOf(index));
+        const engine::Sprite* picture = cell != nullptr ? pictureOf(cell) : nullptr;
+        if (picture == nullptr || !cell->isVisible()) {
+            continue;
         }
+        const engine::Vec2 centre = cell->getParent()->convertToWorldSpace(cell->getPosition());
+        const std::uint32_t shown = shot.pixelAt(static_cast<int>(centre.x), 1280 - static_cast<int>(centre.y));
+        ++shownByPicture[picture->getResourceName()][shown];
+        ++cells;
     }
-    EXPECT_EQ(checked, 11 + 10 + 11);
+    EXPECT_EQ(cells, 63);
     // Level 1 opens with red, yellow and green bubbles.
-    EXPECT_GE(colours.size(), 3u);
-
-    // Where no cell is, the level's background shows, drawn at half brightness.
-    const engine::Image background = artOf("reach/boldtype0.jpg");
-    for (int y : {700, 900, 1200}) {
-        const std::uint32_t art = background.pixelAt(360, y);
-        const std::uint32_t half = ((((art >> 24) & 0xFF) * 128 / 255) << 24) |
-                                   ((((art >> 16) & 0xFF) * 128 / 255) << 16) | ((((art >> 8) & 0xFF) * 128 / 255) << 8);
-        expectNear(shot.pixelAt(360, y), half, 2, "background at " + std::to_string(y));
+    ASSERT_GE(shownByPicture.size(), 3u);
+    std::vector<std::uint32_t> colours;
+    int shownAlike = 0;
+    for (const auto& [name, shown] : shownByPicture) {
+        auto most = std::max_element(shown.begin(), shown.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        for (std::uint32_t other : colours) {
+            EXPECT_FALSE(near(most->first, other, 8)) << name << " shows the colour of another picture";
+        }
+        colours.push_back(most->first);
+        shownAlike += most->second;
     }
+    // The goal counter at the top of the screen covers a few cells of the first row.
+    EXPECT_GE(shownAlike, cells - 4);
 }
 
 TEST(HostScreenshot, AScriptWritesItsScreenshotsAfterTheirFrames)
@@ -117,10 +122,10 @@ TEST(HostScreenshot, APopupShowsItsPanelColourAndItsTextsInTheFace)
     ASSERT_TRUE(popup->init("come/smar_qualifier.csb", 303, 305, 302, 2));
     host->stepFrames(LayerMessage::kOpeningEndFrame + 5);
     const engine::Image shot = host->drawFrame();
-    
 
     // The panel's background (560 x 460 about the centre) in its own colour, away from any text.
-    expectNear(shot.pixelAt(360 - 260, 1280 - (640 - 210)), 0xF6E7C8FF, 2, "panel");
+    EXPECT_TRUE(near(shot.pixelAt(360 - 260, 1280 - (640 - 210)), 0xF6E7C8FF, 2)) << std::hex
+                                                                                  << shot.pixelAt(100, 850);
     // The message is written in the middle of the panel: some of its pixels are not the panel's.
     int written = 0;
     for (int y = 1280 - 700; y < 1280 - 580; ++y) {
