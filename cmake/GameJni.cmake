@@ -54,5 +54,5 @@ function(game_jvm_test name)
     GAME_LAUNCHER_CLASSES="${_launcher_classes}" GAME_APP_CLASSES="${_app_classes}"
     GAME_LIBRARY_DIR="$<TARGET_FILE_DIR:game_shared>" GAME_RES_DIR="${GAME_RES_DIR}")
   add_dependencies(${name} ${name}_classes game_assets)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "TZ=UTC")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 300 PROPERTIES ENVIRONMENT "TZ=UTC")
 endfunction()

@@ -6,6 +6,8 @@
 
 #include "FuzzSupport.h"
 #include "engine/platform/UserDefault.h"
+#include "events/dice/LayerJigsawEvent.h"
+#include "events/dice/LayerMonopoly.h"
 #include "level_data/LevelData.h"
 #include "stores/EventScheduler.h"
 #include "stores/ItemCoins.h"
@@ -28,7 +30,8 @@ const char* const kKeys[] = {
     "villaRewardOwed_0", "furnitureIndex_0", "top_star_num", "asiajourney_config", "asiajourney_endtime",
     "jigsaw_config", "treasure_express_config", "monopoly_dice_count", "dice_count", "dropFreeCount",
     "magical_sale_config", "flower_sale_config", "tournament_endtime", "wish_wheel_endtime", "monopoly_endTime",
-    "jackpot_endTime", "europe_index", "no_ad",
+    "jackpot_endTime", "europe_index", "no_ad", "monopoly_ticket", "monopoly_user_pos", "monopoly_cash_count",
+    "monopoly_finish_count", "monopoly_extra_coin",
 };
 constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
@@ -118,6 +121,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     PendingRewards::payAll();
     require(PendingRewards::entries().empty());
+    // The dice events' boards read their counts in range, and their exchanges stay there.
+    require(LayerMonopoly::position() >= 0 && LayerMonopoly::position() < LayerMonopoly::kCells);
+    require(LayerMonopoly::finishedBuildings() >= 0 && LayerMonopoly::finishedBuildings() <= LayerMonopoly::kBuildings);
+    require(LayerMonopoly::cash() >= 0 && LayerMonopoly::extraCoins() >= 0 && LayerMonopoly::readyDice() >= 0);
+    LayerMonopoly::exchangeTickets();
+    require(LayerMonopoly::diceCount() >= 0 && LayerMonopoly::ticket() < LayerMonopoly::kTicketsPerSet);
+    LayerJigsawEvent::configs.clear();
+    require(LayerJigsawEvent::lastFace() >= 0 && LayerJigsawEvent::lastFace() < LayerJigsawEvent::kFaces);
+    require(LayerJigsawEvent::countPieces() >= 0 && LayerJigsawEvent::countPieces() <= LayerJigsawEvent::kPieces);
+    LayerJigsawEvent::convertTickets();
+    require(LayerJigsawEvent::dice() >= 0 && LayerJigsawEvent::ticket() < LayerJigsawEvent::kTicketsPerSet);
     // A won level's additions, on whatever was saved.
     ItemCoins::addCoins(1000);
     ItemStarChest::addStars(3);

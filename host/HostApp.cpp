@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include <SDL.h>
@@ -416,6 +417,8 @@ void HostApp::stepFrame()
     }
     // What the host thread reports lands before the frame, at the same frame in every replay.
     _hostThread.drain();
+    // The game seeds the C generator with the processor clock: it moves a frame's time a frame.
+    engine::Clock::setProcessorTime(static_cast<std::clock_t>(next) * (CLOCKS_PER_SEC / 60));
     engine::Director::getInstance()->mainLoop(kFrameTime);
     engine::Clock::advance(kFrameTime);
     _frame = next;

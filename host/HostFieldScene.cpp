@@ -81,10 +81,11 @@ bool HostFieldScene::init()
     for (const auto& row : LevelData::bubbles) {
         _columns = std::max(_columns, static_cast<int>(row.size()));
     }
+    long long columns = _columns;
     for (const BubbleConfigData& record : LevelData::bubbleConfigDatas) {
-        _columns = std::max(_columns, record.x + 1);
+        columns = std::max(columns, static_cast<long long>(record.x) + 1);
     }
-    _columns = std::clamp(_columns, 1, LevelData::kMaxFieldColumns);
+    _columns = static_cast<int>(std::clamp<long long>(columns, 1, LevelData::kMaxFieldColumns));
     _pitch = (visible.width - 2 * kLeftMargin) / static_cast<float>(_columns);
     _rowStep = static_cast<int>(static_cast<double>(_pitch) * 1.732050807569 * 0.5);
     _top = visible.height - kTopMargin - _pitch / 2;
@@ -100,7 +101,13 @@ bool HostFieldScene::init()
         }
     }
     for (const BubbleData& record : LevelData::bubbleDatas) {
-        const int row = LevelData::cy - 1 - record.gridY;
+        // The line formats count rows from the bottom; the file's numbers are raw (the height may
+        // be as large as an int holds), so a record below or above the field stays out.
+        const long long fromTop = static_cast<long long>(LevelData::cy) - 1 - record.gridY;
+        if (fromTop < 0 || fromTop >= LevelData::cy) {
+            continue;
+        }
+        const int row = static_cast<int>(fromTop);
         addCell(NodeBubble::createFromFields(record.typeID, record.normalBubbleSubType, record.dataValue,
                                              record.overlays, record.randomBubbleId, record.gridX, row),
                 record.gridX, row);
@@ -149,6 +156,6 @@ NodeBubble* HostFieldScene::cellAt(int column, int row) const
 engine::Vec2 HostFieldScene::cellCentre(int column, int row) const
 {
     const float x = kLeftMargin + (row % 2 == 0 ? _pitch / 2 : _pitch) + static_cast<float>(column) * _pitch;
-    const float y = _top - static_cast<float>((row - _startLine) * _rowStep);
+    const float y = _top - static_cast<float>((static_cast<long long>(row) - _startLine) * _rowStep);
     return engine::Vec2(x, y);
 }

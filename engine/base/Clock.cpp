@@ -17,6 +17,8 @@ struct ClockState {
     bool fixed = false;
     long long fixedMicros = 0;   // the fixed time, in microseconds since the epoch
     long long offsetMicros = 0;  // added to the system clock by advance() while not fixed
+    bool processorFixed = false;
+    std::clock_t processorTicks = 0;
 };
 
 ClockState& state()
@@ -78,6 +80,26 @@ std::tm Clock::localTime(std::time_t t)
     return result;
 }
 
+std::clock_t Clock::processorTime()
+{
+    ClockState& s = state();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.processorFixed) {
+            return s.processorTicks;
+        }
+    }
+    return std::clock();
+}
+
+void Clock::setProcessorTime(std::clock_t ticks)
+{
+    ClockState& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.processorFixed = true;
+    s.processorTicks = ticks;
+}
+
 void Clock::setFixed(std::time_t seconds, long microseconds)
 {
     ClockState& s = state();
@@ -108,6 +130,7 @@ void Clock::useSystemClock()
     std::lock_guard<std::mutex> lock(s.mutex);
     s.fixed = false;
     s.offsetMicros = 0;
+    s.processorFixed = false;
 }
 
 bool Clock::isFixed()

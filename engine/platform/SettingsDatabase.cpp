@@ -22,6 +22,10 @@ constexpr int kMaxMovedAsideNames = 1000;
 // Log pages after which the checkpointer copies the log back into the file: about 2 MB, far less
 // than a session writes, far more than one write.
 constexpr int kCheckpointPages = 500;
+// Log pages at which the writer copies the log back itself. The background copy never finishes
+// while writes follow each other faster than it runs, and a log that is never fully copied is never
+// started over: it would grow until the disk is full.
+constexpr int kWriterCheckpointPages = 4 * kCheckpointPages;
 
 // One transaction, so that a store is never left with its table but without its version.
 constexpr const char* kCreateSchema =
@@ -252,9 +256,13 @@ void SettingsDatabase::startCheckpointer()
     });
 }
 
-int SettingsDatabase::onLogCommit(void* self, sqlite3*, const char*, int pages)
+int SettingsDatabase::onLogCommit(void* self, sqlite3* db, const char* name, int pages)
 {
-    if (pages >= kCheckpointPages) {
+    if (pages >= kWriterCheckpointPages) {
+        // Passive too: it waits for no one, and once it has copied the whole log (only this
+        // connection writes) the next commit starts the log from its beginning.
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (pages >= kCheckpointPages) {
         auto* database = static_cast<SettingsDatabase*>(self);
         {
             std::lock_guard<std::mutex> lock(database->_checkpointMutex);

@@ -29,7 +29,8 @@ void NodeBuildButton::attachToLayout(engine::Node* layoutRoot, engine::Node* par
     if (parent != nullptr) {
         parent->addChild(this, 0, kNodeName);
     }
-    engine::ui::Widget* button = bindButtonTouch(childByEntry(layoutRoot, kButtonEntry), this);
+    // The slot is the home map's, not the widget's: its button holds the widget.
+    engine::ui::Widget* button = bindLayoutButtonTouch(childByEntry(layoutRoot, kButtonEntry), this);
     _titleText = textLabelOf(button);
     _progressBar = childByEntry<engine::ui::LoadingBar*>(button, kProgressBarEntry);
     _badge = childByEntry(button, kBadgeEntry);

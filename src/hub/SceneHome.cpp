@@ -24,6 +24,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/Text.h"
+#include "events/dice/AsiaJourneyIcon.h"
+#include "events/dice/LayerDreamIcon.h"
 #include "events/dice/MonopolyIcon.h"
 #include "events/dice/NodeJigsawIcon.h"
 #include "events/minigames/LayerShellIcon.h"
@@ -157,13 +159,13 @@ const std::vector<SceneHome::WidgetSlot>& SceneHome::widgetsBeforeBackground()
         {127, Group::Left, &attachWidget<LayerShellIcon>},
         {128, Group::Left, &attachWidget<MonopolyIcon>},
         {129, Group::Left, &attachWidget<JackpotIcon>},
-        {130, Group::Left, &hideUntilBuilt}, // LayerDreamIcon, with the dream dash
+        {130, Group::Left, &attachWidget<LayerDreamIcon>},
         {131, Group::Left, &attachWidget<NodeWishWheelIcon>},
         {132, Group::Left, &attachWidget<NodeTreasureExpressIcon>},
         {133, Group::Left, &attachWidget<NodeMagicalSaleIcon>},
         {134, Group::Left, &attachWidget<FlowerSaleIcon>},
-        {135, Group::Left, &attachWidget<NodeJigsawIcon>},
-        {136, Group::Left, &hideUntilBuilt}, // AsiaJourneyIcon, with the asia journey
+        {135, Group::Left, &bindWidget<NodeJigsawIcon>},
+        {136, Group::Left, &bindWidget<AsiaJourneyIcon>},
         {137, Group::Left, &bindWidget<NodeWonderDealsIcon>},
         {138, Group::Bottom, &attachWidget<NodeMergeEventIcon>},
         {139, Group::Top, &attachWidget<ItemLevelQuest>},

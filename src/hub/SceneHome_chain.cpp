@@ -9,7 +9,9 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
-#include "events/dice/GameMemberDashBright.h"
+#include "events/dice/LayerAsiaJourney.h"
+#include "events/dice/LayerDreamDash.h"
+#include "events/dice/LayerDreamDashMap.h"
 #include "events/dice/LayerJigsawEvent.h"
 #include "events/dice/LayerMonopoly.h"
 #include "events/minigames/LayerMagicPair.h"
@@ -65,8 +67,8 @@ struct LayerEntry {
 };
 const LayerEntry kLayers[kLayerCount] = {
     {168, &makeLayer<LayerFarmPass>},
-    {169, nullptr}, // LayerDreamDash, with the dream dash screen
-    {170, &makeLayer<GameMemberDashBright>},
+    {169, &makeLayer<LayerDreamDash>},
+    {170, &makeLayer<LayerDreamDashMap>},
     {171, &makeLayer<LayerMonthlyPass>},
     {172, &makeLayer<LayerTournament>},
     {187, nullptr}, // the level-start popup, through OperandPlayLevelLayer
@@ -80,7 +82,7 @@ const LayerEntry kLayers[kLayerCount] = {
     {180, &makeLayer<LayerMagicalSale>},
     {181, &makeLayer<LayerFlowerSale>},
     {182, &makeLayer<LayerJigsawEvent>},
-    {183, nullptr}, // LayerAsiaJourney, with the asia journey screen
+    {183, &makeLayer<LayerAsiaJourney>},
     {184, &makeLayer<LayerWonderDeals>},
 };
 
@@ -173,7 +175,12 @@ std::vector<HomePopupChain::Row> SceneHome::chainRows()
         {false, guide(&LayerGuide::tryShowMonthlyPassIconGuide, kMonthlyPassIconEntry), nullptr},
         {false, guide(&LayerGuide::tryShowTreasureExpressIconGuide, kTreasureExpressIconEntry), nullptr},
         {false, guide(&LayerGuide::tryShowJigsawIconGuide, kJigsawIconEntry), nullptr},
-        {true, nullptr, nullptr},  // LayerAsiaJourney::shouldAutoShow, markAutoShown, then layer 16
+        // Only a journey that runs opens by itself, whatever dice an old one left.
+        {true, [] { return LayerAsiaJourney::secondsLeft() > 0 && LayerAsiaJourney::shouldAutoShow(); },
+         [] {
+             LayerAsiaJourney::markAutoShown();
+             requestLayer(kLayerAsiaJourney);
+         }},
         {true, &LayerWonderDeals::shouldAutoShow,
          [] {
              LayerWonderDeals::markAutoShown();
@@ -227,7 +234,7 @@ std::vector<HomePopupChain::Row> SceneHome::chainRows()
              add(LayerMagicPair::create(), 0, stringTableEntry(kMagicPairEntry));
          }},
         {true, &LayerMonkeyRun::shouldShow, [add, monkeyRun] { add(LayerMonkeyRun::create(), 0, monkeyRun); }},
-        {true, nullptr, nullptr}, // LayerDreamDash::shouldShow, then LayerDreamDash::WsdlGame
+        {true, &LayerDreamDash::shouldShow, &LayerDreamDash::WsdlGame},
         {true, &LayerWatchVideoX2::shouldShow,
          [this, add] {
              const std::string name = stringTableEntry(kWatchOfferEntry);

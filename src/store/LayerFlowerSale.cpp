@@ -12,7 +12,6 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/Text.h"
-#include "events/wheels/NodeCountdown.h"
 #include "store/LayerFlowerSaleSelect.h"
 #include "stores/EventClock.h"
 #include "stores/ItemInventory.h"
@@ -22,12 +21,8 @@
 
 namespace {
 
-// The countdown panel of the layout, which the shared countdown binds to.
-constexpr int kCountdownEntry = 903;
-
 constexpr const char* kConfigKey = "flower_sale_config";
 constexpr const char* kTextTable = "europe_flower_sale.csv";
-constexpr const char* kTimerKey = "LayerFlowerSale::onTimerTick";
 constexpr const char* kCountdownTimeline = "searching/runtime/impr_ms.csb";
 constexpr std::size_t kPickSlots = 9;
 constexpr std::size_t kFirstBuySlot = 9;
@@ -222,18 +217,10 @@ bool LayerFlowerSale::init()
         }
     }
     setLabelText(childByEntry<engine::ui::Text*>(panel, 202), TextTable::getString(kTextTable, 5));
-    _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(panel, kCountdownEntry), this, kCountdownTimeline);
-    _countdown->setSeconds(secondsLeft());
-    schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
+    showCountdown(panel, kCountdownTimeline, &LayerFlowerSale::secondsLeft);
     refresh();
     promptFirstPick();
     return true;
-}
-
-LayerFlowerSale::~LayerFlowerSale()
-{
-    unschedule(kTimerKey);
 }
 
 void LayerFlowerSale::refresh()
@@ -286,13 +273,6 @@ void LayerFlowerSale::openPicker(engine::Node* slotNode, int bundle, int slotNum
     LayerFlowerSaleSelect::subIndex = slotNumber;
     LayerFlowerSaleSelect::pos = slotNode != nullptr ? slotNode->convertToWorldSpaceAR(engine::Vec2::ZERO) : engine::Vec2();
     getParent()->addChild(LayerFlowerSaleSelect::create(), 0, LayerFlowerSaleSelect::kNodeName);
-}
-
-void LayerFlowerSale::onTimerTick(float /*dt*/)
-{
-    if (_countdown != nullptr) {
-        _countdown->setSeconds(secondsLeft());
-    }
 }
 
 void LayerFlowerSale::onButtonReleased(int tag, engine::Node* /*button*/)

@@ -10,7 +10,6 @@ namespace engine::ui {
 class Text;
 class Widget;
 }
-class NodeCountdown;
 
 // The flower sale: a 24-hour offer of three bundles, each of fixed coins and two or three slots
 // for which the player picks one of three or four rewards before buying (requests 84..86). Each
@@ -67,11 +66,9 @@ public:
     void refresh();
     void promptFirstPick();
     void openPicker(engine::Node* slotNode, int bundle, int slot);
-    void onTimerTick(float dt);
 
 protected:
     LayerFlowerSale() = default;
-    ~LayerFlowerSale() override;
     bool init() override;
     void onButtonReleased(int tag, engine::Node* button) override;
 
@@ -81,5 +78,4 @@ private:
     engine::ui::Widget* _buyButtons[kBundles] = {};
     engine::ui::Text* _countLabels[kBundles] = {};
     engine::Node* _slotNodes[kBundles][kSlotsPerBundle] = {};
-    NodeCountdown* _countdown = nullptr;
 };

@@ -18,16 +18,12 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "events/wheels/NodeCountdown.h"
 #include "stores/EventClock.h"
 #include "stores/LayoutLookup.h"
 #include "stores/SaturatingMath.h"
 #include "stores/SavedIntList.h"
 
 namespace {
-
-// The countdown panel of the layout, which the shared countdown binds to.
-constexpr int kCountdownEntry = 903;
 
 constexpr const char* kConfigKey = "magical_sale_config";
 constexpr std::size_t kSlots = 4;
@@ -36,7 +32,6 @@ constexpr std::size_t kBarSlot = 1;
 constexpr std::size_t kProgressSlot = 2;
 constexpr std::size_t kShownSlot = 3;
 constexpr const char* kTextTable = "europe_sales.csv";
-constexpr const char* kTimerKey = "LayerMagicalSale::onTimerTick";
 constexpr const char* kCountdownTimeline = "searching/runtime/impr_ms.csb";
 constexpr int kMarkTimelines[LayerMagicalSale::kStages] = {3323, 3324, 3325, 3326};
 constexpr int kMarkDoneFrame = 361;
@@ -153,18 +148,10 @@ bool LayerMagicalSale::init()
     setLabelText(childByEntry<engine::ui::Text*>(panel, 202), TextTable::getString(kTextTable, 21));
     showTitle(childByEntry(panel, 9), childByEntry<engine::ui::Text*>(panel, 60), TextTable::getString(kTextTable, 20));
 
-    _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(panel, kCountdownEntry), this, kCountdownTimeline);
-    _countdown->setSeconds(secondsLeft());
-    schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
+    showCountdown(panel, kCountdownTimeline, &LayerMagicalSale::secondsLeft);
     refresh();
     playProgressAnimation();
     return true;
-}
-
-LayerMagicalSale::~LayerMagicalSale()
-{
-    unschedule(kTimerKey);
 }
 
 void LayerMagicalSale::refresh()
@@ -264,13 +251,6 @@ void LayerMagicalSale::completeStage()
     }
     slot(kStageSlot) = current + 1;
     saveConfigs();
-}
-
-void LayerMagicalSale::onTimerTick(float /*dt*/)
-{
-    if (_countdown != nullptr) {
-        _countdown->setSeconds(secondsLeft());
-    }
 }
 
 void LayerMagicalSale::onButtonReleased(int tag, engine::Node* /*button*/)

@@ -10,7 +10,6 @@ class LoadingBar;
 class Text;
 class Widget;
 }
-class NodeCountdown;
 
 // The magical sale: a timed offer whose bonus grows with won levels. Every opening of the screen
 // with progress pending fills the bar and completes the next of four stages (bonus 0, 60, 120,
@@ -52,11 +51,9 @@ public:
 
     void refresh();
     void playProgressAnimation();
-    void onTimerTick(float dt);
 
 protected:
     LayerMagicalSale() = default;
-    ~LayerMagicalSale() override;
     bool init() override;
     void onButtonReleased(int tag, engine::Node* button) override;
 
@@ -75,5 +72,4 @@ private:
     engine::Node* _stageDone = nullptr;
     engine::ui::Text* _bonusLabel = nullptr;
     engine::Node* _decorations = nullptr;
-    NodeCountdown* _countdown = nullptr;
 };

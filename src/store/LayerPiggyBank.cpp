@@ -16,7 +16,6 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "events/wheels/NodeCountdown.h"
 #include "level_data/LevelData.h"
 #include "store/LayerPiggyBankHelp.h"
 #include "stores/EventClock.h"
@@ -25,15 +24,11 @@
 
 namespace {
 
-// The countdown panel of the layout, which the shared countdown binds to.
-constexpr int kCountdownEntry = 903;
-
 constexpr const char* kEndTimeKey = "piggy_endtime";
 constexpr const char* kCoinsKey = "piggy_coins";
 constexpr const char* kBoughtKey = "piggy_buy";
 constexpr const char* kShownKey = "piggy_show";
 constexpr const char* kCountdownTimeline = "searching/runtime/impr_ms.csb";
-constexpr const char* kTimerKey = "LayerPiggyBank::onTimerTick";
 
 constexpr int kLayoutEntry = 2253;
 constexpr int kOpeningEndFrame = 60;
@@ -169,17 +164,9 @@ bool LayerPiggyBank::init()
     showTitle(childByEntry(panel, kTitlePictureEntry), childByEntry<engine::ui::Text*>(panel, kTitleLabelEntry),
               getStringById(kTitleText));
 
-    _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(panel, kCountdownEntry), this, kCountdownTimeline);
-    _countdown->setSeconds(secondsLeft());
-    schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
+    showCountdown(panel, kCountdownTimeline, &LayerPiggyBank::secondsLeft);
     refresh();
     return true;
-}
-
-LayerPiggyBank::~LayerPiggyBank()
-{
-    unschedule(kTimerKey);
 }
 
 void LayerPiggyBank::refresh()
@@ -210,13 +197,6 @@ void LayerPiggyBank::refresh()
     } else {
         setLabelText(_progressText, getStringById(kNeedTextBefore) + " " + std::to_string(openCoinsCount - banked) +
                                         " " + getStringById(kNeedTextAfter));
-    }
-}
-
-void LayerPiggyBank::onTimerTick(float /*dt*/)
-{
-    if (_countdown != nullptr) {
-        _countdown->setSeconds(secondsLeft());
     }
 }
 

@@ -7,7 +7,6 @@ class LoadingBar;
 class Text;
 class Widget;
 }
-class NodeCountdown;
 
 // The piggy bank: from level 25 won levels fill it with coins in periods of six days (a pause of
 // six days between them); from 40000 coins it can be bought (request 68) for everything in it, at
@@ -43,11 +42,9 @@ public:
     static void reset();
 
     void refresh();
-    void onTimerTick(float dt);
 
 protected:
     LayerPiggyBank() = default;
-    ~LayerPiggyBank() override;
     bool init() override;
     void onButtonReleased(int tag, engine::Node* button) override;
 
@@ -59,5 +56,4 @@ private:
     engine::Node* _priceCaption = nullptr;
     engine::Node* _lockedCaption = nullptr;
     engine::ui::LoadingBar* _progressBar = nullptr;
-    NodeCountdown* _countdown = nullptr;
 };

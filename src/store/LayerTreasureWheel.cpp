@@ -22,7 +22,6 @@
 #include "engine/layout/ActionTimeline.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Text.h"
-#include "events/wheels/NodeCountdown.h"
 #include "store/LayerTreasureWheelHelp.h"
 #include "store/LayerTreasureWheelLeaveOffer.h"
 #include "store/LayerTreasureWheelLeaveOfferElite.h"
@@ -34,16 +33,12 @@
 
 namespace {
 
-// The countdown panel of the layout, which the shared countdown binds to.
-constexpr int kCountdownEntry = 903;
-
 constexpr const char* kShownKey = "treasure_wheel_canshow";
 constexpr const char* kBoughtKey = "treasure_wheel_bought";
 constexpr const char* kBoughtTimesKey = "treasure_wheel_bought_times";
 constexpr const char* kEliteKey = "treasure_wheel_elite";
 constexpr const char* kTextTable = "europe_treasure_wheel.csv";
 constexpr const char* kCountdownTimeline = "searching/runtime/impr_ms.csb";
-constexpr const char* kTimerKey = "LayerTreasureWheel::onTimerTick";
 constexpr int kPulseTag = 0x5917;
 
 constexpr int kLayoutEntry = 883;
@@ -255,9 +250,7 @@ bool LayerTreasureWheel::init()
     setLabelText(childByEntry<engine::ui::Text*>(_counterArea, 901), TextTable::getString(kTextTable, kSpinsRow));
     _upgradeCount = childByEntry<engine::ui::Text*>(_counterArea, 902);
 
-    _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(_content, kCountdownEntry), this, kCountdownTimeline);
-    _countdown->setSeconds(secondsLeft());
+    showCountdown(_content, kCountdownTimeline, &LayerTreasureWheel::secondsLeft);
     _glow = childByEntry(_content, 904);
     playLayoutTimeline(_glow, 905, 0, 120, true);
 
@@ -289,7 +282,6 @@ bool LayerTreasureWheel::init()
               TextTable::getString(kTextTable, kTitleRow));
 
     refresh();
-    schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
     engine::NotificationCenter::getInstance()->addObserver(this, kClaimedNotice,
                                                            [this](engine::Ref* object) { onRewardClaimed(object); });
     return true;
@@ -297,7 +289,6 @@ bool LayerTreasureWheel::init()
 
 LayerTreasureWheel::~LayerTreasureWheel()
 {
-    unschedule(kTimerKey);
     engine::NotificationCenter::getInstance()->removeAllObservers(this);
 }
 
@@ -350,13 +341,6 @@ void LayerTreasureWheel::refresh()
     const bool showCounter = upgraded >= 2;
     setVisibleIf(_hint, bought && !showCounter);
     setVisibleIf(_counterArea, bought && showCounter);
-}
-
-void LayerTreasureWheel::onTimerTick(float /*dt*/)
-{
-    if (_countdown != nullptr) {
-        _countdown->setSeconds(secondsLeft());
-    }
 }
 
 void LayerTreasureWheel::onButtonReleased(int tag, engine::Node* /*button*/)

@@ -9,7 +9,6 @@ namespace engine::ui {
 class Text;
 class Widget;
 }
-class NodeCountdown;
 
 // The treasure wheel sale: for 24 hours each purchase (request 62) buys one spin of a coin wheel
 // and a booster wheel. A booster segment a spin lands on is upgraded to pay 100 for the rest of
@@ -57,7 +56,6 @@ public:
     static int drawBoosterSegment(int boughtTimes);
 
     void refresh();
-    void onTimerTick(float dt);
     void spin();
     void onRewardClaimed(engine::Ref* object);
 
@@ -97,5 +95,4 @@ private:
     engine::Node* _captionReady = nullptr;
     engine::Node* _flyingSign = nullptr;
     engine::ui::Widget* _closeButton = nullptr;
-    NodeCountdown* _countdown = nullptr;
 };

@@ -16,7 +16,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "events/wheels/NodeCountdown.h"
 #include "level_data/LevelData.h"
 #include "store/ItemWonderDeal.h"
 #include "stores/EventClock.h"
@@ -26,16 +25,12 @@
 
 namespace {
 
-// The countdown panel of the layout, which the shared countdown binds to.
-constexpr int kCountdownEntry = 903;
-
 constexpr const char* kConfigKey = "wonderdeals_config";
 constexpr std::size_t kSlots = 3;
 constexpr std::size_t kProgressSlot = 0;
 constexpr std::size_t kAutoShownSlot = 1;
 constexpr std::size_t kPendingSlot = 2;
 constexpr const char* kTextTable = "europe_treasure_wheel.csv";
-constexpr const char* kTimerKey = "LayerWonderDeals::onTimerTick";
 constexpr const char* kCountdownTimeline = "searching/start/iter_random.csb";
 // After the last row of the table the rows from 12 on repeat.
 constexpr int kFirstRepeatedRow = 12;
@@ -244,10 +239,7 @@ bool LayerWonderDeals::init()
     if (timerGroup != nullptr) {
         timerGroup->setPositionY(isTallScreen() ? kTallLift : 0.0f);
     }
-    _countdown = NodeCountdown::create();
-    _countdown->attachToLayout(childByEntry(timerGroup, kCountdownEntry), this, kCountdownTimeline);
-    _countdown->setSeconds(secondsLeft());
-    schedule([this](float dt) { onTimerTick(dt); }, 1.0f, kTimerKey);
+    showCountdown(timerGroup, kCountdownTimeline, &LayerWonderDeals::secondsLeft);
 
     engine::ui::Widget* close = bindButton(childByEntry(frame, 4), 0);
     if (close != nullptr && isTallScreen()) {
@@ -255,11 +247,6 @@ bool LayerWonderDeals::init()
     }
     refresh();
     return true;
-}
-
-LayerWonderDeals::~LayerWonderDeals()
-{
-    unschedule(kTimerKey);
 }
 
 void LayerWonderDeals::refresh()
@@ -353,13 +340,6 @@ void LayerWonderDeals::advanceLadder()
 void LayerWonderDeals::showBlocking(bool shown)
 {
     setVisibleIf(_blocking, shown);
-}
-
-void LayerWonderDeals::onTimerTick(float /*dt*/)
-{
-    if (_countdown != nullptr) {
-        _countdown->setSeconds(secondsLeft());
-    }
 }
 
 void LayerWonderDeals::onButtonReleased(int tag, engine::Node* /*button*/)

@@ -9,7 +9,6 @@
 #include "stores/GameItem.h"
 
 class ItemWonderDeal;
-class NodeCountdown;
 
 // The deals ladder: a timed event of up to two days, a list of reward steps claimed one after
 // the other from the top. Most steps are free; a few are bought (request 96). Claiming moves the
@@ -64,14 +63,12 @@ public:
     void refresh();
     // The claimed top row goes, the others move up, and the list then shows the progress.
     void advanceLadder();
-    void onTimerTick(float dt);
 
     void showBlocking(bool shown);
     bool isAdvancing() const { return _advancing; }
 
 protected:
     LayerWonderDeals() = default;
-    ~LayerWonderDeals() override;
     bool init() override;
     void onButtonReleased(int tag, engine::Node* button) override;
 
@@ -82,7 +79,6 @@ private:
     std::array<ItemWonderDeal*, kRows> _items{};
     std::array<engine::Node*, kRows> _rowNodes{};
     std::array<engine::Vec2, kRows> _rowPositions{};
-    NodeCountdown* _countdown = nullptr;
     // The progress the rows show; the saved one is ahead while the advance plays.
     int _shownProgress = 0;
     bool _advancing = false;

@@ -2,6 +2,7 @@
 
 #include "common/Language.h"
 #include "common/LabelText.h"
+#include "common/NodeUtilities.h"
 #include "common/PlatformBridge.h"
 #include "common/PopupSupport.h"
 #include "common/Sound.h"
@@ -10,15 +11,21 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/ui/Text.h"
+#include "events/wheels/NodeCountdown.h"
+#include "stores/LayoutLookup.h"
 #include "stores/WidgetTouch.h"
 
 namespace {
 
 constexpr int kDimEntry = 11;
+constexpr const char* kCountdownKey = "OfferPopup::countdown";
 
 } // namespace
 
-OfferPopup::~OfferPopup() = default;
+OfferPopup::~OfferPopup()
+{
+    unschedule(kCountdownKey);
+}
 
 bool OfferPopup::initWithLayout(int layoutEntry, int openingEndFrame, const char* openSound, int dimOpacity)
 {
@@ -86,4 +93,13 @@ void OfferPopup::showTitle(engine::Node* picture, engine::ui::Text* label, const
     if (label != nullptr) {
         label->setVisible(!pictureLanguage);
     }
+}
+
+void OfferPopup::showCountdown(engine::Node* holder, const std::string& timelineFile, int (*secondsLeft)())
+{
+    NodeCountdown* countdown = NodeCountdown::create();
+    countdown->attachToLayout(childByEntry(holder, NodeCountdown::kNameEntry), this, timelineFile);
+    countdown->setSeconds(secondsLeft());
+    schedule(holding(countdown, [secondsLeft](NodeCountdown* self, float /*dt*/) { self->setSeconds(secondsLeft()); }),
+             1.0f, kCountdownKey);
 }

@@ -49,6 +49,10 @@ protected:
     // picture node nothing is switched (the label still gets its text).
     static void showTitle(engine::Node* picture, engine::ui::Text* label, const std::string& text);
 
+    // The event's time left in the countdown badge of the layout's countdown panel under `holder`
+    // (its timeline `timelineFile`), set now and again every second while the popup runs.
+    void showCountdown(engine::Node* holder, const std::string& timelineFile, int (*secondsLeft)());
+
 private:
     engine::Node* _layout = nullptr;
     engine::RefPtr<engine::ActionTimeline> _timeline;

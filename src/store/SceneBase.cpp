@@ -1,12 +1,12 @@
 #include "store/SceneBase.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "board/LayerBubbleBoard.h"
 #include "common/PopupSupport.h"
 #include "common/StringTable.h"
 #include "common/VideoAdBridge.h"
+#include "engine/base/Clock.h"
 #include "engine/input/NotificationCenter.h"
 #include "store/LayerCoinStore.h"
 
@@ -18,9 +18,6 @@ constexpr const char* kPollKey = "SceneBase::onTimerTick";
 constexpr float kSlicesPerSecond = 20.0f;
 constexpr int kSlicesPerPeriod = 4;
 constexpr int kFillingSlices = 2;
-
-// Frame time summed over every base scene of the run.
-float elapsedFrameTime = 0.0f;
 
 } // namespace
 
@@ -56,7 +53,7 @@ void SceneBase::update(float dt)
     if (slice >= kFillingSlices || pool.size() >= static_cast<std::size_t>(kRandomPoolSize)) {
         return;
     }
-    std::srand(static_cast<unsigned>(std::clock()));
+    std::srand(static_cast<unsigned>(engine::Clock::processorTime()));
     const int value = std::rand();
     const int at = std::rand() % static_cast<int>(pool.empty() ? 1 : pool.size());
     pool.insert(pool.begin() + at, value);

@@ -26,6 +26,8 @@ public:
     void grantPurchases();
 
     static constexpr int kRandomPoolSize = 500;
+    // Frame time summed over every base scene of the run: the pool's slices follow it.
+    inline static float elapsedFrameTime = 0.0f;
     static constexpr float kPollInterval = 1.0f;
     static constexpr int kCoinsStoreZOrder = 1;
     static constexpr int kCoinsStoreNameEntry = 3431;

@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 
 #include "board/nodes/NodeBubble.h"
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
+#include "engine/base/Clock.h"
 #include "level_data/LevelData.h"
 #include "stores/SaturatingMath.h"
 
@@ -101,7 +101,7 @@ int ItemLevelQuest::nextFinishCount(bool clear)
     // No target is below 1: a strange saved one counts as none, so that no quest is complete
     // before it starts.
     const int previous = std::max(finishCount(), 0);
-    std::srand(static_cast<unsigned int>(std::clock()));
+    std::srand(static_cast<unsigned int>(engine::Clock::processorTime()));
     if (next <= 0) {
         if (!isPeriodRunning(gameClockSeconds())) {
             next = previous == 0 ? kFirstTarget : (std::rand() % 2 == 1 ? 100 : 80);

@@ -265,7 +265,8 @@ TEST_P(SceneHomeLayers, ARequestedScreenOpensUnderItsNameAndNeverTwice)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SceneHomeLayers,
-                         ::testing::Values(LayerCase{kLayerFarmPass, 168}, LayerCase{kLayerDreamDashMap, 170},
+                         ::testing::Values(LayerCase{kLayerFarmPass, 168}, LayerCase{kLayerDreamDash, 169},
+                                           LayerCase{kLayerDreamDashMap, 170}, LayerCase{kLayerAsiaJourney, 183},
                                            LayerCase{kLayerMonthlyPass, 171}, LayerCase{kLayerTournament, 172},
                                            LayerCase{kLayerLevelStart, 187}, LayerCase{kLayerSaleType4, 178},
                                            LayerCase{kLayerJigsawEvent, 182}));

@@ -4,6 +4,8 @@
 #include "board/LayerBubbleBoard.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "events/wheels/NodeCountdown.h"
 #include "hub/SceneHome.h"
 #include "store/LayerPiggyBankFill.h"
 #include "store/LayerPiggyBankHelp.h"
@@ -156,6 +158,21 @@ TEST_F(PiggyBankTest, OnTheLastDayThePopupShowsTheCoinsInsteadOfTheProgress)
     EXPECT_TRUE(part(bank, 2259)->isVisible());
     EXPECT_FALSE(part(bank, 1038)->isVisible());
     EXPECT_EQ(labelText(childByEntries(bank->layoutNode(), {2, 2259, 77})), "41,500");
+}
+
+TEST_F(PiggyBankTest, TheCountdownShowsTheTimeLeftAndFollowsTheClockEverySecond)
+{
+    setEnd(50000);
+    LayerPiggyBank* bank = openBank();
+    auto* countdown = dynamic_cast<NodeCountdown*>(bank->getChildByName(stringTableEntry(NodeCountdown::kNameEntry)));
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_NE(countdown->label(), nullptr);
+    EXPECT_EQ(countdown->label()->getString(), "13:53:20");
+    advance(3.0);
+    step(59);
+    EXPECT_EQ(countdown->label()->getString(), "13:53:20") << "not before its second";
+    step(1);
+    EXPECT_EQ(countdown->label()->getString(), "13:53:17");
 }
 
 TEST_F(PiggyBankTest, BuyAsksTheHostAppAndCloseTellsTheChain)

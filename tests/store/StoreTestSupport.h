@@ -40,6 +40,7 @@ inline void resetStoreStatics()
 {
     PurchaseLedger::close();
     LayerBubbleBoard::rands.clear();
+    SceneBase::elapsedFrameTime = 0.0f;
     VideoAdBridge::reset();
     SceneHome::layerToShow = static_cast<ELayers>(-1);
     SceneHome::fromType = kEnterAtStartUp;

@@ -1,63 +1,25 @@
-#include <jni.h>
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "common/VideoAdBridge.h"
+#include "common_jni/JvmTestSupport.h"
 #include "engine/ServiceTestSupport.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsDatabase.h"
 #include "engine/platform/UserDefault.h"
 #include "store/PurchaseLedger.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The virtual machine keeps its memory to the end of the process by design: not the game's leaks.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\nleak:libzip.so\nleak:libnio.so\nleak:libnet.so\n";
-}
-#endif
-
 namespace {
 
-// One virtual machine for the process, with the host app's class on its class path and JNI
-// checking on, so that a misuse of JNI fails the test.
-JavaVM* testVm()
-{
-    static JavaVM* vm = [] {
-        std::string classPath = std::string("-Djava.class.path=") + GAME_JAVA_CLASSES;
-        std::string library = std::string("-Dgame.library=") + GAME_JNI_LIBRARY;
-        JavaVMOption options[] = {
-            {const_cast<char*>(classPath.c_str()), nullptr},
-            {const_cast<char*>(library.c_str()), nullptr},
-            {const_cast<char*>("-Xcheck:jni"), nullptr},
-            {const_cast<char*>("-Xrs"), nullptr},
-        };
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = static_cast<jint>(std::size(options));
-        args.options = options;
-        args.ignoreUnrecognized = JNI_FALSE;
-        JavaVM* created = nullptr;
-        JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
-            return static_cast<JavaVM*>(nullptr);
-        }
-        return created;
-    }();
-    return vm;
-}
-
-class HostEntryPoints : public ::testing::Test {
+class HostEntryPoints : public jvm_test::JvmTest {
 protected:
     void SetUp() override
     {
-        vm = testVm();
-        ASSERT_NE(vm, nullptr) << "the virtual machine did not start";
-        ASSERT_EQ(vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6), JNI_OK);
-        game = env->FindClass("org/quillon/cpp/Game");
+        JvmTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        game = hostClass("org.quillon.cpp.Game");
         ASSERT_NE(game, nullptr) << "the game library did not load";
         engine::FileUtils::getInstance()->setWritablePath(folder.path());
         engine::UserDefault::openAt(folder.file("settings.db"));
@@ -66,38 +28,32 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_FALSE(env->ExceptionCheck()) << "an entry point left a Java exception pending";
-        env->ExceptionClear();
-        if (game != nullptr) {
-            env->DeleteLocalRef(game);
-        }
         PurchaseLedger::close();
         VideoAdBridge::reset();
         engine::UserDefault::destroyInstance();
+        JvmTest::TearDown();
     }
 
     void reportFromBillingThreads(const std::vector<int>& ids, int threads)
     {
         jintArray array = env->NewIntArray(static_cast<jsize>(ids.size()));
         env->SetIntArrayRegion(array, 0, static_cast<jsize>(ids.size()), reinterpret_cast<const jint*>(ids.data()));
-        jmethodID report = env->GetStaticMethodID(game, "reportPurchases", "([II)V");
+        jmethodID report = staticMethod(game, "reportPurchases", "([II)V");
         ASSERT_NE(report, nullptr);
         env->CallStaticVoidMethod(game, report, array, threads);
         env->DeleteLocalRef(array);
-        ASSERT_FALSE(env->ExceptionCheck());
+        ASSERT_TRUE(checked("reporting purchases"));
     }
 
     void callEveryEntryPoint(int status, int id)
     {
-        jmethodID call = env->GetStaticMethodID(game, "callEveryEntryPoint", "(II)V");
+        jmethodID call = staticMethod(game, "callEveryEntryPoint", "(II)V");
         ASSERT_NE(call, nullptr);
         env->CallStaticVoidMethod(game, call, status, id);
-        ASSERT_FALSE(env->ExceptionCheck());
+        ASSERT_TRUE(checked("calling every entry point"));
     }
 
     engine_test::ScratchFolder folder;
-    JavaVM* vm = nullptr;
-    JNIEnv* env = nullptr;
     jclass game = nullptr;
 };
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the layout files of the dice-board events and their string-table entries.
 
-The asia journey's board (375 cells, the buildings, the landmark) and the dream dash's position
-tables are laid out here rather than by hand: run this from the repository root after changing
-it, and commit what it writes (assets/layouts/asia/, assets/layouts/dream/, assets/strings/dice.txt).
+The asia journey's board (375 cells, the buildings, the landmark), the dream dash's position
+tables and map, the monopoly's board of 24 cells and twelve buildings and the jigsaw's screen are
+laid out here rather than by hand: run this from the repository root after changing it, and commit
+what it writes (assets/layouts/asia/, dream/, monopoly/, jigsaw/, assets/strings/dice.txt).
 """
 import json
 import os
@@ -603,6 +604,348 @@ def write_asia_second():
             timeline=popup_timeline(140, 108, 120)))
 
 
+# --- names of entries, wherever the table defines them ------------------------------------------
+def other_entries():
+    table = {}
+    folder = os.path.join(ROOT, "assets", "strings")
+    for file in sorted(os.listdir(folder)):
+        if not file.endswith(".txt") or file == "dice.txt":
+            continue
+        with open(os.path.join(folder, file)) as lines:
+            for line in lines:
+                number, tab, text = line.rstrip("\n").partition("\t")
+                if tab and number.isdigit():
+                    table[int(number)] = text
+    return table
+
+
+OTHER_ENTRIES = other_entries()
+
+
+def E(number):
+    """The node name (or file) of a string-table entry, from this script's sections or the table."""
+    if number in ENTRIES:
+        return ENTRIES[number]
+    if number in OTHER_ENTRIES:
+        return OTHER_ENTRIES[number]
+    raise SystemExit("entry %d has no text" % number)
+
+
+def dim():
+    return node(E(11), "Panel", size=[720, 1280], touchEnabled=True)
+
+
+def blocker():
+    return node("TouchBlocker", "Panel", size=[720, 1280], touchEnabled=True)
+
+
+def scaled_popup(duration, open_to, close_from, target):
+    return {"duration": duration, "tracks": {target: {"scale": [[0, 0.3], [open_to, 1.0], [close_from, 1.0],
+                                                                  [duration, 0.3]]}}}
+
+
+def effect(name, duration, child="Spark"):
+    return node(name, children=[node(child, "Sprite")],
+                timeline={"duration": duration, "tracks": {child: {"scale": [[0, 0.2], [duration // 3, 1.2],
+                                                                                [duration, 1.0]],
+                                                                      "opacity": [[0, 0], [10, 255],
+                                                                                  [duration - 10, 255],
+                                                                                  [duration, 0]]}}})
+
+
+# --- the monopoly -------------------------------------------------------------------------------
+section("Monopoly board", [
+    (2466, "layouts/monopoly/board.csb"), (2469, "BoardHolder"), (2471, "TopBar"), (2472, "BottomBar"),
+    (2473, "BuiltA"), (2474, "BuiltB"), (2475, "SitesA"), (2476, "SitesB"), (2477, "SitesC"), (2479, "CellsA"),
+    (2480, "CellsB"), (2481, "Built"), (2486, "CashHolder"), (2487, "TopButtons"), (2488, "HelpGroup"),
+    (2491, "InfoGroup"), (2494, "BonusLabel"), (2495, "CashWidget"), (2497, "RollHolder"),
+    (2499, "layouts/monopoly/roll_button.csb"), (2500, "RollLabel"), (2503, "PanelHolder"),
+    (2505, "layouts/monopoly/dice_panel.csb"), (2507, "PlayButton"), (2510, "Token"),
+    (2511, "layouts/monopoly/token.csb"), (2512, "BuildPanel"), (2513, "layouts/monopoly/build_panel.csb"),
+    (2516, "BuildCaption"), (2520, "BuildGlow"), (2522, "LayerMonopolyHelp"),
+    (2523, "layouts/monopoly/construction.csb"), (2525, "ui_dream_dash_level_complete"),
+    (2526, "layouts/monopoly/cash_bubble.csb"), (2529, "layouts/monopoly/start_burst.csb"),
+    (2531, "layouts/monopoly/plane.csb"), (2533, "layouts/monopoly/random_reward.csb"), (2542, "ChoiceCash"),
+    (2543, "ChoiceDice"), (2410, "ChoiceBonus"), (2545, "layouts/monopoly/board_complete.csb"),
+    (2549, "PrizeNode"), (278, "TitleImage"), (279, "TitleText"),
+    (281, "ButtonLabel"),
+])
+section("Monopoly popups and icon", [
+    (35, "LayerMonopolyIntro"), (2556, "layouts/monopoly/intro.csb"), (2570, "layouts/monopoly/icon.csb"),
+    (2575, "layouts/monopoly/build_reward.csb"), (2579, "RotatingLight"), (2580, "CollectButton"),
+    (450, "RewardText"), (2584, "layouts/monopoly/pick_three.csb"),
+    (2591, "layouts/monopoly/box_1.csb"), (2593, "layouts/monopoly/box_2.csb"), (2595, "layouts/monopoly/box_3.csb"),
+    (2597, "layouts/monopoly/box_4.csb"), (2602, "layouts/monopoly/help.csb"),
+])
+
+
+def monopoly_cell(index):
+    """Cell 0 is the bottom-left corner; the token goes right, up, left and down again."""
+    if index <= 6:
+        return [90 + 90 * index, 330]
+    if index <= 12:
+        return [630, 330 + 90 * (index - 6)]
+    if index <= 18:
+        return [630 - 90 * (index - 12), 870]
+    return [90, 870 - 90 * (index - 18)]
+
+
+def monopoly_site(index):
+    row, column = divmod(index, 4)
+    return [225 + 90 * column, 460 + 130 * row]
+
+
+def write_monopoly():
+    cells_a = [node("Node_%d" % (i + 1), "Sprite", position=monopoly_cell(i)) for i in range(12)]
+    cells_a.append(node(E(2510), position=monopoly_cell(0), z=3, children=[node("TokenLook", "Sprite")]))
+    cells_b = [node("Node_%d" % (i + 1), "Sprite", position=monopoly_cell(i)) for i in range(12, 24)]
+    sites = [[node(E(88) + str(i + 1), "Sprite", position=monopoly_site(i)) for i in range(g * 4, g * 4 + 4)]
+             for g in range(3)]
+    built = [[node(E(2481) + str(i + 1), "Sprite", position=monopoly_site(i), visible=False)
+              for i in range(g * 6, g * 6 + 6)] for g in range(2)]
+    board = node(E(2469), size=[720, 900], children=[
+        node(E(2479), children=cells_a), node(E(2480), children=cells_b),
+        node(E(2475), children=sites[0]), node(E(2476), children=sites[1]), node(E(2477), children=sites[2]),
+        node(E(2473), children=built[0]), node(E(2474), children=built[1]),
+        node(E(1105), position=[360, 640], z=4),
+    ])
+    top = node(E(2471), children=[
+        node(E(2486), position=[560, 1190], children=[node(E(2495), "Sprite", children=[text("Text")])]),
+        node(E(2491), position=[360, 1130], children=[text(E(1038), position=[0, 40]),
+                                                       text(E(2494), position=[0, -10])]),
+        node(E(691), position=[360, 1240], children=[text("Text")]),
+        node(E(2487), children=[
+            node(E(2488), position=[60, 1220], children=[button(E(894), [80, 80])]),
+            button(E(4), [80, 80], position=[660, 1220])]),
+    ])
+    bottom = node(E(2472), children=[
+        node(E(2497), position=[360, 150], children=[button(E(1110), [220, 120], visible=False, children=[
+            node(E(2500), position=[110, 60], children=[text("Text")]),
+            node(E(702), position=[200, 110], children=[text(E(77))])])]),
+        node(E(2503), position=[360, 150], children=[node(E(1121), visible=False, children=[
+            text(E(1038), position=[0, 70], customProperty="600*90"),
+            node(E(1125), "LoadingBar", size=[300, 30], position=[0, 10]), text(E(700), position=[0, 10]),
+            button(E(2507), [220, 80], position=[0, -60], children=[text("Text")])])]),
+    ])
+    write_layout(E(2466), node("MonopolyBoard", children=[
+        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1280]), board, top, bottom],
+        timeline={"duration": 247, "tracks": {"": {"opacity": [[0, 0], [75, 255], [200, 255], [247, 0]]}}}))
+    write_layout(E(2511), timeline_only("Token", 80, {"TokenLook": {"position": [[0, 0, 0], [40, 0, 14], [80, 0, 0]]}}))
+    write_layout(E(2499), timeline_only("RollButton", 430, {
+        E(1110): {"scale": [[0, 0.8], [25, 1.0], [75, 1.0], [100, 0.3], [155, 1.0], [290, 1.05], [430, 1.0]]}}))
+    write_layout(E(2505), timeline_only("DicePanel", 70, {
+        E(1121): {"scale": [[0, 0.3], [20, 1.0], [50, 1.0], [70, 0.3]]}}))
+    write_layout(E(2513), node("BuildPanelLook", children=[
+        node(E(1093), position=[0, 60], children=[text(E(2516), position=[0, 20]), text(E(1581), position=[0, -15])]),
+        button(E(2519), [140, 60], position=[0, 0], children=[text("Text")])],
+        timeline={"duration": 30, "tracks": {"": {"scale": [[0, 0.2], [15, 1.0], [30, 0.2]],
+                                                  "visible": [[0, True], [30, False]]}}}))
+    write_layout(E(2523), effect("Construction", 210, "Scaffold"))
+    write_layout(E(2529), effect("StartBurst", 75))
+    write_layout(E(2526), node("CashBubble", children=[node(E(111), children=[text("Text")])],
+                               timeline={"duration": 60, "tracks": {E(111): {"position": [[0, 0, 0], [60, 0, 40]],
+                                                                             "opacity": [[0, 255], [45, 255],
+                                                                                         [60, 0]]}}}))
+    write_layout(E(2531), effect("Plane", 131, "PlaneLook"))
+    write_layout(E(2533), node("RandomReward", children=[dim(), node(E(219), position=[360, 640], children=[
+        node("Background", "ImageView", size=[560, 600]), text(E(279), position=[0, 240]),
+        text(E(721), position=[0, -120]),
+        node(E(2549), position=[0, 40], children=[node("Image%d" % i, "Sprite") for i in (1, 2, 3)]),
+        node(E(2542), "Sprite", position=[-150, -200]), node(E(2543), "Sprite", position=[0, -200]),
+        node(E(2410), "Sprite", position=[150, -200], children=[text("Text")])])],
+        timeline=scaled_popup(204, 40, 182, E(219))))
+    write_layout(E(2545), node("BoardComplete", children=[dim(), node(E(219), position=[360, 640], children=[
+        node("Background", "ImageView", size=[560, 640]), node(E(278), "Sprite", position=[0, 260]),
+        text(E(279), position=[0, 260]), text(E(280), position=[0, 170], customProperty="480*80"),
+        node(E(2549), position=[0, 20], children=[text(E(721))]),
+        button(E(276), [220, 80], position=[0, -220], children=[text(E(281))])])],
+        timeline=scaled_popup(284, 40, 262, E(219))))
+
+    write_layout(E(2556), node("MonopolyIntro", children=[node(E(339), children=[
+        node("Background", "ImageView", size=[600, 120]), text(E(340), position=[-180, 30]),
+        node(E(344), "LoadingBar", size=[222, 20], position=[0, -10]), text(E(342), position=[0, -10]),
+        node(E(346), "Sprite", position=[220, 20], children=[text(E(77))]),
+        node(E(349), position=[-111, -10], children=[node(E(350), "Sprite")])])],
+        timeline={"duration": 275, "tracks": {E(339): {"opacity": [[0, 0], [35, 255]]}}}))
+    write_layout(E(2570), node("MonopolyIconLayout", children=[
+        button(E(50), [110, 110], children=[
+            node(E(493), position=[55, -10], children=[text(E(354))]),
+            node(E(346), "Sprite", position=[100, 100], children=[text("Text")])])],
+        timeline={"duration": 110, "tracks": {E(50): {"scale": [[0, 1], [55, 1.05], [110, 1]]}}}))
+    write_layout(E(2575), node("BuildReward", children=[dim(), node(E(219), position=[360, 640], children=[
+        node("Background", "ImageView", size=[560, 600]), node(E(2579), "Sprite", position=[0, 40]),
+        text(E(279), position=[0, 250]), text(E(450), position=[0, 180], customProperty="480*80"),
+        button(E(2580), [220, 80], position=[0, -220], children=[text("text")])] +
+        [node(E(622) + str(i + 1), position=[-160 + 160 * i, 20]) for i in range(3)])],
+        timeline=scaled_popup(204, 35, 182, E(219))))
+    boxes = [node("Node_%d" % (i + 1), position=[-195 + 130 * i, 0]) for i in range(4)]
+    write_layout(E(2584), node("PickThree", children=[dim(), node(E(219), position=[360, 640], children=[
+        node("Background", "ImageView", size=[600, 560]), text(E(215), position=[0, 220]),
+        text(E(2589), position=[0, 160]), button(E(2580), [220, 80], position=[0, -200], children=[text("text")])] +
+        boxes)],
+        timeline={"duration": 204, "tracks": {
+            E(219): {"scale": [[0, 0.3], [35, 1.0], [182, 1.0], [204, 0.3]]},
+            E(2580): {"visible": [[0, False], [36, True]], "scale": [[35, 0.2], [75, 1.0]]}}}))
+    for i, entry in enumerate((2591, 2593, 2595, 2597)):
+        write_layout(E(entry), node("Box%d" % (i + 1), children=[
+            node("Lid", "Sprite"), node(E(111), children=[node(E(111))]), button(E(50), [150, 150], opacity=0)],
+            timeline={"duration": 240, "tracks": {
+                "": {"scale": [[0, 0.0], [85, 1.0]]},
+                "Lid": {"opacity": [[0, 255], [200, 255], [240, 0]]},
+                E(111): {"opacity": [[0, 0], [200, 0], [240, 255]]}}}))
+    write_layout(E(2602), node("MonopolyHelp", children=[dim(), node(E(2), position=[360, 640], children=[
+        node("Background", "ImageView", size=[560, 700]), button(E(4), [80, 80], position=[250, 320]),
+        node(E(361), "Sprite", position=[0, 290]), text(E(60), position=[0, 290])] +
+        [text(E(363 + i), position=[0, 150 - 150 * i], customProperty="480*120") for i in range(3)])],
+        timeline=scaled_popup(175, 125, 155, E(2))))
+
+
+# --- the jigsaw ---------------------------------------------------------------------------------
+section("Jigsaw event screen", [
+    (1848, "layouts/jigsaw/event.csb"), (1849, "JigsawBoard"), (1850, "PieceImages"), (1851, "PieceMarkers"),
+    (1852, "Milestones"), (1853, "DiceInfoButton"), (1854, "DieTurner"), (1855, "DieHolder"),
+    (1856, "layouts/jigsaw/roll_panel.csb"), (1857, "layouts/jigsaw/ticket_panel.csb"),
+    (1741, "Milestone"), (1866, "TipBubble"), (102, "layouts/jigsaw/chest.csb"), (398, "layouts/jigsaw/chest_last.csb"),
+])
+section("Jigsaw popups, icon and level-won panel", [
+    (1900, "layouts/jigsaw/help.csb"), (1910, "layouts/jigsaw/shop.csb"), (1922, "layouts/jigsaw/reward.csb"),
+    (1934, "LayerJigsawShop"), (1935, "layouts/jigsaw/convert.csb"), (1944, "layouts/jigsaw/complete.csb"),
+    (1954, "layouts/jigsaw/win_panel.csb"), (1968, "layouts/jigsaw/icon.csb"),
+])
+
+
+def jigsaw_popup(name, children, duration, open_to, close_from, size=(560, 640)):
+    return node(name, children=[dim(), node(E(2), position=[360, 640], children=[node(E(3), children=[
+        node("Background", "ImageView", size=list(size))] + children)])],
+        timeline=scaled_popup(duration, open_to, close_from, E(2)))
+
+
+def titles():
+    return [node(E(9), "Sprite", position=[0, 260]), text(E(60), position=[0, 260])]
+
+
+def write_jigsaw():
+    pieces = [node(E(921) + str(i), "Sprite", position=[-150 + 100 * (i % 4), 150 - 100 * (i // 4)], visible=False)
+              for i in range(16)]
+    markers = [node(E(921) + str(i), "Sprite", position=[-225 + 30 * i, -260], visible=False) for i in range(16)]
+    chests = []
+    for i, x in enumerate((-100, 80, 225)):
+        chests.append(node(E(1741) + str(i), position=[x, -300], children=[
+            node(E(634), "Sprite", children=[node("Glow", "Sprite", visible=False)]),
+            node(E(1866), position=[0, 90], children=[text("Text")]), button(E(50), [80, 80], opacity=0)]))
+    board = node(E(1849), position=[360, 780], children=[
+        node(E(1850), children=pieces), node(E(1851), children=markers), node(E(1852), children=chests)])
+    top = node(E(113), children=[
+        button(E(4), [80, 80], position=[660, 1220]), button(E(894), [80, 80], position=[60, 1220]),
+        button(E(893), [80, 80], position=[160, 1220]), countdown_panel([360, 1220])])
+    roll = node(E(1105), position=[360, 230], children=[
+        node(E(1854), children=[node(E(1855))]), node(E(1114), "ImageView", size=[140, 140], image="searching/enemy/newspaper/pack_dice.png"),
+        button(E(1110), [180, 180], opacity=0), text(E(1116), position=[100, -60]),
+        button(E(1853), [60, 60], position=[-150, 60]), node(E(1866), position=[-150, 140], children=[text("Text")]),
+        text(E(202), position=[0, 130], customProperty="500*70")])
+    tickets = node(E(1119), position=[360, 230], children=[
+        text(E(1038), position=[0, 90], customProperty="600*100"),
+        node(E(1125), "LoadingBar", size=[300, 30], position=[0, 20]), text(E(700), position=[0, 20]),
+        button(E(1123), [220, 80], position=[0, -60], children=[text("Text")])])
+    write_layout(E(1848), node("JigsawEvent", children=[dim(), node(E(115), children=[board]), roll, tickets, top],
+                               timeline={"duration": 120, "tracks": {"": {"opacity": [[0, 0], [35, 255], [92, 255],
+                                                                                      [120, 0]]}}}))
+    write_layout(E(1856), timeline_only("RollPanel", 370, {
+        "": {"visible": [[0, True], [370, False]], "scale": [[0, 1.0], [350, 1.0], [369, 0.2]]},
+        E(1110): {"scale": [[30, 1.0], [170, 1.06], [310, 1.0]]}}))
+    write_layout(E(1857), timeline_only("TicketPanel", 70, {
+        "": {"visible": [[0, False], [1, True], [70, False]], "scale": [[0, 0.2], [20, 1.0], [50, 1.0], [69, 0.2]]}}))
+    for entry in (102, 398):
+        write_layout(E(entry), timeline_only("Chest", 240, {
+            "": {"scale": [[0, 0.22], [105, 0.22], [180, 0.26], [240, 0.22]]},
+            "Glow": {"visible": [[0, False], [200, True]]}}))
+
+    write_layout(E(1922), jigsaw_popup("JigsawReward", titles() + [
+        text(E(202), position=[0, 170], customProperty="480*80"), node(E(622), position=[0, 20]),
+        button(E(212), [220, 80], position=[0, -220], children=[text("text")])], 100, 35, 80))
+    write_layout(E(1935), jigsaw_popup("JigsawConvert", titles() + [
+        text(E(202), position=[0, 120], customProperty="480*120"), node("Coins", "Sprite", position=[0, -20]),
+        button(E(4), [220, 80], position=[0, -220], children=[text("Text")])], 100, 20, 80))
+    offers = [node(E(103) + str(i), position=[-180 + 180 * i, -20], children=[
+        node(E(1221), position=[0, 60], children=[text(E(1223))]),
+        button(E(893), [150, 70], position=[0, -120], children=[text("Text")])]) for i in range(3)]
+    write_layout(E(1910), jigsaw_popup("JigsawShop", titles() + [button(E(4), [80, 80], position=[280, 300])] + offers,
+                                       100, 20, 80, (640, 700)))
+    write_layout(E(1944), jigsaw_popup("JigsawComplete", [
+        text(E(60), position=[0, 260]), text(E(1116), position=[0, 170]),
+        button(E(212), [220, 80], position=[0, -220], children=[text("Text")])] +
+        [node(E(1342) + str(i), position=[-200 + 100 * i, 40]) for i in range(5)], 100, 20, 80))
+    write_layout(E(1900), jigsaw_popup("JigsawHelp", titles() + [button(E(4), [80, 80], position=[250, 300])] +
+                                       [text(E(363 + i), position=[0, 150 - 150 * i], customProperty="480*120")
+                                        for i in range(3)], 140, 108, 120, (560, 700)))
+    write_layout(E(1954), node("JigsawWin", children=[node(E(3), children=[
+        node("Background", "ImageView", size=[600, 120]), text(E(340), position=[-180, 30]),
+        node(E(344), "LoadingBar", size=[222, 20], position=[0, -10]), text(E(342), position=[0, -10]),
+        node(E(346), "Sprite", position=[220, 20], children=[text(E(77))]),
+        node(E(349), position=[-111, -10], children=[node(E(350), "Sprite")])])],
+        timeline={"duration": 275, "tracks": {E(3): {"opacity": [[0, 0], [35, 255]]}}}))
+    write_layout(E(1968), node("JigsawIconLayout", children=[
+        button(E(50), [110, 110]),
+        node(E(25), position=[55, -10], children=[text("Text")]),
+        node(E(346), "Sprite", position=[100, 100], children=[text("Text")])],
+        timeline={"duration": 110, "tracks": {E(50): {"scale": [[0, 1], [55, 1.05], [110, 1]]}}}))
+
+
+# --- the dream dash's map of boards -------------------------------------------------------------
+section("Dream dash map", [
+    (3353, "layouts/dream/map.csb"), (3354, "layouts/dream/map_board.csb"), (3358, "MapTitle"),
+    (3365, "BoardButton"), (3366, "MapMarkLock"), (3367, "MapMarkDone"), (3372, "MapEffectHolder"),
+    (3373, "MapGuide"), (3374, "MapGuideAnimation"), (3379, "MapGuideText1"), (3382, "MapGuideText2"),
+    (254, "MapGuidePanel"), (3383, "layouts/dream/map_effect.csb"),
+    (3391, "layouts/dream/map_congratulation.csb"), (3402, "layouts/dream/map_final.csb"),
+] + [(298 + i, "MapDeco%d" % (i + 1)) for i in range(5)])
+
+MAP_BOARDS = [[-200, -300], [160, -140], [-160, 20], [180, 180], [-120, 330]]
+
+
+def write_dream_map():
+    boards = []
+    for k, position in enumerate(MAP_BOARDS, start=1):
+        boards.append(node("btn_level_%d" % k, position=position, children=[
+            button(E(3365), [180, 140]), button("btn_2", [80, 40], position=[0, -80], opacity=0),
+            button("btn", [120, 120], opacity=0), node("icon_%d" % k, "Sprite"),
+            node(E(3366), "Sprite", position=[0, 40]), node(E(3367), "Sprite", position=[0, 40], visible=False),
+            text(E(280), position=[0, -60])]))
+    guide = node(E(3373), position=[-200, -150], children=[
+        node(E(3374), "Sprite", position=[0, -80]),
+        node(E(253), children=[node(E(254), position=[0, 60], children=[
+            text(E(3379), position=[0, 20], customProperty="360*60"),
+            text(E(3382), position=[0, -30], customProperty="360*60")])])])
+    header = node(E(220), position=[0, 548.55], children=[
+        text(E(3358), position=[0, 40]), text(E(221), position=[0, 0]), text(E(222), position=[0, -40])])
+    write_layout(E(3353), node("DreamDashMap", children=[blocker(), node(E(219), position=[360, 640], children=[
+        node("Background", "ImageView", size=[720, 1280]),
+        node(E(13), children=[node(E(298 + i), "Sprite", position=[-240 + 120 * i, 480]) for i in range(5)]),
+        node(E(3372)), header,
+        node(E(225), position=[0, 431.73], children=[text(E(226))]),
+        node(E(227), position=[0, -580], children=[button(E(228), [200, 70], children=[text("Text")])]),
+        button(E(229), [100, 100], position=[-290, 440], children=[text(E(230), position=[0, -60])]),
+        button(E(243), [80, 80], position=[290, 560])] + boards + [guide])],
+        timeline={"duration": 360, "tracks": {E(219): {"opacity": [[0, 0], [70, 255], [335, 255], [360, 0]]},
+                                              E(3374): {"scale": [[100, 0.6], [110, 1.0], [135, 0.9], [160, 1.0]]}}}))
+    write_layout(E(3354), timeline_only("MapBoard", 195, {
+        E(3366): {"visible": [[0, True], [60, False], [120, True], [195, False]], "scale": [[120, 1.0], [194, 0.2]]},
+        E(3367): {"visible": [[0, False], [60, True], [120, False]], "scale": [[60, 0.2], [110, 1.0]]}}))
+    write_layout(E(3383), effect("MapEffect", 155))
+    write_layout(E(3391), node("MapCongratulation", children=[dim(), node(E(219), position=[360, 640], children=[
+        node("Background", "ImageView", size=[560, 640]), node(E(278), "Sprite", position=[0, 260]),
+        text(E(279), position=[0, 260]), text(E(280), position=[0, 170], customProperty="480*80"),
+        node(E(2549), position=[0, 20], children=[node(E(721), "TextBMFont", text="0")]),
+        button(E(276), [220, 80], position=[0, -220], children=[text(E(281))])])],
+        timeline=scaled_popup(368, 47, 346, E(219))))
+    write_layout(E(3402), node("MapFinal", children=[dim(), node(E(219), position=[360, 640], children=[
+        node("Background", "ImageView", size=[560, 640]), node(E(278), "Sprite", position=[0, 260]),
+        text(E(279), position=[0, 260]), text(E(280), position=[0, 120], customProperty="480*140"),
+        button(E(276), [220, 80], position=[0, -220], children=[text(E(281))])])],
+        timeline=scaled_popup(357, 36, 335, E(219))))
+
+
+
 def write_strings():
     for name, number in NAMES.items():
         ENTRIES.setdefault(number, name)
@@ -620,4 +963,7 @@ if __name__ == "__main__":
     write_asia()
     write_dream()
     write_asia_second()
+    write_monopoly()
+    write_jigsaw()
+    write_dream_map()
     write_strings()

@@ -71,7 +71,7 @@ void DicePopup::close()
     _closing = true;
     _timeline->gotoFrameAndPlay(_frame.closeFrom, _frame.closeTo, false);
     playSound(_frame.closingSound);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kPopupRemovalDelay),
+    runAction(engine::Sequence::create(engine::DelayTime::create(_frame.removeAfter),
                                        engine::CallFunc::create([this] { onClosed(); }), engine::RemoveSelf::create(),
                                        nullptr));
 }

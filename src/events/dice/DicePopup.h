@@ -16,12 +16,15 @@ struct DicePopupFrame {
     int openTo;
     int closeFrom;
     int closeTo;
+    // None for popups whose closing is silent.
     const char* closingSound = "tf_con_deduction";
+    float removeAfter = 1.0f / 3.0f;
 };
 
 // The frame every popup of the dice-board events shares: its layout (raised 80 points on a tall
 // screen) with a black backdrop in the layout's dim area, the opening sound and frames, and the
-// closing frames after which, 1/3 s later, the popup runs its close step and goes.
+// closing frames after which, 1/3 s later (or as the frame says), the popup runs its close step
+// and goes.
 class DicePopup : public engine::Layer {
 public:
     // Closes once: a second close while the first runs changes nothing.

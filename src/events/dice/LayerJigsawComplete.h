@@ -1,17 +1,23 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "events/dice/DicePopup.h"
 
-// The jigsaw event's purchase-complete popup, which pays the pack of its buy index. For now a bare
-// popup: its screen and goods come with the jigsaw event.
-class LayerJigsawComplete : public engine::Layer {
+// Shows and pays a jigsaw pack the host app has sold (purchases 37 to 39): coins, boosters and
+// dice, paid at once as the popup builds, so that the purchase the store's poll consumes and the
+// goods go into the saved game together.
+class LayerJigsawComplete : public DicePopup {
 public:
     ENGINE_CREATE_FUNC(LayerJigsawComplete)
 
     static constexpr const char* kNodeName = "LayerJigsawComplete";
-    // The request of the pack it grants, 87..89; set before the popup is built.
-    inline static int buyIndex = 0;
+
+    // The purchase request (87 to 89) of the pack the next popup shows and pays.
+    static int buyIndex;
+
+    // Pays the pack of a request; nothing for other numbers. Returns the dice it added.
+    static int payPack(int request);
 
 protected:
     LayerJigsawComplete() = default;
+    bool init() override;
 };

@@ -1,5 +1,6 @@
 #include "events/dice/SetBarAnimation.h"
 
+#include <memory>
 #include <string>
 
 #include "common/LabelText.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kPanelEntry = 3;
 constexpr int kTitleEntry = 340;
 constexpr int kCounterEntry = 342;
 constexpr int kBarEntry = 344;
@@ -26,6 +26,8 @@ constexpr int kMarkerTrackEntry = 349;
 constexpr int kMarkerEntry = 350;
 constexpr float kRunSeconds = 1.0f;
 constexpr float kFull = 100.0f;
+constexpr int kCounterSteps = 20;
+constexpr float kCounterStepSeconds = 0.04761905f;
 
 engine::Vec2 markerAt(const engine::Node* marker, float travel, float percent)
 {
@@ -34,13 +36,13 @@ engine::Vec2 markerAt(const engine::Node* marker, float travel, float percent)
 
 } // namespace
 
-SetBarPanel SetBarPanel::load(engine::Node* owner, int layoutEntry, int openingEnd)
+SetBarPanel SetBarPanel::load(engine::Node* owner, int layoutEntry, int openingEnd, int contentEntry)
 {
     SetBarPanel panel;
     panel.layout = engine::CSLoader::createNode(stringTableEntry(layoutEntry));
     owner->addChild(panel.layout);
     playLayoutTimeline(panel.layout, layoutEntry, 0, openingEnd, false);
-    engine::Node* content = childByEntry(panel.layout, kPanelEntry);
+    engine::Node* content = childByEntry(panel.layout, contentEntry);
     panel.title = childByEntry<engine::ui::Text*>(content, kTitleEntry);
     panel.counter = childByEntry<engine::ui::Text*>(content, kCounterEntry);
     panel.bar = childByEntry<engine::ui::LoadingBar*>(content, kBarEntry);
@@ -113,4 +115,27 @@ void runSetBar(engine::ui::LoadingBar* bar, engine::Node* marker, float travel, 
                                                 engine::ProgressTo::create(after, to), engine::CallFunc::create(finish),
                                                 nullptr));
     }
+}
+
+void runSetCounter(engine::ui::Text* counter, int perSet, float from, float to, float delay)
+{
+    if (counter == nullptr || from == to) {
+        return;
+    }
+    const float end = from < to ? to : kFull;
+    auto step = std::make_shared<int>(0);
+    counter->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay),
+        engine::Repeat::create(
+            engine::Sequence::create(
+                engine::DelayTime::create(kCounterStepSeconds), engine::CallFunc::create([counter, perSet, from, end, step] {
+                    const int k = ++*step;
+                    const float share =
+                        from / kFull + (end - from) / kFull * static_cast<float>(k) / static_cast<float>(kCounterSteps);
+                    const int count = static_cast<int>(share * static_cast<float>(perSet));
+                    setLabelText(counter, std::to_string(count) + "/" + std::to_string(perSet));
+                }),
+                nullptr),
+            kCounterSteps),
+        nullptr));
 }

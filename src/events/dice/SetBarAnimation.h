@@ -25,8 +25,9 @@ struct SetBarPanel {
 
     static constexpr float kMarkerTravel = 222.0f;
 
-    // Adds the panel's layout to `owner`, plays its opening and finds its parts.
-    static SetBarPanel load(engine::Node* owner, int layoutEntry, int openingEnd);
+    // Adds the panel's layout to `owner`, plays its opening and finds its parts under the
+    // layout's child of `contentEntry`.
+    static SetBarPanel load(engine::Node* owner, int layoutEntry, int openingEnd, int contentEntry = 3);
     // The bar and the marker at `percent` of the set.
     void place(float percent) const;
     // The badge with the dice to throw, and the count of the set.
@@ -42,3 +43,11 @@ void runSetBar(engine::ui::LoadingBar* bar, engine::Node* marker, float travel, 
 
 // The share of the second spent before the bar starts again: (100 - from) / (100 - from + to).
 float setBarWrapShare(float from, float to);
+
+// After `delay`, the counter "n/perSet" counts in twenty steps, 1/21 s apart, from the `from`
+// share of the set toward `to`, or toward a full set when `to` lies below `from`. Nothing when the
+// two are equal.
+void runSetCounter(engine::ui::Text* counter, int perSet, float from, float to, float delay);
+
+// The level-won panels of the dice events wait this long before their bar and counter move.
+constexpr float kSetBarDelay = 0.78333336f;

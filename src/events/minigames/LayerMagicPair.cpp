@@ -1,8 +1,5 @@
 #include "events/minigames/LayerMagicPair.h"
 
-#include <cstdint>
-
-#include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "common/Sound.h"
 #include "common/StringTable.h"
@@ -15,7 +12,6 @@
 #include "events/minigames/LayerMagicPairRestart.h"
 #include "events/minigames/LayerMagicPairShop.h"
 #include "events/minigames/MagicPairRules.h"
-#include "level_data/LevelData.h"
 #include "stores/EventClock.h"
 #include "stores/LayoutLookup.h"
 
@@ -69,45 +65,43 @@ void LayerMagicPair::addTickets(int n)
 
 int LayerMagicPair::levelCost()
 {
-    return ticket_path::stationCost(level());
+    return ticket_path::currentCost(kKeys);
 }
 
 bool LayerMagicPair::hasEnoughTickets()
 {
-    return ticket() >= levelCost();
+    return ticket_path::hasEnoughTickets(kKeys);
 }
 
 ticket_path::Progress LayerMagicPair::ticketProgress()
 {
-    return ticket_path::ticketProgress(ticket(), level());
+    return ticket_path::heldProgress(kKeys);
 }
 
 bool LayerMagicPair::isLevelFinished()
 {
-    return getSavedInt(kKeys.finished, 0) != 0;
+    return ticket_path::isFinished(kKeys);
 }
 
 void LayerMagicPair::setLevelFinished(bool finished)
 {
-    setSavedInt(kKeys.finished, finished ? 1 : 0);
+    ticket_path::setFinished(kKeys, finished);
 }
 
 bool LayerMagicPair::isActive()
 {
-    const std::int64_t left = static_cast<std::int64_t>(savedEventEndTime(kEndTimeKey)) - gameClockSeconds();
-    return LevelData::currentLevel() > kMinimumLevel && left >= 0 && left <= kRunSeconds;
+    return ticket_path::isActive(kEndTimeKey, kRunSeconds, kMinimumLevel);
 }
 
 bool LayerMagicPair::shouldShow()
 {
     secondsLeft();
-    return ticket_path::shouldShow(endTime, gameClockSeconds(), kRunSeconds, hasEnoughTickets(),
-                                   getSavedInt(kKeys.showtime, 0), kShowCooldown);
+    return ticket_path::shouldShow(kKeys, endTime, kRunSeconds, kShowCooldown);
 }
 
 void LayerMagicPair::markShown()
 {
-    setSavedInt(kKeys.showtime, gameClockSeconds());
+    ticket_path::markShown(kKeys);
 }
 
 const ticket_path::Keys& LayerMagicPair::pathKeys()

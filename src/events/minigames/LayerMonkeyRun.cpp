@@ -1,7 +1,5 @@
 #include "events/minigames/LayerMonkeyRun.h"
 
-#include <cstdint>
-
 #include "common/EffectUtilities.h"
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
@@ -13,7 +11,6 @@
 #include "events/minigames/LayerMonkeyRunHelp.h"
 #include "events/minigames/LayerMonkeyRunRestart.h"
 #include "events/minigames/LayerMonkeyRunShop.h"
-#include "level_data/LevelData.h"
 #include "stores/EventClock.h"
 #include "stores/LayoutLookup.h"
 #include "stores/SaturatingMath.h"
@@ -51,8 +48,7 @@ int LayerMonkeyRun::secondsLeft()
 
 bool LayerMonkeyRun::isActive()
 {
-    const std::int64_t left = static_cast<std::int64_t>(savedEventEndTime(kEndTimeKey)) - gameClockSeconds();
-    return LevelData::currentLevel() > kMinimumLevel && left >= 0 && left <= kRunSeconds;
+    return ticket_path::isActive(kEndTimeKey, kRunSeconds, kMinimumLevel);
 }
 
 void LayerMonkeyRun::startEvent()
@@ -81,39 +77,38 @@ void LayerMonkeyRun::addTickets(int n)
 
 int LayerMonkeyRun::stepCost()
 {
-    return ticket_path::stationCost(level());
+    return ticket_path::currentCost(kKeys);
 }
 
 bool LayerMonkeyRun::hasEnoughTickets()
 {
-    return ticket() >= stepCost();
+    return ticket_path::hasEnoughTickets(kKeys);
 }
 
 ticket_path::Progress LayerMonkeyRun::playableSteps()
 {
-    return ticket_path::ticketProgress(ticket(), level());
+    return ticket_path::heldProgress(kKeys);
 }
 
 bool LayerMonkeyRun::isStepFinished()
 {
-    return getSavedInt(kKeys.finished, 0) != 0;
+    return ticket_path::isFinished(kKeys);
 }
 
 void LayerMonkeyRun::setStepFinished(bool finished)
 {
-    setSavedInt(kKeys.finished, finished ? 1 : 0);
+    ticket_path::setFinished(kKeys, finished);
 }
 
 bool LayerMonkeyRun::shouldShow()
 {
     secondsLeft();
-    return ticket_path::shouldShow(endTime, gameClockSeconds(), kRunSeconds, hasEnoughTickets(),
-                                   getSavedInt(kKeys.showtime, 0), kShowCooldown);
+    return ticket_path::shouldShow(kKeys, endTime, kRunSeconds, kShowCooldown);
 }
 
 void LayerMonkeyRun::markShown()
 {
-    setSavedInt(kKeys.showtime, gameClockSeconds());
+    ticket_path::markShown(kKeys);
 }
 
 const ticket_path::Keys& LayerMonkeyRun::pathKeys()

@@ -157,7 +157,7 @@ engine::ActionTimeline* LayerTicketPath::chestTimeline(int index) const
 
 bool LayerTicketPath::enoughTickets() const
 {
-    return ticket_path::tickets(keys()) >= ticket_path::stationCost(ticket_path::level(keys()));
+    return ticket_path::hasEnoughTickets(keys());
 }
 
 bool LayerTicketPath::hintShown() const
@@ -171,7 +171,7 @@ void LayerTicketPath::onTimerTick(float /*elapsed*/)
     setVisibleIf(_hint, hintShown());
     setLabelText(_ticketsLabel, std::to_string(ticket_path::tickets(keys())));
     setLabelText(_costLabel, getStringById(_setup.costText) + " " +
-                                 std::to_string(ticket_path::stationCost(ticket_path::level(keys()))));
+                                 std::to_string(ticket_path::currentCost(keys())));
 }
 
 void LayerTicketPath::refresh()
@@ -188,7 +188,7 @@ void LayerTicketPath::refresh()
         restOn(_chestTimelines[j].get(), ticket_path::chestOpenAt(j, station) ? kDoneFrame : kOpenFrame);
     }
     showProgressAt(station);
-    if (getSavedInt(keys().finished, 0) != 0) {
+    if (ticket_path::isFinished(keys())) {
         if (!_finishing) {
             _finishing = true;
             if (_playButton != nullptr) {
@@ -317,7 +317,7 @@ void LayerTicketPath::play()
     }
     {
         engine::UserDefault::Batch batch;
-        ticket_path::addTickets(keys(), -ticket_path::stationCost(ticket_path::level(keys())));
+        ticket_path::addTickets(keys(), -ticket_path::currentCost(keys()));
         onStationPaid();
     }
     markClosingDown();

@@ -121,12 +121,12 @@ void LayerTicketPathIntro::refreshTexts()
 
 ticket_path::Progress LayerTicketPathIntro::progress() const
 {
-    return ticket_path::ticketProgress(ticket_path::tickets(keys()), ticket_path::level(keys()));
+    return ticket_path::heldProgress(keys());
 }
 
 bool LayerTicketPathIntro::enoughTickets() const
 {
-    return ticket_path::tickets(keys()) >= ticket_path::stationCost(ticket_path::level(keys()));
+    return ticket_path::hasEnoughTickets(keys());
 }
 
 void LayerTicketPathIntro::showLabels(const ticket_path::Progress& shown)

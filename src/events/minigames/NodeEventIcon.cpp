@@ -30,9 +30,8 @@ void NodeEventIcon::attachIcon(engine::Node* layoutNode, engine::Node* holder, c
     if (holder != nullptr) {
         holder->addChild(this, 0, setup.name);
     }
-    engine::Node* button = bindTouch(childByEntry(_layoutNode, kButtonEntry), [this](engine::Ref* sender, auto type) {
-        onButtonTouch(sender, type);
-    });
+    // The placeholder is the home map's, not the icon's: its button holds the icon.
+    engine::Node* button = bindLayoutButtonTouch(childByEntry(_layoutNode, kButtonEntry), this);
     bindLabels(button);
     refresh();
     schedule([this](float elapsed) { onTimerTick(elapsed); }, kRefreshInterval, kTickKey);

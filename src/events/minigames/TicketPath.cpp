@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "common/GameClock.h"
 #include "common/SavedSettings.h"
 #include "engine/platform/UserDefault.h"
+#include "level_data/LevelData.h"
+#include "stores/EventClock.h"
 #include "stores/SaturatingMath.h"
 
 namespace ticket_path {
@@ -102,6 +105,37 @@ int level(const Keys& keys)
     return getSavedInt(keys.level, 1);
 }
 
+int currentCost(const Keys& keys)
+{
+    return stationCost(level(keys));
+}
+
+bool hasEnoughTickets(const Keys& keys)
+{
+    return tickets(keys) >= currentCost(keys);
+}
+
+Progress heldProgress(const Keys& keys)
+{
+    return ticketProgress(tickets(keys), level(keys));
+}
+
+bool isFinished(const Keys& keys)
+{
+    return getSavedInt(keys.finished, 0) != 0;
+}
+
+void setFinished(const Keys& keys, bool finished)
+{
+    setSavedInt(keys.finished, finished ? 1 : 0);
+}
+
+bool isActive(const char* endTimeKey, int runSeconds, int minimumLevel)
+{
+    const std::int64_t left = static_cast<std::int64_t>(savedEventEndTime(endTimeKey)) - gameClockSeconds();
+    return LevelData::currentLevel() > minimumLevel && left >= 0 && left <= runSeconds;
+}
+
 bool shouldShow(int endTime, int now, int window, bool enoughTickets, int showtime, int cooldown)
 {
     const std::int64_t left = static_cast<std::int64_t>(endTime) - now;
@@ -110,6 +144,17 @@ bool shouldShow(int endTime, int now, int window, bool enoughTickets, int showti
         return false;
     }
     return showtime == 0 || static_cast<std::int64_t>(now) - showtime > cooldown;
+}
+
+bool shouldShow(const Keys& keys, int endTime, int runSeconds, int cooldown)
+{
+    return shouldShow(endTime, gameClockSeconds(), runSeconds, hasEnoughTickets(keys), getSavedInt(keys.showtime, 0),
+                      cooldown);
+}
+
+void markShown(const Keys& keys)
+{
+    setSavedInt(keys.showtime, gameClockSeconds());
 }
 
 void commitFinish(const Keys& keys, int station)

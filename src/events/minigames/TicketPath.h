@@ -61,11 +61,27 @@ int tickets(const Keys& keys);
 // Adds n to the saved count (to 0 when it was negative); no upper clamp beyond the int range.
 void addTickets(const Keys& keys, int n);
 int level(const Keys& keys);
+// The cost of the station the path stands at, and whether the held tickets cover it.
+int currentCost(const Keys& keys);
+bool hasEnoughTickets(const Keys& keys);
+// ticketProgress for the held tickets from the station the path stands at.
+Progress heldProgress(const Keys& keys);
+// The station the path stands at was played and waits for its finish.
+bool isFinished(const Keys& keys);
+void setFinished(const Keys& keys, bool finished);
+
+// The event runs (its saved end under `endTimeKey` within `runSeconds` of now) and the player is
+// past `minimumLevel`.
+bool isActive(const char* endTimeKey, int runSeconds, int minimumLevel);
 
 // The auto-show rule of the home map: within `freshSeconds` of the start the ticket test is
 // skipped; otherwise the event must run and the tickets cover the next station; then the popup
 // shows when it never showed or `cooldown` seconds have passed.
 bool shouldShow(int endTime, int now, int window, bool enoughTickets, int showtime, int cooldown);
+// The same for the event's saved state now, with the run's end in `endTime`.
+bool shouldShow(const Keys& keys, int endTime, int runSeconds, int cooldown);
+// The popup showed now: the cooldown starts.
+void markShown(const Keys& keys);
 
 // The finish of `station` as one saved step: the finished flag cleared, the path on by one below
 // station 8, the chest of an even station left pending, and after station 8 the restart pending.

@@ -79,6 +79,23 @@ TEST_F(ClockTest, TheSystemClockCanBeShiftedAndRestored)
     EXPECT_LE(std::llabs(static_cast<long long>(Clock::now() - std::time(nullptr))), 1);
 }
 
+TEST_F(ClockTest, TheProcessorClockReadsWhatWasSetUntilTheSystemClockComesBack)
+{
+    Clock::setProcessorTime(16666);
+    EXPECT_EQ(Clock::processorTime(), 16666);
+    Clock::advance(3600);
+    EXPECT_EQ(Clock::processorTime(), 16666) << "the wall clock moves alone";
+    Clock::setProcessorTime(33332);
+    EXPECT_EQ(Clock::processorTime(), 33332);
+
+    Clock::useSystemClock();
+    // The real processor clock: what this process has used, which only grows.
+    const std::clock_t before = std::clock();
+    const std::clock_t read = Clock::processorTime();
+    EXPECT_GE(read, before);
+    EXPECT_LE(read, std::clock());
+}
+
 TEST_F(ClockTest, ReadersOnOtherThreadsSeeTheClockMoveForward)
 {
     Clock::setFixed(1000);

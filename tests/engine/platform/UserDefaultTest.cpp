@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -513,6 +514,23 @@ TEST_F(UserDefaultTest, ExtremeNumbersRoundTrip)
     EXPECT_TRUE(std::signbit(store().getDoubleForKey("negative_zero", 1.0)));
     EXPECT_EQ(store().getDoubleForKey("minus_infinity"), -INFINITY);
     EXPECT_EQ(store().getFloatForKey("float_max"), FLT_MAX);
+}
+
+TEST(SettingsLog, WritesInATightLoopKeepTheLogBounded)
+{
+    // Writes back to back give the background copy no moment in which the whole log is copied; the
+    // log must still be started over, not grow with every write.
+    ScratchFolder folder;
+    UserDefault::openAt(folder.file("settings.db"));
+    const std::string value(4000, 'x');
+    for (int i = 0; i < 6000; ++i) {
+        UserDefault::getInstance()->setStringForKey("pending_rewards", value + std::to_string(i));
+    }
+    struct stat log {};
+    ASSERT_EQ(::stat(folder.file("settings.db-wal").c_str(), &log), 0);
+    EXPECT_LT(log.st_size, 16 * 1024 * 1024);
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey("pending_rewards"), value + "5999");
+    UserDefault::destroyInstance();
 }
 
 } // namespace

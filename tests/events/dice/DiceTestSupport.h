@@ -13,6 +13,10 @@
 #include "engine/base/Clock.h"
 #include "engine/platform/UserDefault.h"
 #include "events/dice/LayerAsiaJourney.h"
+#include "events/dice/LayerDreamDash.h"
+#include "events/dice/LayerJigsawComplete.h"
+#include "events/dice/LayerJigsawEvent.h"
+#include "events/dice/LayerMonopoly.h"
 #include "hub/LayerGuide.h"
 #include "hub/SceneHome.h"
 #include "stores/LayoutLookup.h"
@@ -39,6 +43,14 @@ inline void resetDiceStatics()
     LayerAsiaJourney::configs.clear();
     LayerAsiaJourney::endTime = -1;
     LayerAsiaJourney::isRunning = false;
+    LayerMonopoly::endTime = -1;
+    LayerMonopoly::isMonopoly = false;
+    LayerJigsawEvent::configs.clear();
+    LayerJigsawEvent::endTime = -1;
+    LayerJigsawEvent::rewardIndex = -1;
+    LayerJigsawEvent::holderAngles = {230, 60, 96};
+    LayerJigsawComplete::buyIndex = 0;
+    LayerDreamDash::endTime = -1;
     SceneHome::layerToShow = static_cast<ELayers>(-1);
 }
 

@@ -1,10 +1,11 @@
 package org.quillon.cpp;
 
-// The host app's game class: its native methods are the game's five entry points. The host app
-// calls them from threads of its own (the billing and ad services' callbacks).
+// The host app's game class: it loads the game's library as the host app does, and its native
+// methods are the game's five entry points. The host app calls them from threads of its own (the
+// billing and ad services' callbacks).
 public final class Game {
     static {
-        System.load(System.getProperty("game.library"));
+        System.loadLibrary("game");
     }
 
     public static native void sendVideoWatched();
