@@ -1,6 +1,7 @@
 // The field: cells and their nodes, positions, neighbours and marks.
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
@@ -137,7 +138,8 @@ BoardCell LayerBubbleBoard::readCellFacts(const NodeBubble& node)
             facts.flags |= BoardCell::WormRight;
         }
     }
-    if (const auto* bouncer = dynamic_cast<const NodeBubbleKind24*>(&node)) {
+    if (typeid(node) == typeid(NodeBubbleKind24)) {
+        const auto* bouncer = static_cast<const NodeBubbleKind24*>(&node);
         facts.variant = bouncer->variantCode;
         facts.bodyRotation = bouncer->content != nullptr ? bouncer->content->getRotation() : 0.0f;
     }
