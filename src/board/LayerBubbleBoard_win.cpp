@@ -95,6 +95,7 @@ void LayerBubbleBoard::jumpOffRemainingBubbles()
                 node->runAction(engine::Sequence::create(
                     engine::JumpTo::create(kJumpSeconds, engine::Vec2(at.x, kGoneY), std::trunc(at.y / 5.0f + 200.0f), 1),
                     engine::RemoveSelf::create()));
+                putEmptyCell({column, row}, false);
                 continue;
             }
             const float x = at.x + static_cast<float>(poolDraw(300)) - 150.0f;
@@ -102,6 +103,9 @@ void LayerBubbleBoard::jumpOffRemainingBubbles()
             const float seconds = static_cast<float>(poolDraw(6)) * 0.05f + kJumpSeconds;
             node->runAction(engine::Sequence::create(engine::JumpTo::create(seconds, engine::Vec2(x, kGoneY), height, 1),
                                                      engine::RemoveSelf::create()));
+            // The bubble removes itself when it lands: its slot takes an empty cell now, so that
+            // nothing reading the field after the win meets a node that is gone.
+            putEmptyCell({column, row}, false);
         }
     }
 }

@@ -81,3 +81,22 @@ TEST_F(WinBonus, FifteenShotsFlyOutForPointsAndCoinsAndTheEndComesAfterTheShow)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WinBonus, TheFieldThatJumpsOffLeavesEverySlotALiveCellOnTheBoard)
+{
+    board->jumpOffRemainingBubbles();
+    // Past every jump: the bubbles that left have removed themselves and been freed.
+    step(120);
+    for (int row = 0; row < board->rowCount; ++row) {
+        for (int column = 0; column < board->columnCount; ++column) {
+            NodeBubble* node = board->nodeAt({column, row});
+            ASSERT_NE(node, nullptr);
+            EXPECT_NE(node->getParent(), nullptr) << column << "," << row;
+            EXPECT_TRUE(node->isEmpty() || node->type == BubbleRotationCenter) << column << "," << row;
+        }
+    }
+}
+
+} // namespace
