@@ -1,8 +1,11 @@
 // The home map's reward popups: a timed show that pays what it shows exactly once, by itself or
 // on its button, also when its screen goes before the show ends.
 
+#include <cstdlib>
+
 #include "LevelFlowTestSupport.h"
 #include "engine/base/RefPtr.h"
+#include "level_flow/LayerChestOpen.h"
 #include "level_flow/LayerChestReward.h"
 #include "level_flow/LayerRewardList2.h"
 #include "level_flow/LayerRewardList3.h"
@@ -104,6 +107,54 @@ TEST_F(RewardPopups, AChestRewardFliesByItsKindUnlessTheCallerChoseAndPaysNothin
     stepSeconds(5.0f);
     EXPECT_EQ(chest->flyTarget, engine::Vec2(10.0f, 20.0f));
     EXPECT_EQ(ItemCoins::coins(), 0) << "the opener pays what the chest shows";
+}
+
+} // namespace
+
+namespace {
+
+class ChestOpen : public RewardPopups {};
+
+TEST_F(ChestOpen, ItDrawsCoinsABoosterAndCoinsAndPaysThemOnceOnTheSecondPress)
+{
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        SCOPED_TRACE(seed);
+        std::srand(seed);
+        ItemCoins::addCoins(-ItemCoins::coins());
+        engine::RefPtr<LayerChestOpen> chest(LayerChestOpen::create());
+        scene->addChild(chest.get(), 0, "layerChestOpen");
+        chest->setChestKind(0);
+        EXPECT_EQ(chest->items[0], kItemCoins);
+        EXPECT_EQ(chest->items[2], kItemCoins);
+        for (int slot : {0, 2}) {
+            EXPECT_GE(chest->amounts[slot], 1000);
+            EXPECT_LE(chest->amounts[slot], 1450);
+            EXPECT_EQ(chest->amounts[slot] % 50, 0);
+        }
+        const GameItem booster = chest->items[1];
+        EXPECT_GE(booster, kItemLevelBooster);
+        EXPECT_LE(booster, kItemBoardBoosters);
+        EXPECT_EQ(chest->amounts[1], 1);
+        const int before = ItemInventory::itemCount(booster);
+
+        EXPECT_FALSE(chest->button()->isVisible()) << "no press before the intro ends";
+        stepSeconds(1.5f);
+        ASSERT_TRUE(chest->button()->isVisible());
+        tapNode(chest->button());
+        EXPECT_TRUE(chest->opened());
+        EXPECT_FALSE(chest->button()->isVisible()) << "hidden through the opening show";
+        tapNode(chest->button());
+        EXPECT_EQ(ItemCoins::coins(), 0);
+        stepSeconds(2.5f);
+        ASSERT_TRUE(chest->button()->isVisible());
+        tapNode(chest->button());
+        tapNode(chest->button());
+        // The coins are credited with the press, not when their flight lands.
+        scene->removeAllChildren();
+        stepSeconds(2.0f);
+        EXPECT_EQ(ItemCoins::coins(), chest->amounts[0] + chest->amounts[2]);
+        EXPECT_EQ(ItemInventory::itemCount(booster), before + 1);
+    }
 }
 
 } // namespace
