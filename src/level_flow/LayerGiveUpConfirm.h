@@ -3,7 +3,7 @@
 #include "stores/PopupLayer.h"
 
 namespace engine {
-class Vec2;
+struct Vec2;
 }
 
 // The give-up confirmation: lists what leaving the level would lose (level-quest items, event
