@@ -5,12 +5,16 @@
 
 #include "BenchSupport.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "board/BoardGrid.h"
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "level_data/LevelData.h"
 
@@ -105,6 +109,47 @@ void BM_BoardFieldWithNodesLargestLevel(benchmark::State& state)
 }
 BENCHMARK(BM_BoardFieldWithNodesLargestLevel)->Unit(benchmark::kMillisecond);
 
+// The floor under the one above: as many cells built as plain engine nodes of the coloured
+// cell's shape (a node holding a content node with a picture and two empty parts), each
+// scheduled for updates like a cell and added to the running scene. The field with its nodes is
+// measured against it.
+void BM_BoardFieldWithNodesPlainBaseline(benchmark::State& state)
+{
+    readLargestLevel();
+    engine::Scene* scene = bench::freshScene();
+    const int cells = static_cast<int>(LevelData::bubbles.size() * LevelData::bubbles.front().size());
+    const std::string frame = "nearly/active/user_graph.png";
+    for (auto _ : state) {
+        engine::Layer* layer = engine::Layer::create();
+        scene->addChild(layer);
+        for (int cell = 0; cell < cells; ++cell) {
+            engine::Node* node = engine::Node::create();
+            node->scheduleUpdate();
+            engine::Node* content = engine::Node::create();
+            content->setName("ColoredBubble");
+            engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
+            picture->setName("Picture");
+            content->addChild(picture);
+            for (const char* part : {"GemPart", "Look"}) {
+                engine::Node* child = engine::Node::create();
+                child->setName(part);
+                content->addChild(child);
+            }
+            node->addChild(content);
+            node->setScale(0.9f);
+            node->setPosition(static_cast<float>(cell % 12) * 60.0f, static_cast<float>(cell / 12) * 52.0f);
+            layer->addChild(node);
+        }
+        benchmark::DoNotOptimize(layer);
+        state.PauseTiming();
+        layer->removeFromParent();
+        engine::AutoreleasePool::getInstance().clear();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(BM_BoardFieldWithNodesPlainBaseline)->Unit(benchmark::kMillisecond);
+
 void BM_PlayLayerInitLargestLevel(benchmark::State& state)
 {
     readLargestLevel();
@@ -147,6 +192,32 @@ void BM_BoardCellAtPosition(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BoardCellAtPosition)->Arg(0)->Arg(6);
+
+// The rotating board's mapping done the plain way, the point turned back by its polar angle:
+// the baseline of mode 6 above.
+PlateIdx plainTurnedCellAt(const BoardGrid& grid, const engine::Vec2& point)
+{
+    const engine::Vec2 pivot = grid.cellPositionUnrotated(grid.centreCell);
+    const float angle = std::atan2(point.y - pivot.y, point.x - pivot.x) - grid.boardAngle / 360.0f * 2.0f * 3.1415925f;
+    const double dx = point.x - pivot.x;
+    const double dy = point.y - pivot.y;
+    const auto distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    return grid.cellAtPositionUnrotated({pivot.x + std::cos(angle) * distance, pivot.y + std::sin(angle) * distance});
+}
+
+void BM_BoardCellAtPositionRotatingPlainBaseline(benchmark::State& state)
+{
+    const BoardGrid grid = queryField(BoardGrid::kRotatingMode);
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < 1024; ++i) {
+        points.emplace_back(static_cast<float>((i * 37) % 720), static_cast<float>(1280 - (i * 53) % 5000));
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainTurnedCellAt(grid, points[i++ & 1023]));
+    }
+}
+BENCHMARK(BM_BoardCellAtPositionRotatingPlainBaseline);
 
 void BM_BoardNeighbourCells(benchmark::State& state)
 {

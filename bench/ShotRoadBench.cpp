@@ -11,6 +11,8 @@
 #include "board/ColorFlood.h"
 #include "board/SupportSearch.h"
 
+#include "../tests/board/PlainAimTrace.h"
+
 namespace {
 
 constexpr int kColumns = 12;
@@ -52,21 +54,35 @@ BoardGrid longTraceField()
 
 const engine::Vec2 kOrigin{360.0f, 170.0f};
 
-void BM_AimTraceLongest(benchmark::State& state)
+// The longest trace, 64.8 degrees from straight up, by the given way of tracing.
+template <typename Trace>
+void traceLongest(benchmark::State& state, Trace trace)
 {
     const BoardGrid grid = longTraceField();
     AimConditions conditions;
     conditions.origin = kOrigin;
     AimResult result;
-    const engine::Vec2 aim{213.0f, 100.0f}; // 64.8 degrees from straight up
+    const engine::Vec2 aim{213.0f, 100.0f};
     for (auto _ : state) {
-        AimTrace::trace(grid, conditions, aim, result);
+        trace(grid, conditions, aim, result);
         benchmark::DoNotOptimize(result.landingCell);
     }
     state.counters["ranOut"] = result.ranOut ? 1 : 0;
     state.counters["points"] = static_cast<double>(result.shotPath.size());
 }
+
+void BM_AimTraceLongest(benchmark::State& state)
+{
+    traceLongest(state, AimTrace::trace);
+}
 BENCHMARK(BM_AimTraceLongest);
+
+// The same trace done the plain way, every step mapped to its cell: the baseline of the one above.
+void BM_AimTraceLongestPlainBaseline(benchmark::State& state)
+{
+    traceLongest(state, plain_trace::trace);
+}
+BENCHMARK(BM_AimTraceLongestPlainBaseline);
 
 // A ball of colour 3 snapped into the middle of the field: its group marked and popped, and the
 // cluster that hung from the group found and dropped.

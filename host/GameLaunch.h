@@ -9,3 +9,8 @@
 // bridge answers and runs the first scene. The host keeps the object for the app's background and
 // foreground calls and ends it with the process.
 std::unique_ptr<engine::Application> launchGame();
+
+// The level editor on the current level, for the level designers: the game's launch, then the
+// editor's scene in place of the first one. Space plays the shot that pops most (the editor has
+// no shooting by touch).
+std::unique_ptr<engine::Application> launchEditor();

@@ -326,7 +326,9 @@ bool HostApp::start(std::string* error)
     if (!openSaveGame(error)) {
         return false;
     }
-    const int level = _script.level > 0 ? _script.level : _options.level;
+    const int level = _options.editorLevel > 0 ? _options.editorLevel
+                      : _script.level > 0       ? _script.level
+                                                : _options.level;
     if (level > 0) {
         LevelData::setCurrentLevel(level);
     }
@@ -363,7 +365,7 @@ bool HostApp::start(std::string* error)
         return false;
     }
     engine::ui::addWidgetDrawings();
-    _game = launchGame();
+    _game = _options.editorLevel > 0 ? launchEditor() : launchGame();
     return true;
 }
 

@@ -21,9 +21,11 @@ const char* HostOptions::usage()
 {
     return "usage: bubble_desktop [--headless] [--script FILE] [--frames N] [--shots DIR] [--record FILE]\n"
            "                      [--tall] [--language N] [--level N] [--save DIR] [--res DIR] [--scale F]\n"
-           "                      [--software] [--font FILE]\n"
+           "                      [--software] [--font FILE] [--editor N]\n"
            "window keys: Escape the back key, F2 report the last purchase request as bought,\n"
-           "             F3 report a rewarded video watched, F4 toggle the video status, F12 a screenshot\n";
+           "             F3 report a rewarded video watched, F4 toggle the video status, F12 a screenshot\n"
+           "--editor N opens the level editor on level N: a touch selects a cell, C copies it, V pastes,\n"
+           "           S saves the field, Space plays the shot that pops most\n";
 }
 
 bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
@@ -70,6 +72,12 @@ bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
             ok = number(&language);
         } else if (option == "--level") {
             ok = number(&level);
+        } else if (option == "--editor") {
+            ok = number(&editorLevel);
+            if (ok && editorLevel < 1) {
+                *error = "--editor needs a level number from 1";
+                ok = false;
+            }
         } else if (option == "--save") {
             ok = value(&saveDir);
         } else if (option == "--res") {

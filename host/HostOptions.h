@@ -6,7 +6,7 @@
 //
 //   bubble_desktop [--headless] [--script FILE] [--frames N] [--shots DIR] [--record FILE]
 //                  [--tall] [--language N] [--level N] [--save DIR] [--res DIR] [--scale F]
-//                  [--software]
+//                  [--software] [--editor N]
 struct HostOptions {
     // No window: run the script's frames (or --frames) on the offscreen driver, write its
     // screenshots and print the final state's digest.
@@ -30,6 +30,8 @@ struct HostOptions {
     // The software renderer even where hardware is there (what the headless mode always uses).
     bool software = false;
     std::string fontFile;
+    // Opens the level editor on this level number in place of the game (0: the game).
+    int editorLevel = 0;
     // --help: print the usage and stop.
     bool help = false;
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/base/NumberText.h"
 #include "engine/base/Timing.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -165,7 +166,7 @@ void ActionTimeline::applyFrame(int frame)
             _appliedKey[i] = key;
             const auto& keyframe = track.keyframes[static_cast<std::size_t>(key)];
             if (track.property == ActionTimelineData::Property::Z_ORDER) {
-                node->setLocalZOrder(static_cast<int>(keyframe.value[0]));
+                node->setLocalZOrder(saturatingInt(keyframe.value[0]));
             } else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
                 sprite->setSpriteFrame(keyframe.text);
             } else if (auto* image = dynamic_cast<ui::ImageView*>(node)) {

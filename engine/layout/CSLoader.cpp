@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/platform/FileCache.h"
 #include "engine/platform/FileUtils.h"
@@ -780,8 +781,9 @@ Node* makeNode(const NodeDescription& desc, int nestedFiles, const std::string& 
     case NodeType::TEXT_BMFONT:
         return ui::TextBMFont::create(desc.text.value, desc.font);
     case NodeType::TEXT_ATLAS:
-        return ui::TextAtlas::create(desc.text.value, desc.charMap, static_cast<int>(desc.itemSize.width),
-                                     static_cast<int>(desc.itemSize.height), desc.startChar);
+        // A size read as a float can lie far outside the int range (or be infinite).
+        return ui::TextAtlas::create(desc.text.value, desc.charMap, saturatingInt(desc.itemSize.width),
+                                     saturatingInt(desc.itemSize.height), desc.startChar);
     case NodeType::LOADING_BAR: {
         auto* bar = ui::LoadingBar::create();
         if (!desc.image.empty()) {

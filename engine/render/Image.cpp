@@ -123,6 +123,12 @@ bool Image::decodeJpeg(const unsigned char* data, std::size_t size)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
+    // Refused before the decoder sets up: a progressive picture keeps all of its coefficients in
+    // memory, so a header that claims 65000 x 65000 would ask for gigabytes.
+    if (info.image_width > static_cast<JDIMENSION>(kMaxSide) || info.image_height > static_cast<JDIMENSION>(kMaxSide)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     const int width = static_cast<int>(info.output_width);

@@ -17,6 +17,8 @@ static_assert(Node::REPEAT_FOREVER == Scheduler::REPEAT_FOREVER, "one forever");
 
 namespace {
 
+constexpr std::size_t kFirstChildrenCapacity = 4;
+
 // Hooks run on a retained copy of the child list: a child's onEnter or onExit may add or remove
 // siblings. A child that left this parent meanwhile is skipped.
 template <typename Function>
@@ -462,6 +464,10 @@ void Node::addChildHelper(Node* child, int localZOrder, int tag, const std::stri
         child->_name = name;
     }
     child->_parent = this;
+    if (_children.capacity() == 0) {
+        // Most nodes that get a child get a few: one allocation for them, not one per doubling.
+        _children.reserve(kFirstChildrenCapacity);
+    }
     _children.push_back(child);
     _childrenOrderDirty = true;
     indexChildName(child);

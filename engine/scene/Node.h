@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -51,6 +52,10 @@ public:
     static constexpr unsigned int REPEAT_FOREVER = 0xFFFFFFFEu;
 
     ENGINE_CREATE_FUNC(Node)
+
+    // A scene builds and drops nodes by the thousand: their memory is kept for the next ones.
+    static void* operator new(std::size_t size) { return BlockPool::allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { BlockPool::release(block, size); }
 
     // ---- transform
     virtual void setPosition(const Vec2& position);

@@ -46,11 +46,16 @@ void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry)
 
 Scheduler::TargetRecord& Scheduler::recordFor(Ref* target, bool paused)
 {
+    return recordFor(target, paused, nullptr);
+}
+
+Scheduler::TargetRecord& Scheduler::recordFor(Ref* target, bool paused, Node* node)
+{
     auto found = _records.find(target);
     if (found == _records.end()) {
         found = _records.emplace(target, TargetRecord{}).first;
         found->second.target = target;
-        found->second.node = dynamic_cast<Node*>(target);
+        found->second.node = node != nullptr ? node : dynamic_cast<Node*>(target);
         found->second.paused = paused;
         if (found->second.node != nullptr) {
             found->second.node->_maybeScheduled = true;
@@ -107,7 +112,19 @@ void Scheduler::scheduleUpdate(Ref* target, int priority, bool paused, const Cal
     if (target == nullptr) {
         return;
     }
-    TargetRecord& record = recordFor(target, paused);
+    scheduleUpdateOf(recordFor(target, paused), priority, callback);
+}
+
+void Scheduler::scheduleUpdate(Node* target, int priority, bool paused, const Callback& callback)
+{
+    if (target == nullptr) {
+        return;
+    }
+    scheduleUpdateOf(recordFor(target, paused, target), priority, callback);
+}
+
+void Scheduler::scheduleUpdateOf(TargetRecord& record, int priority, const Callback& callback)
+{
     if (record.update != nullptr) {
         if (record.update->priority == priority) {
             return;

@@ -44,6 +44,8 @@ public:
     // One per-frame callback per target; scheduling again with the same priority changes
     // nothing, with another priority moves it (it then counts as registered anew).
     void scheduleUpdate(Ref* target, int priority, bool paused, const Callback& callback);
+    // The same for a node, which the record then knows without a look at the object's type.
+    void scheduleUpdate(Node* target, int priority, bool paused, const Callback& callback);
     void unscheduleUpdate(Ref* target);
 
     // `callback` every `interval` seconds, repeat + 1 times in all (REPEAT_FOREVER: without end);
@@ -137,6 +139,9 @@ private:
     };
 
     TargetRecord& recordFor(Ref* target, bool paused);
+    // `node` is the target when it is a node, null when that is not known yet.
+    TargetRecord& recordFor(Ref* target, bool paused, Node* node);
+    void scheduleUpdateOf(TargetRecord& record, int priority, const Callback& callback);
     void dropRecordIfEmpty(TargetRecord* record);
     void detachUpdate(TargetRecord& record);
     void killTimer(Timer* timer);

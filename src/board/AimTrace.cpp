@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "board/BoardGrid.h"
 #include "engine/base/Log.h"
@@ -24,6 +25,8 @@ constexpr float kBounceGuard = 5.0f;
 constexpr int kNoAngle = -1;
 // How far inside its cell's band a point must stay to count as the same cell without mapping it.
 constexpr float kBandMargin = 0.01f;
+// One rounding of a float against its size.
+constexpr float kRoundingPerSize = 1.0f / (1 << 23);
 
 float degreesOf(float y, float x)
 {
@@ -58,6 +61,133 @@ float radians(float degrees)
     return degrees / 360.0f * 2.0f * kPi;
 }
 
+// The part of the field where the ray's point stays in the cells of one band, away from the
+// walls, the bottom and the top line.
+struct Band {
+    float left;
+    float right;
+    float bottom;
+    float top;
+};
+
+struct Offsets {
+    float x;
+    float y;
+};
+
+// How a run of steps through a band ended.
+struct BandRun {
+    // The steps ran out with the point still inside.
+    bool ranOutInside = false;
+    // At least one point of the run lay inside; `lastInside` is the last of them.
+    bool steppedInside = false;
+    Offsets lastInside{0.0f, 0.0f};
+};
+
+// How many steps along `d` keep a coordinate now at `at` inside (low, high) by at least `margin`;
+// `most` when the steps do not move it.
+int stepsWithin(float at, float d, float low, float high, float margin, int most)
+{
+    float room = 0.0f;
+    if (d > 0.0f) {
+        room = (high - at - margin) / d;
+    } else if (d < 0.0f) {
+        room = (low - at + margin) / d;
+    } else if (d == 0.0f) {
+        return most;
+    } else {
+        return 0;
+    }
+    // One step less than the room holds, for the rounding of the room itself.
+    return room > static_cast<float>(most) + 1.0f ? most : (room >= 1.0f ? static_cast<int>(room) - 1 : 0);
+}
+
+float largest(float a, float b)
+{
+    return a > b ? a : b;
+}
+
+// How many steps from a point inside the band stay inside it for certain, at most `most`. A step
+// only moves a coordinate towards one edge, so only that edge counts, with room for the rounding
+// of every sum on the way.
+int sureSteps(const engine::Vec2& origin, const engine::Vec2& point, float dx, float dy, const Band& band, int most)
+{
+    // No sum in play is larger than this: one rounding of it bounds the error of one addition
+    // twice over.
+    const float size = largest(largest(std::fabs(band.left), std::fabs(band.right)),
+                               largest(std::fabs(band.bottom), std::fabs(band.top))) +
+                       largest(std::fabs(origin.x), std::fabs(origin.y)) + 1.0f;
+    // No run of steps inside the band is longer than its width or height in steps.
+    float longest = static_cast<float>(most);
+    if (dx != 0.0f) {
+        longest = std::min(longest, (band.right - band.left) / std::fabs(dx) + 2.0f);
+    }
+    if (dy != 0.0f) {
+        longest = std::min(longest, (band.top - band.bottom) / std::fabs(dy) + 2.0f);
+    }
+    if (!(longest >= 0.0f)) {
+        return 0;
+    }
+    const float margin = (longest + 2.0f) * size * kRoundingPerSize;
+    const int sure = stepsWithin(point.x, dx, band.left, band.right, margin, most);
+    return sure > 0 ? std::min(sure, stepsWithin(point.y, dy, band.bottom, band.top, margin, most)) : 0;
+}
+
+// Steps the ray while its point stays inside the band: one step at least, at most until `steps`
+// reaches `maxSteps`. Every step is the addition of the step to the offsets, as the shot later
+// flies them, and every point near the band's edges is tested; from the first point inside, the
+// steps that stay inside for certain are only added up.
+BandRun stepInsideBand(const engine::Vec2& origin, float dx, float dy, const Band& band, int maxSteps, Offsets& at,
+                       int& steps)
+{
+    auto inBand = [&band](float px, float py) {
+        return px > band.left && px < band.right && py > band.bottom && py < band.top;
+    };
+    const int first = steps;
+    float x = at.x;
+    float y = at.y;
+    float lastX = x;
+    float lastY = y;
+    int step = first;
+    bool inside = inBand(origin.x + x, origin.y + y);
+    bool skipped = false;
+    for (;;) {
+        if (inside && !skipped) {
+            skipped = true;
+            const int sure = sureSteps(origin, {origin.x + x, origin.y + y}, dx, dy, band, maxSteps - step);
+            for (int i = 0; i < sure; ++i) {
+                x += dx;
+                y += dy;
+            }
+            step += sure;
+        }
+        if (step >= maxSteps) {
+            break;
+        }
+        lastX = x;
+        lastY = y;
+        x += dx;
+        y += dy;
+        ++step;
+        inside = inBand(origin.x + x, origin.y + y);
+        if (!inside) {
+            break;
+        }
+    }
+    at = {x, y};
+    steps = step;
+    BandRun run;
+    run.ranOutInside = inside && step > first;
+    if (run.ranOutInside) {
+        run.steppedInside = true;
+        run.lastInside = {x, y};
+    } else if (step - first >= 2) {
+        run.steppedInside = true;
+        run.lastInside = {lastX, lastY};
+    }
+    return run;
+}
+
 // One trace in progress.
 class Tracer {
 public:
@@ -75,6 +205,88 @@ private:
         if (_result.leafCell == PlateIdx{-1, -1}) {
             _result.leafPath.push_back(point);
         }
+    }
+    // Whether the ray goes on through the cell as its landing cell and nothing else, on a field
+    // without bounce bubbles and spinners: a valid cell that takes the ball, without wind, no
+    // leaf.
+    bool passesThrough(const PlateIdx& cell) const
+    {
+        if (!_grid.isValidCell(cell)) {
+            return false;
+        }
+        const BoardCell& node = _grid.at(cell);
+        if (_fans && node.isEmpty() && node.fanDirection >= 0) {
+            return false;
+        }
+        return node.kind != BubbleKind15 && node.kind != BubbleLeaf && node.has(BoardCell::Landing);
+    }
+    // The empty cells of a row that the ray passes through: valid, taking the ball, in no wind.
+    std::uint64_t openCells(int row) const
+    {
+        std::uint64_t open = _grid.validRow(row) & _grid.openRow(row);
+        if (_fans) {
+            const BoardCell* cells = &_grid.at(PlateIdx{0, row});
+            for (std::uint64_t rest = open; rest != 0; rest &= rest - 1) {
+                const int at = __builtin_ctzll(rest);
+                if (cells[at].fanDirection >= 0) {
+                    open &= ~(std::uint64_t{1} << static_cast<unsigned>(at));
+                }
+            }
+        }
+        return open;
+    }
+    // Every valid cell of the row is one the ray passes through.
+    bool isOpenRow(int row) const
+    {
+        return row >= _grid.startLine && row < _grid.rowCount && (_grid.validRow(row) & ~openCells(row)) == 0;
+    }
+    // The first of the rows up to `row` that the ray passes whole, all of them; `row` itself when
+    // it is no such row. The ray climbs through the field, so the rows found are kept for the
+    // next rows it asks about.
+    int topOfOpenRows(int row)
+    {
+        if (row >= _openTop && row <= _openBottom) {
+            return _openTop;
+        }
+        if (!isOpenRow(row)) {
+            return row;
+        }
+        int top = row;
+        while (isOpenRow(top - 1)) {
+            --top;
+        }
+        _openTop = top;
+        _openBottom = row;
+        return top;
+    }
+    // The columns of the empty cells the ray passes through on either side of a cell it passes
+    // through, in its row: they end at the first cell that is not empty, does not take the ball
+    // or lies in wind.
+    void passThroughRun(const PlateIdx& cell, int& first, int& last) const
+    {
+        const auto column = static_cast<unsigned>(cell.column);
+        // The cell itself may be no empty one.
+        const std::uint64_t open = openCells(cell.row) | (std::uint64_t{1} << column);
+        // The unbroken runs of open columns from the cell's up and down.
+        const std::uint64_t above = ~(open >> column);
+        const std::uint64_t below = ~(open << (63u - column));
+        last = cell.column + (above == 0 ? 64 - cell.column : __builtin_ctzll(above)) - 1;
+        first = cell.column - (below == 0 ? cell.column + 1 : __builtin_clzll(below)) + 1;
+    }
+    // Beside the last bubble of an odd row lies a gap no cell owns, narrower than a ball: a ball
+    // there touches that last bubble, so the row's last valid cell answers for it.
+    bool isOddRowGap(const PlateIdx& cell) const
+    {
+        return _grid.inGrid(cell) && (cell.row & 1) != 0 && cell.column == _grid.columnCount - 1 && cell.column > 0;
+    }
+    // The cell a ray at the point touches.
+    PlateIdx touchedCell(const engine::Vec2& point) const
+    {
+        PlateIdx cell = _locator.cellAt(point);
+        if (isOddRowGap(cell)) {
+            cell.column -= 1;
+        }
+        return cell;
     }
     // Turns the ray off a bounce bubble in or beside the cell; true when the trace ends.
     bool bounceOffBounceBubble(const PlateIdx& cell, const engine::Vec2& point);
@@ -95,6 +307,10 @@ private:
     float _lastBounceAngle = kNoAngle;
     int _bounceMisses = 0;
     bool _turned = true;
+    const bool _fans = _grid.kindOnBoard[BubbleKind42];
+    // Rows the ray passes whole, found on the way (none yet).
+    int _openTop = 0;
+    int _openBottom = -1;
 };
 
 void Tracer::run()
@@ -106,7 +322,7 @@ void Tracer::run()
     const float topLine = grid.topLinePosition().y;
     const float ceiling = _conditions.tallScreen ? kCeilingTall : kCeiling;
     const bool bounceBubbles = grid.kindOnBoard[BubbleKind24];
-    const bool fans = grid.kindOnBoard[BubbleKind42];
+    const bool fans = _fans;
     const bool spinners = grid.kindOnBoard[BubbleKind38];
     float offsetX = 0.0f;
     float offsetY = 0.0f;
@@ -118,10 +334,13 @@ void Tracer::run()
     float bandBottom = 0.0f;
     float bandLeft = 0.0f;
     float bandRight = -1.0f;
+    // The band holds only cells the ray passes through.
+    bool bandOfCells = false;
 
     float dx = 0.0f;
     float dy = 0.0f;
-    for (int step = 0; step < AimTrace::kMaxSteps; ++step) {
+    int step = 0;
+    while (step < AimTrace::kMaxSteps) {
         // The step follows the aim vector and the signs; it is worked out again only when a bounce
         // changed them.
         if (_turned) {
@@ -133,14 +352,23 @@ void Tracer::run()
                 dy /= 2.0f;
             }
         }
-        offsetX += dx;
-        offsetY += dy;
-        point = {origin.x + offsetX, origin.y + offsetY};
         // The ray moves a few pixels a step and a cell is tens of pixels wide: while the point stays
         // well inside the last cell's band (and away from the walls, the bottom and the top line),
-        // nothing changes.
-        if (point.x > bandLeft && point.x < bandRight && point.y > bandBottom && point.y < bandTop) {
-            continue;
+        // nothing changes, so those steps only move the point. The offsets add up step by step, as
+        // the shot later flies them.
+        const Band band{bandLeft, bandRight, bandBottom, bandTop};
+        Offsets at{offsetX, offsetY};
+        const BandRun run = stepInsideBand(origin, dx, dy, band, AimTrace::kMaxSteps, at, step);
+        offsetX = at.x;
+        offsetY = at.y;
+        point = {origin.x + offsetX, origin.y + offsetY};
+        if (bandOfCells && run.steppedInside) {
+            // Each cell of such a band that the ray passed was the landing cell in its turn: the
+            // last one is.
+            _result.landingCell = touchedCell({origin.x + run.lastInside.x, origin.y + run.lastInside.y});
+        }
+        if (run.ranOutInside) {
+            break;
         }
 
         const bool atWall = point.x >= width - kWallInset || point.x <= kWallInset;
@@ -172,15 +400,50 @@ void Tracer::run()
         cell = _locator.cellAt(point);
         if (canReuseCell) {
             const float rowTop = _locator.rowTop(cell.row);
-            const float left = _locator.columnLeft(cell);
             bandTop = std::min(rowTop - kBandMargin, topLine);
             bandBottom = std::max(rowTop - static_cast<float>(grid.rowStep) + kBandMargin, kBottomEdge);
-            bandLeft = std::max(left + kBandMargin, kWallInset);
-            bandRight = std::min(left + grid.cellPitch - kBandMargin, width - kWallInset);
+            bandOfCells = false;
+            if (cell.row >= grid.rowCount) {
+                // Below the field's last row no cell changes anything: the band reaches from wall
+                // to wall, up to that row.
+                bandTop = std::min(_locator.rowTop(grid.rowCount) - kBandMargin, topLine);
+                bandBottom = kBottomEdge;
+                bandLeft = kWallInset;
+                bandRight = width - kWallInset;
+            } else {
+                // A ray through a row of cells that it only passes (empty cells, mostly) changes
+                // nothing but the landing cell on its way: the band takes in the whole run of them.
+                PlateIdx first = cell;
+                PlateIdx last = cell;
+                int topRow = cell.row;
+                if (!spinners && passesThrough(cell)) {
+                    passThroughRun(cell, first.column, last.column);
+                    bandOfCells = first.column != last.column;
+                    // Above a row the ray passes whole, the rows it passes whole join the band.
+                    if (grid.columnCount >= 2) {
+                        topRow = topOfOpenRows(cell.row);
+                    }
+                }
+                if (topRow < cell.row) {
+                    // From the left edge of the odd rows' first cells (left of them an odd row has
+                    // no cell) to the right wall (the gap beside an odd row's last cell answers as
+                    // that cell).
+                    bandOfCells = true;
+                    bandTop = std::min(_locator.rowTop(topRow) - kBandMargin, topLine);
+                    bandLeft = std::max(_locator.columnLeft({0, 1}) + kBandMargin, kWallInset);
+                    bandRight = width - kWallInset;
+                } else {
+                    float right = _locator.columnLeft(last) + grid.cellPitch;
+                    if (bandOfCells && (cell.row & 1) != 0 && last.column == grid.columnCount - 2) {
+                        // The gap beside the row's last cell answers as that cell.
+                        right += grid.cellPitch;
+                    }
+                    bandLeft = std::max(_locator.columnLeft(first) + kBandMargin, kWallInset);
+                    bandRight = std::min(right - kBandMargin, width - kWallInset);
+                }
+            }
         }
-        // Beside the last bubble of an odd row lies a gap no cell owns, narrower than a ball: a ball
-        // there touches that last bubble, so the row's last valid cell answers for it.
-        if (grid.inGrid(cell) && (cell.row & 1) != 0 && cell.column == grid.columnCount - 1 && cell.column > 0) {
+        if (isOddRowGap(cell)) {
             cell.column -= 1;
         }
         const bool hasNode = grid.inGrid(cell);

@@ -8,15 +8,12 @@ namespace {
 
 // Cell art is 120 px wide; the field keeps 2 px free at either side.
 constexpr float kCellArtWidth = 120.0f;
-constexpr float kTopMargin = 75.0f;
 constexpr double kHexRowFactor = 1.732050807569 * 0.5;
 constexpr int kShownRows = 11;
 constexpr int kShownRowsTall = 12;
 // Ten columns give bigger cells, so two rows fewer fit.
 constexpr int kNarrowFieldColumns = 10;
 constexpr int kNarrowFieldRowsLess = 2;
-// The path mode pulls a short field down by at most this many rows.
-constexpr int kMaxPullDownRows = 5;
 constexpr float kTurnRate = 3.0f;
 constexpr float kTurnRestDegrees = 1.0f;
 constexpr float kTopLineX = 360.0f;
@@ -69,6 +66,8 @@ void BoardGrid::setUp(const Shape& shape)
                                               &_reachedEmpty}) {
         masks->assign(rows, 0);
     }
+    // Every cell is an empty one that takes a shot.
+    _open.assign(rows, allColumns());
     _rotators = 0;
     _visit.assign(_cells.size(), -1);
     _visitInMasks = false;
@@ -92,6 +91,12 @@ void BoardGrid::appendRows(int count)
                                               &_reachedEmpty}) {
         masks->resize(rows, 0);
     }
+    _open.resize(rows, allColumns());
+}
+
+std::uint64_t BoardGrid::allColumns() const
+{
+    return columnCount >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << static_cast<unsigned>(columnCount)) - 1;
 }
 
 BoardGrid::SeedClass BoardGrid::seedClassOf(const BoardCell& cell)
@@ -131,6 +136,7 @@ void BoardGrid::summarise(int index)
         masks[row] = on ? (masks[row] | bit) : (masks[row] & ~bit);
     };
     put(_nonEmpty, seed != SeedClass::None);
+    put(_open, seed == SeedClass::None && cell.has(BoardCell::Landing));
     put(_anchor, seed == SeedClass::Anchor);
     put(_special, seed == SeedClass::Special);
     put(_strongVolcano, seed == SeedClass::Anchor && cell.kind == BubbleKind44 && !cell.has(BoardCell::Net) &&
@@ -233,26 +239,6 @@ NeighbourCells BoardGrid::neighbourCells(const PlateIdx& cell) const
     return result;
 }
 
-float BoardGrid::shift() const
-{
-    if (usedRows > visibleRowLimit) {
-        return static_cast<float>((usedRows - visibleRowLimit) * rowStep);
-    }
-    if (mode == kPathMode) {
-        return -static_cast<float>(std::min(visibleRowLimit - usedRows, kMaxPullDownRows) * rowStep);
-    }
-    return 0.0f;
-}
-
-engine::Vec2 BoardGrid::cellPositionUnrotated(const PlateIdx& cell) const
-{
-    const float x = isOddRow(cell.row) ? kSideMargin + cellPitch + static_cast<float>(cell.column) * cellPitch
-                                       : kSideMargin + cellPitch / 2.0f + static_cast<float>(cell.column) * cellPitch;
-    const float y = visibleSize.height - kTopMargin - cellPitch / 2.0f -
-                    static_cast<float>((cell.row - startLine) * rowStep) + shift();
-    return {x, y};
-}
-
 engine::Vec2 BoardGrid::cellPosition(const PlateIdx& cell) const
 {
     const engine::Vec2 position = cellPositionUnrotated(cell);
@@ -262,34 +248,15 @@ engine::Vec2 BoardGrid::cellPosition(const PlateIdx& cell) const
     return turnAbout(position, cellPositionUnrotated(centreCell), boardAngle);
 }
 
-PlateIdx BoardGrid::cellAtPositionUnrotated(const engine::Vec2& point) const
+void BoardGrid::refreshTurnBack() const
 {
-    return Locator(*this).cellAtUnrotated(point);
-}
-
-PlateIdx BoardGrid::cellAtPosition(const engine::Vec2& point) const
-{
-    if (mode != kRotatingMode) {
-        return cellAtPositionUnrotated(point);
-    }
-    return cellAtPositionUnrotated(turnAbout(point, cellPositionUnrotated(centreCell), -boardAngle));
-}
-
-BoardGrid::Locator::Locator(const BoardGrid& grid)
-    : _grid(grid),
-      _rowOrigin(grid.visibleSize.height - kTopMargin + static_cast<float>(grid.startLine * grid.rowStep) + grid.shift()),
-      _perRow(1.0f / static_cast<float>(grid.rowStep)),
-      _perColumn(1.0f / grid.cellPitch),
-      _rowStep(static_cast<float>(grid.rowStep)),
-      _pitch(grid.cellPitch),
-      _halfPitch(grid.cellPitch / 2.0f),
-      _rotated(grid.mode == kRotatingMode)
-{
+    const float radians = -boardAngle / 360.0f * 2.0f * 3.1415925f;
+    _turnBack = {boardAngle, std::cos(radians), std::sin(radians)};
 }
 
 PlateIdx BoardGrid::Locator::cellAtTurned(const engine::Vec2& point) const
 {
-    return cellAtUnrotated(turnAbout(point, _grid.cellPositionUnrotated(_grid.centreCell), -_grid.boardAngle));
+    return cellAtUnrotated(turnedBack(point, _pivot, {0.0f, _turnCos, _turnSin}));
 }
 
 engine::Vec2 BoardGrid::topLinePosition() const

@@ -92,6 +92,8 @@ public:
 
     // ---- row summaries, bit c for column c
     std::uint64_t nonEmptyRow(int row) const { return _nonEmpty[static_cast<std::size_t>(row)]; }
+    // The empty cells a shot may stop in.
+    std::uint64_t openRow(int row) const { return _open[static_cast<std::size_t>(row)]; }
     std::uint64_t validRow(int row) const
     {
         if (row < startLine || row >= rowCount) {
@@ -151,9 +153,10 @@ public:
         }
 
     private:
+        friend class BoardGrid;
+        Locator(const BoardGrid& grid, float lift);
         PlateIdx cellAtTurned(const engine::Vec2& point) const;
 
-        const BoardGrid& _grid;
         float _rowOrigin;
         float _perRow;
         float _perColumn;
@@ -161,6 +164,10 @@ public:
         float _pitch;
         float _halfPitch;
         bool _rotated;
+        // The rotating board's pivot and the turn that undoes its angle.
+        engine::Vec2 _pivot;
+        float _turnCos = 1.0f;
+        float _turnSin = 0.0f;
     };
 
     // The cell of a coordinate in cells, rounded down; far beyond any field for a wild value.
@@ -176,6 +183,7 @@ public:
         return value < static_cast<float>(truncated) ? truncated - 1 : truncated;
     }
     static constexpr float kSideMargin = 2.0f;
+    static constexpr float kTopMargin = 75.0f;
     static constexpr float kFarCell = 1.0e6f;
 
     // ---- queries
@@ -222,12 +230,36 @@ private:
     // How the support search seeds a cell by its own facts.
     enum class SeedClass : std::uint8_t { None, Plain, Anchor, Special };
     static SeedClass seedClassOf(const BoardCell& cell);
+    // The cosine and sine of the turn back from the board's angle, worked out again only when the
+    // angle changed: the rotating board maps many points between two turns.
+    struct Turn {
+        float degrees = 0.0f;
+        float cosine = 1.0f;
+        float sine = 0.0f;
+    };
+    const Turn& turnBack() const
+    {
+        // Compared as they stand: a NaN angle never matches and is worked out (to NaN) every time.
+        if (!(_turnBack.degrees == boardAngle)) {
+            refreshTurnBack();
+        }
+        return _turnBack;
+    }
+    void refreshTurnBack() const;
+    // The point on the unturned board that the turned board shows at `point`.
+    static engine::Vec2 turnedBack(const engine::Vec2& point, const engine::Vec2& pivot, const Turn& turn);
+    // cellPositionUnrotated with the shift of the moment already worked out.
+    engine::Vec2 positionWithShift(const PlateIdx& cell, float lift) const;
     void summarise(int index);
+    // Bit c set for every column c of a row.
+    std::uint64_t allColumns() const;
     void touch(int index);
     void materialiseVisits() const;
 
+    mutable Turn _turnBack;
     std::vector<BoardCell> _cells;
     std::vector<std::uint64_t> _nonEmpty;
+    std::vector<std::uint64_t> _open;
     // Cells that hang by themselves (nets, open space, the boss and its route, the pivot,
     // volcanoes), cells whose support depends on their neighbours, and strong volcanoes that hold
     // the two cells below them.
@@ -245,3 +277,79 @@ private:
     std::vector<std::uint8_t> _isTouched;
     std::vector<std::uint8_t> _tagChanged;
 };
+
+// The mappings between cells and positions run for every point a search or a trace looks at:
+// they are inline.
+
+inline float BoardGrid::shift() const
+{
+    // The path mode pulls a short field down by at most this many rows.
+    constexpr int kMaxPullDownRows = 5;
+    if (usedRows > visibleRowLimit) {
+        return static_cast<float>((usedRows - visibleRowLimit) * rowStep);
+    }
+    if (mode == kPathMode) {
+        const int rows = visibleRowLimit - usedRows < kMaxPullDownRows ? visibleRowLimit - usedRows : kMaxPullDownRows;
+        return -static_cast<float>(rows * rowStep);
+    }
+    return 0.0f;
+}
+
+inline engine::Vec2 BoardGrid::positionWithShift(const PlateIdx& cell, float lift) const
+{
+    const float x = (cell.row & 1) != 0 ? kSideMargin + cellPitch + static_cast<float>(cell.column) * cellPitch
+                                        : kSideMargin + cellPitch / 2.0f + static_cast<float>(cell.column) * cellPitch;
+    const float y = visibleSize.height - kTopMargin - cellPitch / 2.0f -
+                    static_cast<float>((cell.row - startLine) * rowStep) + lift;
+    return {x, y};
+}
+
+inline engine::Vec2 BoardGrid::cellPositionUnrotated(const PlateIdx& cell) const
+{
+    return positionWithShift(cell, shift());
+}
+
+inline engine::Vec2 BoardGrid::turnedBack(const engine::Vec2& point, const engine::Vec2& pivot, const Turn& turn)
+{
+    // The turn as a rotation of the offset from the pivot: the point that turning its polar angle
+    // gives, without an arctangent, a square root and two more trigonometric calls for each point.
+    const double dx = point.x - pivot.x;
+    const double dy = point.y - pivot.y;
+    return {pivot.x + static_cast<float>(dx * turn.cosine - dy * turn.sine),
+            pivot.y + static_cast<float>(dx * turn.sine + dy * turn.cosine)};
+}
+
+inline BoardGrid::Locator::Locator(const BoardGrid& grid) : Locator(grid, grid.shift())
+{
+}
+
+inline BoardGrid::Locator::Locator(const BoardGrid& grid, float lift)
+    : _rowOrigin(grid.visibleSize.height - kTopMargin + static_cast<float>(grid.startLine * grid.rowStep) + lift),
+      _perRow(1.0f / static_cast<float>(grid.rowStep)),
+      _perColumn(1.0f / grid.cellPitch),
+      _rowStep(static_cast<float>(grid.rowStep)),
+      _pitch(grid.cellPitch),
+      _halfPitch(grid.cellPitch / 2.0f),
+      _rotated(grid.mode == kRotatingMode)
+{
+    if (_rotated) {
+        _pivot = grid.positionWithShift(grid.centreCell, lift);
+        const Turn& turn = grid.turnBack();
+        _turnCos = turn.cosine;
+        _turnSin = turn.sine;
+    }
+}
+
+inline PlateIdx BoardGrid::cellAtPositionUnrotated(const engine::Vec2& point) const
+{
+    return Locator(*this).cellAtUnrotated(point);
+}
+
+inline PlateIdx BoardGrid::cellAtPosition(const engine::Vec2& point) const
+{
+    const Locator locator(*this);
+    if (!locator._rotated) {
+        return locator.cellAtUnrotated(point);
+    }
+    return locator.cellAtUnrotated(turnedBack(point, locator._pivot, {0.0f, locator._turnCos, locator._turnSin}));
+}

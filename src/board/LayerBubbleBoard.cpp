@@ -24,9 +24,14 @@ LayerBubbleBoard::~LayerBubbleBoard()
 
 int LayerBubbleBoard::randomPoolIndex()
 {
-    if (!rands.empty()) {
-        const int number = rands.back();
-        rands.pop_back();
+    return drawFromPool(rands);
+}
+
+int LayerBubbleBoard::drawFromPool(std::vector<int>& pool)
+{
+    if (!pool.empty()) {
+        const int number = pool.back();
+        pool.pop_back();
         return number;
     }
     const engine::Clock::TimeOfDay now = engine::Clock::timeOfDay();

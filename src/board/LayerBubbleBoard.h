@@ -74,6 +74,8 @@ public:
     // The last number of the pool, which it removes; with the pool empty, the C generator reseeded
     // from the time of day (seconds x 1000 + microseconds) and its next number.
     static int randomPoolIndex();
+    // The same draw from another pool (the level editor keeps its own).
+    static int drawFromPool(std::vector<int>& pool);
     // The help chance in percent for a level and the attempt at it.
     static int helpChance(int level, int playTimes);
     // A colour of the level's pool of random colours (red when it has none); one pool draw. What a
@@ -259,6 +261,17 @@ public:
     std::unordered_map<const NodeBubble*, std::pair<engine::Vec2, float>> rocketFlights;
 
     void popBubble(NodeBubble* node, float delay);
+    // The layout (a path, or a string-table entry when `path` is null) and sound a kind's pop
+    // plays; null for the kinds without one.
+    struct PopLook {
+        int kind;
+        const char* sound;
+        const char* path;
+        int entry;
+        int frames;
+        float seconds;
+    };
+    static const PopLook* popLookOf(int kind);
 
     // ==== the shooter's colours and the board scan (LayerBubbleBoard_colors.cpp) ==================
     // What the last scan found: the colours 1..8 on the field, the plain bubbles (the goal of mode

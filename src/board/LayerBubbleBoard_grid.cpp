@@ -1,6 +1,7 @@
 // The field: cells and their nodes, positions, neighbours and marks.
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/NodeBubble.h"
@@ -79,10 +80,13 @@ BoardCell LayerBubbleBoard::readCellFacts(const NodeBubble& node)
     flagIf(node.hasGem(), BoardCell::Gem);
     flagIf(closedHelmet, BoardCell::ClosedHelmet);
     facts.flags = flags;
-    if (const auto* spinner = dynamic_cast<const NodeBubbleKind38*>(&node)) {
-        facts.direction = spinner->angle;
+    // Both classes are final: the exact type says it, without a walk of the hierarchy for
+    // every cell.
+    if (typeid(node) == typeid(NodeBubbleKind38)) {
+        facts.direction = static_cast<const NodeBubbleKind38&>(node).angle;
     }
-    if (const auto* bouncer = dynamic_cast<const NodeBubbleKind24*>(&node)) {
+    if (typeid(node) == typeid(NodeBubbleKind24)) {
+        const auto* bouncer = static_cast<const NodeBubbleKind24*>(&node);
         facts.variant = bouncer->variantCode;
         facts.bodyRotation = bouncer->content != nullptr ? bouncer->content->getRotation() : 0.0f;
     }

@@ -45,15 +45,7 @@ constexpr float kPoppedLinger = 0.416667f;
 // "tf_fat_history" plays at most once in this many game-clock seconds.
 constexpr int kPenaltySoundGap = 2;
 
-// The layout a kind's pop plays: a path, or a string-table entry when `path` is null.
-struct PopLook {
-    int kind;
-    const char* sound;
-    const char* path;
-    int entry;
-    int frames;
-    float seconds;
-};
+using PopLook = LayerBubbleBoard::PopLook;
 constexpr PopLook kPopLooks[] = {
     {BubbleKind3, "tf_air_import", nullptr, 1463, 19, 0.38f},
     {BubbleKind4, "tf_big_hamburger", nullptr, 1457, 81, 1.62f},
@@ -86,16 +78,6 @@ constexpr PopLook kPopLooks[] = {
     {BubbleFairyBunch, "tf_cur_europe", "nearly/corr_opinion.csb", 0, 25, 0.416667f},
 };
 
-const PopLook* popLookOf(int kind)
-{
-    for (const PopLook& look : kPopLooks) {
-        if (look.kind == kind) {
-            return &look;
-        }
-    }
-    return nullptr;
-}
-
 // Game-clock second of the last moves-penalty sound.
 int lastPenaltySound = -kPenaltySoundGap - 1;
 
@@ -106,6 +88,16 @@ int poolDrawBelow(int modulus)
 }
 
 } // namespace
+
+const LayerBubbleBoard::PopLook* LayerBubbleBoard::popLookOf(int kind)
+{
+    for (const PopLook& look : kPopLooks) {
+        if (look.kind == kind) {
+            return &look;
+        }
+    }
+    return nullptr;
+}
 
 void LayerBubbleBoard::popBubble(NodeBubble* node, float delay)
 {

@@ -148,8 +148,13 @@ public:
     static BubbleData parseForeignCellCode(std::string code);
 
     // --- writers --------------------------------------------------------------------------
-    // The line-format header the level editor saves before its own cell lines.
+    // The line-format header the level editor saves before its own cell lines: mode 2 and width 12
+    // whatever the level says.
     static std::string toLineFormatString();
+    // The same header with the mode and width given.
+    static std::string toLineFormatString(int mode, int columns);
+    // The "B" line of one cell record, at its own column and row.
+    static std::string toLineFormatCellLine(const BubbleData& cell);
     // Write the current level as a line-format file; false (and one log line) when the file could
     // not be written.
     static bool writeLevelDataToFile12(int level, bool secondBar, const std::vector<BubbleColors>& order);

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int kHeaderMode = 2;
 constexpr int kHeaderColumns = 12;
 constexpr int kNarrowColumns = 10;
 constexpr int kForeignLastRow = 150;
@@ -57,10 +58,10 @@ std::string cellLine(const BubbleData& cell, int column)
            std::to_string(cell.overlays) + "/" + std::to_string(cell.randomBubbleId) + "\n";
 }
 
-// The header of the editor's file and of the narrow file, which differ only in their width.
-std::string header(int columns)
+// The header of the editor's file and of the narrow file, which differ only in their mode and width.
+std::string header(int mode, int columns)
 {
-    std::string text = "M 2\nS " + std::to_string(columns) + "/" + std::to_string(LevelData::cy) + "\n";
+    std::string text = "M " + std::to_string(mode) + "\nS " + std::to_string(columns) + "/" + std::to_string(LevelData::cy) + "\n";
     text += "L 0/" + std::to_string(LevelData::bottomBubbleCounts) + "\n";
     text += starLine();
     text += randomColourLine();
@@ -142,7 +143,17 @@ int foreignOrderColour(int number)
 
 std::string LevelData::toLineFormatString()
 {
-    return header(kHeaderColumns);
+    return header(kHeaderMode, kHeaderColumns);
+}
+
+std::string LevelData::toLineFormatString(int mode, int columns)
+{
+    return header(mode, columns);
+}
+
+std::string LevelData::toLineFormatCellLine(const BubbleData& cell)
+{
+    return cellLine(cell, cell.gridX);
 }
 
 std::string LevelData::levelDataFile12Text(bool secondBar, const std::vector<BubbleColors>& order)
@@ -170,7 +181,7 @@ bool LevelData::writeLevelDataToFile12(int level, bool secondBar, const std::vec
 
 std::string LevelData::narrowLevelFileText()
 {
-    std::string text = header(kNarrowColumns);
+    std::string text = header(kHeaderMode, kNarrowColumns);
     for (const BubbleData& cell : bubbleDatas) {
         if (cell.gridX < 1 || cell.gridX > kNarrowColumns) {
             continue;

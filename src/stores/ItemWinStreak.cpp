@@ -7,6 +7,7 @@
 #include "common/StringTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/NumberText.h"
 #include "engine/scene/Sprite.h"
 #include "stores/LayoutLookup.h"
 
@@ -59,7 +60,8 @@ void ItemWinStreak::attachToLayout(engine::Node* layoutNode, engine::Node* holde
         _slotMarkers[i] = childByEntry(container, kSlotMarkerEntry);
     }
     if (_slotContainers[0] != nullptr && _slotContainers[1] != nullptr) {
-        _slotSpacing = static_cast<int>(_slotContainers[0]->getPositionX() - _slotContainers[1]->getPositionX());
+        // A damaged layout's slots can lie beyond the int range apart.
+        _slotSpacing = engine::saturatingInt(_slotContainers[0]->getPositionX() - _slotContainers[1]->getPositionX());
     }
     _rewardIcon = dynamic_cast<engine::Sprite*>(childByEntries(panel, {kRewardGroupEntry, kRewardIconEntry}));
     reset();
@@ -94,7 +96,8 @@ void ItemWinStreak::showSlotFrame(std::size_t index)
 void ItemWinStreak::refresh()
 {
     if (_bar != nullptr) {
-        const float width = _baseBarSize.width - static_cast<float>((kMaxSlots - _slotCount) * _slotSpacing);
+        const float width =
+            _baseBarSize.width - static_cast<float>(kMaxSlots - _slotCount) * static_cast<float>(_slotSpacing);
         _bar->setContentSize(engine::Size(width, _baseBarSize.height));
     }
     for (std::size_t i = 0; i < kMaxSlots; ++i) {

@@ -7,6 +7,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/NumberText.h"
 #include "engine/layout/CSLoader.h"
 #include "stores/PieceBurstParameters.h"
 
@@ -14,11 +15,13 @@ namespace {
 
 constexpr float kReachShare = 0.8f;
 
+// In whole points. A layout's position can lie far beyond the int range (or be infinite): the
+// distance saturates.
 int distanceOf(const engine::Node* piece)
 {
-    const long long x = static_cast<long long>(piece->getPositionX());
-    const long long y = static_cast<long long>(piece->getPositionY());
-    return static_cast<int>(std::sqrt(static_cast<double>(x * x + y * y)));
+    const double x = std::trunc(static_cast<double>(piece->getPositionX()));
+    const double y = std::trunc(static_cast<double>(piece->getPositionY()));
+    return engine::saturatingInt(std::sqrt(x * x + y * y));
 }
 
 // 0.5 to 0.9 of the way: each axis draws its own share.
@@ -33,7 +36,7 @@ int NodePieceBurstLevel::reach(int distance, int farthest, float distanceFactor)
 {
     // A piece at the origin has no direction to fly in: it stays where it is.
     const int push = distance == 0 ? 0 : farthest / distance;
-    return static_cast<int>(static_cast<float>(distance) + static_cast<float>(push) * kReachShare * distanceFactor);
+    return engine::saturatingInt(static_cast<float>(distance) + static_cast<float>(push) * kReachShare * distanceFactor);
 }
 
 void NodePieceBurstLevel::play(const std::string& layoutFile, engine::Node* parent)

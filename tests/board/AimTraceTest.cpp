@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "board/AimTrace.h"
 #include "board/FieldPicture.h"
+#include "board/PlainAimTrace.h"
 
 namespace {
 
@@ -260,6 +262,78 @@ TEST(AimTrace, ARayThatRunsOutEndsWhereItStands)
     EXPECT_EQ(result.aimEndPoint, result.shotPath.back());
     EXPECT_GT(wallPoints(result), 5);
     EXPECT_TRUE(grid.isValidCell(result.landingCell));
+}
+
+// The trace skips the steps that cannot change anything; on any field it must give what looking
+// at every step gives, point for point. Random fields of every shape: bubbles at the top, rows of
+// empty cells below with a few cells of every kind the ray treats apart, fields lifted far above
+// the screen, start lines, the path mode's pull, the tall screen, the blue ball.
+TEST(AimTrace, OnRandomFieldsItGivesWhatEveryStepLookedAtGives)
+{
+    std::mt19937 random(20261231);
+    auto chance = [&random](double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random) < p; };
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const std::vector<std::string> sprinkles = {"1", "3", "l", "p", "P", "o", "#", "s0", "s120", "s240",
+                                                "w0", "w180", "w240", "w300", "f", "tied"};
+    for (int round = 0; round < 3000; ++round) {
+        FieldShape shape;
+        shape.columns = pick(10, 12);
+        shape.startLine = chance(0.3) ? pick(1, 3) : 0;
+        shape.mode = chance(0.2) ? 1 : 0;
+        shape.tall = chance(0.2);
+        const int rows = pick(shape.startLine + 2, 60);
+        const int bubbleRows = pick(0, std::min(rows, 8));
+        const double sprinkle = chance(0.5) ? 0.0 : 0.08;
+        std::vector<std::string> picture;
+        std::vector<PlateIdx> tied;
+        for (int row = 0; row < rows; ++row) {
+            std::string line;
+            for (int column = 0; column < shape.columns; ++column) {
+                std::string token = ".";
+                if (row < bubbleRows && chance(0.8)) {
+                    token = std::to_string(pick(1, 5));
+                } else if (chance(sprinkle)) {
+                    token = sprinkles[static_cast<std::size_t>(pick(0, static_cast<int>(sprinkles.size()) - 1))];
+                }
+                if (token == "tied") {
+                    tied.push_back({column, row});
+                    token = ".";
+                }
+                line += (column == 0 ? "" : " ") + token;
+            }
+            picture.push_back(line);
+        }
+        BoardGrid grid = fieldFrom(picture, shape);
+        for (const PlateIdx& cell : tied) {
+            // An empty cell a rope ties takes no ball.
+            BoardCell facts = BoardCell::empty();
+            facts.flags &= ~static_cast<std::uint32_t>(BoardCell::Landing);
+            grid.setFacts(grid.indexOf(cell), facts);
+        }
+        if (chance(0.3)) {
+            // Rows in use beyond the screen lift the field: long climbs through empty rows.
+            grid.usedRows = rows + pick(0, 40);
+        }
+        AimConditions conditions;
+        conditions.origin = {static_cast<float>(pick(60, 660)), 170.0f};
+        conditions.tallScreen = shape.tall;
+        conditions.blueBall = chance(0.1);
+        conditions.landsOnBubble = chance(0.2);
+        const engine::Vec2 aim = aimAt(static_cast<float>(pick(-649, 649)) / 10.0f);
+
+        AimResult fast;
+        AimResult plain;
+        AimTrace::trace(grid, conditions, aim, fast);
+        plain_trace::trace(grid, conditions, aim, plain);
+        SCOPED_TRACE(::testing::Message() << "round " << round << ", aim " << aim.x << "," << aim.y);
+        ASSERT_EQ(fast.landingCell, plain.landingCell);
+        ASSERT_EQ(fast.leafCell, plain.leafCell);
+        ASSERT_EQ(fast.shotPath, plain.shotPath);
+        ASSERT_EQ(fast.leafPath, plain.leafPath);
+        ASSERT_EQ(fast.aimEndPoint, plain.aimEndPoint);
+        ASSERT_EQ(fast.shotOffBoard, plain.shotOffBoard);
+        ASSERT_EQ(fast.ranOut, plain.ranOut);
+    }
 }
 
 } // namespace

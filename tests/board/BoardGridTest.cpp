@@ -101,6 +101,83 @@ TEST(BoardGrid, EveryValidCellMapsBackToItselfInEveryMode)
     }
 }
 
+// The mapping keeps what it worked out between queries: each field it reads, changed on the
+// same grid, must show in the next query as in a locator made afresh.
+TEST(BoardGrid, AChangedFieldShowsInTheVeryNextMapping)
+{
+    BoardGrid grid = emptyField(11, 40, 0, BoardGrid::kRotatingMode);
+    grid.usedRows = 9;
+    grid.centreCell = {5, 9};
+    const std::vector<void (*)(BoardGrid&)> changes = {
+        [](BoardGrid& g) { g.boardAngle = 30.0f; },
+        [](BoardGrid& g) { g.boardAngle = -0.0f; },
+        [](BoardGrid& g) { g.centreCell = {4, 12}; },
+        [](BoardGrid& g) { g.usedRows = 25; },
+        [](BoardGrid& g) { g.visibleRowLimit += 3; },
+        [](BoardGrid& g) { g.startLine = 2; },
+        [](BoardGrid& g) { g.visibleSize.height = 1440.0f; },
+        [](BoardGrid& g) { g.cellPitch *= 0.9f; },
+        [](BoardGrid& g) { g.rowStep += 4; },
+        [](BoardGrid& g) { g.mode = BoardGrid::kPathMode; },
+        [](BoardGrid& g) { g.usedRows = 3; },
+        [](BoardGrid& g) { g.mode = BoardGrid::kRotatingMode; },
+    };
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        SCOPED_TRACE(::testing::Message() << "change " << change);
+        // The old state is asked for first, so that a stale answer would be the one kept.
+        ASSERT_EQ(grid.cellAtPosition({300.0f, 900.0f}), BoardGrid::Locator(grid).cellAt({300.0f, 900.0f}));
+        changes[change](grid);
+        for (float y = -200.0f; y < 1500.0f; y += 37.0f) {
+            for (float x = -20.0f; x < 740.0f; x += 29.0f) {
+                ASSERT_EQ(grid.cellAtPosition({x, y}), BoardGrid::Locator(grid).cellAt({x, y})) << x << "," << y;
+                if (grid.mode != BoardGrid::kRotatingMode) {
+                    ASSERT_EQ(grid.cellAtPositionUnrotated({x, y}), BoardGrid::Locator(grid).cellAtUnrotated({x, y}));
+                }
+            }
+        }
+    }
+}
+
+// The rotating board turns a point back by a rotation of its offset from the pivot; the same
+// turn taken through the point's polar angle and distance lands on the same cell, wherever the
+// point is not within rounding of a cell's edge.
+TEST(BoardGrid, TheTurnedBoardMapsAsThePolarTurnDoes)
+{
+    const float angles[] = {0.0f, 7.5f, 33.0f, 90.0f, 181.0f, -45.0f, 719.0f};
+    for (const float angle : angles) {
+        SCOPED_TRACE(::testing::Message() << "angle " << angle);
+        BoardGrid grid = emptyField(11, 100, 0, BoardGrid::kRotatingMode);
+        grid.usedRows = 60;
+        grid.centreCell = {5, 50};
+        grid.boardAngle = angle;
+        const engine::Vec2 pivot = grid.cellPositionUnrotated(grid.centreCell);
+        int compared = 0;
+        for (float y = -3000.0f; y < 1500.0f; y += 13.7f) {
+            for (float x = 0.0f; x < 720.0f; x += 11.3f) {
+                const float turn = std::atan2(y - pivot.y, x - pivot.x) - angle / 360.0f * 2.0f * 3.1415925f;
+                const double dx = x - pivot.x;
+                const double dy = y - pivot.y;
+                const auto distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+                const engine::Vec2 back{pivot.x + std::cos(turn) * distance, pivot.y + std::sin(turn) * distance};
+                // Points within a thousandth of a pixel of a band's edge may fall either way.
+                const BoardGrid::Locator plain(grid);
+                bool nearEdge = false;
+                for (const float dxEdge : {-1e-3f, 1e-3f}) {
+                    for (const float dyEdge : {-1e-3f, 1e-3f}) {
+                        nearEdge = nearEdge || plain.cellAtUnrotated({back.x + dxEdge, back.y + dyEdge}) !=
+                                                   plain.cellAtUnrotated(back);
+                    }
+                }
+                if (!nearEdge) {
+                    ASSERT_EQ(grid.cellAtPosition({x, y}), grid.cellAtPositionUnrotated(back)) << x << "," << y;
+                    ++compared;
+                }
+            }
+        }
+        EXPECT_GT(compared, 20000);
+    }
+}
+
 TEST(BoardGrid, PointsOutsideTheFieldMapToInvalidCells)
 {
     const BoardGrid grid = emptyField(11, 14, 2);

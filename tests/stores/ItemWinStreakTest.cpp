@@ -1,5 +1,6 @@
 #include "stores/ItemWinStreak.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "engine/scene/Sprite.h"
@@ -101,6 +102,19 @@ TEST_F(ItemWinStreakTest, FewerSlotsShortenTheBarBySpacings)
     ASSERT_NE(streak, nullptr);
     EXPECT_EQ(streak->slotSpacing(), 60);
     EXPECT_EQ(streak->bar()->getContentSize().width, 360.0f - 2 * 60.0f);
+}
+
+TEST_F(ItemWinStreakTest, SlotsOfADamagedLayoutBeyondTheIntRangeApartSaturateTheSpacing)
+{
+    ItemWinStreak* first = attachWithSlots(4);
+    ASSERT_NE(first, nullptr);
+    first->slotContainer(0)->setPositionX(3e9f);
+    first->slotContainer(1)->setPositionX(-3e38f);
+    ItemWinStreak* streak = ItemWinStreak::create();
+    streak->attachToLayout(layout, scene);
+    EXPECT_EQ(streak->slotSpacing(), INT_MAX);
+    const float shortened = static_cast<float>(ItemWinStreak::kMaxSlots - streak->slotCount()) * static_cast<float>(INT_MAX);
+    EXPECT_FLOAT_EQ(streak->bar()->getContentSize().width, 360.0f - shortened);
 }
 
 TEST_F(ItemWinStreakTest, RemoveAndClearEmptySlotsButKeepTheStreak)

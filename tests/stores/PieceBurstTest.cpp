@@ -2,6 +2,7 @@
 #include "stores/NodePieceBurstLevel.h"
 #include "stores/PieceBurstParameters.h"
 
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ TEST(PieceBurstReach, NearPiecesArePushedFurther)
     EXPECT_EQ(NodePieceBurstLevel::reach(100, 100, 50.0f), 140);
     EXPECT_EQ(NodePieceBurstLevel::reach(25, 100, 50.0f), 185);
     EXPECT_EQ(NodePieceBurstLevel::reach(0, 100, 50.0f), 0);
+    // A damaged layout: pieces or a distance far beyond the int range saturate the reach.
+    EXPECT_EQ(NodePieceBurstLevel::reach(1, INT_MAX, 50.0f), INT_MAX);
+    EXPECT_EQ(NodePieceBurstLevel::reach(1, INT_MAX, -50.0f), INT_MIN);
+    EXPECT_EQ(NodePieceBurstLevel::reach(100, 100, 1e30f), INT_MAX);
 }
 
 class PieceBurstTest : public stores_test::WidgetTest {
@@ -129,6 +134,24 @@ TEST_F(PieceBurstTest, FlyingPiecesMoveOutwardAlongTheirDirection)
     for (engine::Node* piece : pieces) {
         piece->release();
     }
+}
+
+TEST_F(PieceBurstTest, PiecesOfADamagedLayoutFarOutStillFlyAndGo)
+{
+    writeAsset("burst_far.csb", R"({"name": "B", "children": [{"name": "Holder", "userData": "time*6*distance*50",
+        "children": [{"name": "P0", "position": [3e9, 0]}, {"name": "P1", "position": [1e39, -1e39]},
+                     {"name": "P2", "position": [1, 0]}]}]})");
+    NodePieceBurstLevel* burst = NodePieceBurstLevel::create();
+    burst->play("burst_far.csb", scene);
+    engine::Node* group = pieceGroupOf(burst->layoutNode());
+    ASSERT_EQ(group->getChildrenCount(), 3u);
+    engine::Node* near = group->getChildren().back();
+    near->retain();
+    step(26);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    // The nearest piece was pushed the farthest: a reach of the saturated distance.
+    EXPECT_GE(near->getPositionX(), 0.5f * static_cast<float>(INT_MAX));
+    near->release();
 }
 
 TEST_F(PieceBurstTest, AnEmptyGroupStillRemovesTheBurst)

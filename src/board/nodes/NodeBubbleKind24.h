@@ -3,7 +3,7 @@
 #include "board/nodes/NodeBubble.h"
 
 // A cell whose look and rotation its line-level code gives (kind 24); it never changes after.
-class NodeBubbleKind24 : public NodeBubble {
+class NodeBubbleKind24 final : public NodeBubble {
 public:
     // A cell of code 22, 23, 29, 30, 33, 34, 41, 42 or 43; null when it cannot be made.
     static NodeBubbleKind24* create(int code);

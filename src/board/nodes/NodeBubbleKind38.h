@@ -4,7 +4,7 @@
 
 // A cell that turns by 60 degrees after every shot (kind 38), the way its turn says; its angle
 // stays in 0..359.
-class NodeBubbleKind38 : public NodeBubble {
+class NodeBubbleKind38 final : public NodeBubble {
 public:
     ENGINE_CREATE_FUNC(NodeBubbleKind38)
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -227,12 +228,13 @@ TEST_F(ActionTimelineTest, ColourFrameAndOrderKeysPutTheirValuesOnTheirNodes)
 {
     writeAsset("looks.csb", R"({
         "children": [{"name": "gem", "type": "Sprite", "frame": "a.png"}, {"name": "icon", "type": "ImageView"},
-                     {"name": "badge", "z": 1}, {"name": "plate", "z": 3}],
+                     {"name": "badge", "z": 1}, {"name": "plate", "z": 3}, {"name": "far"}],
         "timeline": {"duration": 10, "tracks": {
             "gem": {"color": [[0, 255, 255, 255], [10, "#000000"], [4, 300, 0], [5, "red"]],
                     "frame": [[0, "a.png"], [5, "b.png"], [7, 12]]},
             "icon": {"frame": [[0, "b.png"], [3, "a.png"]]},
-            "badge": {"z": [[0, 1], [6, 5]]}
+            "badge": {"z": [[0, 1], [6, 5]]},
+            "far": {"z": [[0, 1e39], [6, -3e9]]}
         }}
     })");
     auto* cache = SpriteFrameCache::getInstance();
@@ -248,6 +250,8 @@ TEST_F(ActionTimelineTest, ColourFrameAndOrderKeysPutTheirValuesOnTheirNodes)
     auto* icon = root->getChildByName<ui::ImageView*>("icon");
     Node* badge = root->getChildByName("badge");
     EXPECT_EQ(icon->getImageFile(), "b.png");
+    Node* far = root->getChildByName("far");
+    EXPECT_EQ(far->getLocalZOrder(), INT_MAX) << "an order beyond the float range is infinite";
 
     step(5);
     EXPECT_EQ(gem->getColor(), Color3B(128, 128, 128)) << "halfway from white to black";
@@ -257,6 +261,7 @@ TEST_F(ActionTimelineTest, ColourFrameAndOrderKeysPutTheirValuesOnTheirNodes)
     step(1);
     EXPECT_EQ(gem->getSpriteFrame(), cache->getSpriteFrameByName("c.png")) << "held until the next keyframe";
     EXPECT_EQ(badge->getLocalZOrder(), 5);
+    EXPECT_EQ(far->getLocalZOrder(), INT_MIN);
     EXPECT_EQ(root->getChildren().back(), badge) << "the new order counts among the siblings";
     step(4);
     EXPECT_EQ(gem->getColor(), Color3B::BLACK);

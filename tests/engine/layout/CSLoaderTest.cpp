@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <unistd.h>
 
 #include "engine/ScreensTestSupport.h"
@@ -136,7 +137,8 @@ TEST_F(CSLoaderTest, BadFieldsAreLeftOutAndTheRestLoads)
         {"name": "a", "position": "left", "opacity": 999, "scale": [1], "tag": 1e30, "children": 5},
         {"name": "b", "type": "Spaceship"},
         "not a node",
-        {"name": "c", "position": [1, 2]}]})");
+        {"name": "c", "position": [1, 2]},
+        {"name": "digits", "type": "TextAtlas", "text": "12", "itemSize": [1e39, 3e9]}]})");
     engine_test::LogCapture log;
     Node* root = CSLoader::createNode("odd.csb");
     Node* a = root->getChildByName("a");
@@ -146,7 +148,11 @@ TEST_F(CSLoaderTest, BadFieldsAreLeftOutAndTheRestLoads)
     EXPECT_FLOAT_EQ(a->getScale(), 1.0f);
     EXPECT_NE(root->getChildByName("b"), nullptr);
     EXPECT_EQ(root->getChildByName("c")->getPosition(), Vec2(1.0f, 2.0f));
-    EXPECT_EQ(root->getChildrenCount(), 3u);
+    auto* digits = root->getChildByName<ui::TextAtlas*>("digits");
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->getItemWidth(), INT_MAX) << "a size beyond the float range is infinite";
+    EXPECT_EQ(digits->getItemHeight(), INT_MAX);
+    EXPECT_EQ(root->getChildrenCount(), 4u);
     EXPECT_EQ(log.lines().size(), 1u) << "the unknown type";
 }
 
