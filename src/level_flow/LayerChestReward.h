@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "stores/GameItem.h"
 #include "stores/PopupLayer.h"
 
-// A chest-opening popup that shows up to three drops and closes on its button. It only shows
-// them: whoever opened it pays the drops.
+// A chest-opening popup that shows one drop in a short timed show (or until its button) and goes
+// by itself 4.68 s after it opened, its icon flying to `flyTarget`. It only shows the drop: whoever
+// opened it pays it, at once, so that nothing depends on the show running to its end.
 class LayerChestReward : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerChestReward)
@@ -17,10 +19,19 @@ public:
     void addReward(GameItem kind, int count);
     const std::vector<Item>& rewards() const { return _rewards; }
 
+    // Where the drop's icon flies; (-1, -1) picks it by the drop's kind as the show ends.
+    engine::Vec2 flyTarget{-1.0f, -1.0f};
+    // The target for a kind when the caller set none.
+    static engine::Vec2 defaultTarget(GameItem kind);
+
 protected:
     LayerChestReward() = default;
     bool init() override;
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
 
 private:
+    void finish();
+
     std::vector<Item> _rewards;
+    bool _finished = false;
 };

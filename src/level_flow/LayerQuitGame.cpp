@@ -2,7 +2,7 @@
 
 #include "common/Sound.h"
 #include "engine/scene/Director.h"
-#include "stores/LayoutLookup.h"
+#include "level_flow/QuitPrompts.h"
 
 namespace {
 
@@ -12,6 +12,8 @@ constexpr int kCloseButtonEntry = 4;
 constexpr int kStayButtonEntry = 2086;
 constexpr int kQuitButtonEntry = 1840;
 constexpr int kQuitTag = 1;
+constexpr int kTextTitle = 97;
+constexpr int kTextMessage = 98;
 
 } // namespace
 
@@ -23,12 +25,13 @@ bool LayerQuitGame::init()
     bindPanelButton(kCloseButtonEntry, 0);
     bindPanelButton(kStayButtonEntry, 0);
     bindPanelButton(kQuitButtonEntry, kQuitTag);
+    fillQuitConfirmTexts(panel(), kTextTitle, kTextMessage);
     return true;
 }
 
 void LayerQuitGame::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type)) {
+    if (!buttonTouchReleased(sender, type) || isClosing()) {
         return;
     }
     auto* button = dynamic_cast<engine::Node*>(sender);

@@ -1,9 +1,20 @@
 #include "level_flow/LayerQuitLevel.h"
 
+#include "common/Sound.h"
+#include "engine/input/NotificationCenter.h"
+#include "hub/EnterLevelFromType.h"
+#include "hub/SceneHome.h"
+#include "level_flow/QuitPrompts.h"
+
 namespace {
 
 constexpr int kLayoutEntry = 2334;
-constexpr int kCloseButtonEntry = 4;
+constexpr int kCloseEntry = 4;
+constexpr int kStayEntry = 2086;
+constexpr int kQuitEntry = 1840;
+constexpr int kTagQuit = 1;
+constexpr int kTextTitle = 85;
+constexpr int kTextMessage = 86;
 
 } // namespace
 
@@ -12,6 +23,29 @@ bool LayerQuitLevel::init()
     if (!initWithLayout(kLayoutEntry)) {
         return false;
     }
-    bindPanelButton(kCloseButtonEntry, 0);
+    bindPanelButton(kCloseEntry, 0);
+    bindPanelButton(kStayEntry, 0);
+    bindPanelButton(kQuitEntry, kTagQuit);
+    fillQuitConfirmTexts(panel(), kTextTitle, kTextMessage);
     return true;
+}
+
+void LayerQuitLevel::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+{
+    if (!buttonTouchReleased(sender, type) || isClosing()) {
+        return;
+    }
+    close();
+    if (static_cast<engine::ui::Widget*>(sender)->getTag() != kTagQuit) {
+        reopenOutOfMovesOnCancel(getParent());
+        return;
+    }
+    if (hasShot) {
+        playSound("tf_win_pet");
+        engine::NotificationCenter::getInstance()->postNotification("show_lose");
+        return;
+    }
+    // Nothing was shot: the level is left as it was entered, without the lost screen's life.
+    SceneHome::fromType = kEnterAfterLeavingLevel;
+    engine::NotificationCenter::getInstance()->postNotification("go_to_level");
 }

@@ -3,10 +3,12 @@
 #include "stores/PopupLayer.h"
 
 // The quit prompt that offers a rewarded video for more bubbles: once a day five, else once per
-// play of a level three.
+// play of a level three. Closing it goes on to the give-up or the quit-level confirmation.
 class LayerQuitLevelVideoOffer : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerQuitLevelVideoOffer)
+
+    static constexpr int kDailyShots = 5;
 
     // Not shown yet in this play of the level, a video ready and the level above 50.
     static bool canOfferVideoThisRun();
@@ -16,7 +18,16 @@ public:
     // Set once the three-bubble offer was shown in this play of the level.
     static bool hasShowAdd3;
 
+    bool isDailyOffer() const { return _daily; }
+
 protected:
     LayerQuitLevelVideoOffer() = default;
+    ~LayerQuitLevelVideoOffer() override;
     bool init() override;
+    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
+
+private:
+    void onVideoWatched();
+
+    bool _daily = false;
 };

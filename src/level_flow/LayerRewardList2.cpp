@@ -1,9 +1,9 @@
 #include "level_flow/LayerRewardList2.h"
 
-#include <algorithm>
-
 #include "common/PopupSupport.h"
 #include "common/Sound.h"
+#include "level_flow/RewardShow.h"
+#include "level_flow/RewardSlots.h"
 #include "stores/ItemInventory.h"
 
 namespace {
@@ -21,6 +21,7 @@ bool LayerRewardList2::init()
     }
     bindPanelButton(kCloseButtonEntry, 0);
     bindPanelButton(kClaimButtonEntry, 1);
+    RewardShow::run(this, 3, [this] { display(); }, [this] { claim(); });
     return true;
 }
 
@@ -28,19 +29,38 @@ void LayerRewardList2::addDrop(GameItem kind, int amount)
 {
     if (_drops.size() < kMaxDrops) {
         _drops.push_back({kind, amount});
+        if (_owed.size() < kPaidDrops && !_claimed) {
+            _owed.push_back(PendingReward::create(kind, amount));
+        }
     }
 }
 
 void LayerRewardList2::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type) || _claimed) {
+    if (buttonTouchReleased(sender, type)) {
+        claim();
+    }
+}
+
+void LayerRewardList2::display()
+{
+    for (std::size_t i = 0; i < _owed.size(); ++i) {
+        showRewardInSlot(layoutNode(), static_cast<int>(i) + 1, _drops[i].kind, _drops[i].count);
+    }
+}
+
+void LayerRewardList2::claim()
+{
+    if (_claimed) {
         return;
     }
     _claimed = true;
-    playSound("tf_win_pet");
-    const std::size_t paid = std::min(_drops.size(), kPaidDrops);
-    for (std::size_t i = 0; i < paid; ++i) {
-        ItemInventory::addItem(_drops[i].kind, _drops[i].count);
+    playSound("tf_sel_room");
+    const engine::Vec2 to = RewardShow::defaultTarget(this);
+    for (std::size_t i = 0; i < _owed.size(); ++i) {
+        // Paid now, in one write; the flight is only the look of it.
+        _owed[i]->payRest();
+        flyRewardFromSlot(this, static_cast<int>(i) + 1, _drops[i].kind, _drops[i].count, to);
     }
     close();
 }

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "stores/GameItem.h"
+#include "stores/PendingRewards.h"
 #include "stores/PopupLayer.h"
 
 // The twin of LayerRewardList3 for two rewards: it keeps up to three entries handed in by the
-// caller, shows and pays the first two when the player claims (closing claims too).
+// caller, shows the first two and pays them by itself 4.35 s after it opened (or earlier, on its
+// buttons). The two are owed from the moment they are added, so they are paid exactly once also
+// when the screen goes first or the process ends.
 class LayerRewardList2 : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerRewardList2)
@@ -16,6 +20,7 @@ public:
 
     void addDrop(GameItem kind, int amount);
     const std::vector<Item>& drops() const { return _drops; }
+    bool claimed() const { return _claimed; }
 
 protected:
     LayerRewardList2() = default;
@@ -23,6 +28,10 @@ protected:
     void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
 
 private:
+    void display();
+    void claim();
+
     std::vector<Item> _drops;
+    std::vector<std::shared_ptr<PendingReward>> _owed;
     bool _claimed = false;
 };

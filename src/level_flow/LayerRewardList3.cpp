@@ -2,6 +2,8 @@
 
 #include "common/Sound.h"
 #include "common/PopupSupport.h"
+#include "level_flow/RewardSlots.h"
+#include "level_flow/RewardShow.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ bool LayerRewardList3::init()
     // Closing claims too: a reward the popup showed is never lost by dismissing it.
     bindPanelButton(kCloseButtonEntry, 0);
     bindPanelButton(kClaimButtonEntry, 1);
+    RewardShow::run(this, 3, [this] { display(); }, [this] { claim(); });
     return true;
 }
 
@@ -31,13 +34,31 @@ void LayerRewardList3::addDrop(GameItem kind, int amount, const engine::Vec2& st
 
 void LayerRewardList3::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
 {
-    if (!buttonTouchReleased(sender, type) || _claimed) {
+    if (buttonTouchReleased(sender, type)) {
+        claim();
+    }
+}
+
+void LayerRewardList3::display()
+{
+    for (std::size_t i = 0; i < _drops.size(); ++i) {
+        showRewardInSlot(layoutNode(), static_cast<int>(i) + 1, _drops[i].kind, _drops[i].amount);
+    }
+}
+
+void LayerRewardList3::claim()
+{
+    if (_claimed) {
         return;
     }
     _claimed = true;
-    playSound("tf_win_pet");
-    for (const Drop& drop : _drops) {
+    playSound("tf_sel_room");
+    for (std::size_t i = 0; i < _drops.size(); ++i) {
+        const Drop& drop = _drops[i];
+        // Paid now, in one write; the flight is only the look of it.
         drop.owed->payRest();
+        const engine::Vec2 to = drop.start == kDefaultTarget ? RewardShow::defaultTarget(this) : drop.start;
+        flyRewardFromSlot(this, static_cast<int>(i) + 1, drop.kind, drop.amount, to);
     }
     close();
 }

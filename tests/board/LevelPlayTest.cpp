@@ -78,7 +78,8 @@ TEST_F(LevelPlay, ALevelWhoseShotsRunOutOpensTheOfferOnce)
     EXPECT_TRUE(board->outOfMoves);
     EXPECT_TRUE(outOfMovesOpen());
     EXPECT_EQ(board->shotsCounter->count, 0);
-    shoot({0.0f, 300.0f});
+    // A shot aimed beside the offer's buttons: the offer's backdrop takes it, and no second offer opens.
+    shoot({-250.0f, 300.0f});
     step(120);
     int offers = 0;
     for (engine::Node* child : scene->getChildren()) {

@@ -11,12 +11,14 @@
 #include "engine/EngineTestFixture.h"
 #include "engine/ServiceTestSupport.h"
 #include "engine/base/Clock.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/platform/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/RecordingHostBridge.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "common/PlatformBridge.h"
 #include "common/VideoAdBridge.h"
 #include "hub/LayerSettings.h"
@@ -76,6 +78,19 @@ protected:
         LayerSettings::musicId = -1;
         SceneHome::fromType = kEnterAtStartUp;
         VideoAdBridge::reset();
+    }
+
+    // A touch down and up on the middle of `node`, a frame each.
+    void tapNode(const engine::Node* node)
+    {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+        touches->injectTouchBegan(1, at.x, at.y);
+        step();
+        touches->injectTouchEnded(1, at.x, at.y);
+        step();
     }
 
     engine::UserDefault* saved() { return engine::UserDefault::getInstance(); }

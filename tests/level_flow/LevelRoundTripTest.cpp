@@ -49,16 +49,6 @@ protected:
     static engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
     static engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
 
-    void tapNode(const engine::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        dispatcher()->injectTouchBegan(1, at.x, at.y);
-        step();
-        dispatcher()->injectTouchEnded(1, at.x, at.y);
-        step();
-    }
     void fillPool()
     {
         std::uint32_t seed = 2024;
@@ -67,15 +57,20 @@ protected:
             LayerBubbleBoard::rands.push_back(static_cast<int>(seed >> 1));
         }
     }
-    // The home map with the level-start popup open on it, as the map opens it.
+    // The home map with the level-start popup opened by its play button.
     LayerLevelStart* openStartPopup()
     {
         engine::Director::getInstance()->replaceScene(SceneHome::createScene());
         step(2);
-        LayerLevelStart* popup = LayerLevelStart::create();
-        running()->addChild(popup, 0, stringTableEntry(187));
+        auto* home = dynamic_cast<SceneHome*>(running());
+        EXPECT_NE(home, nullptr);
+        if (home == nullptr) {
+            return nullptr;
+        }
+        home->setPlayEnabled(true);
+        tapNode(home->playButton());
         step(30);
-        return popup;
+        return dynamic_cast<LayerLevelStart*>(home->getChildByName(stringTableEntry(187)));
     }
     // Frames until the play scene runs with its board taking touches.
     LayerBubbleBoard* waitForBoard()

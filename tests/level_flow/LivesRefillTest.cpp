@@ -5,8 +5,6 @@
 
 #include "LevelFlowTestSupport.h"
 #include "engine/base/RefPtr.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "level_flow/LayerLivesRefill.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
@@ -14,20 +12,7 @@
 
 namespace {
 
-class LivesRefill : public level_flow_test::LevelFlowTest {
-protected:
-    void tapNode(const engine::Node* node)
-    {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
-        touches->injectTouchBegan(1, at.x, at.y);
-        step();
-        touches->injectTouchEnded(1, at.x, at.y);
-        step();
-    }
-};
+using LivesRefill = level_flow_test::LevelFlowTest;
 
 TEST_F(LivesRefill, ARefillPaysOnceFromTheItemOrTheCoins)
 {
