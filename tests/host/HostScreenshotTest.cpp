@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,11 +61,15 @@ TEST(HostScreenshot, TheGameStartsOnLevelOneAndEachCellShowsItsPictureAtItsCentr
     LayerBubbleBoard* board = scene->playLayer();
     ASSERT_NE(board, nullptr);
 
-    // Level 1 teaches its first shot under the guide's dimmed cover, so a cell's pixel is its art
-    // seen through the cover: every cell of one picture shows one colour, and pictures apart show
-    // colours apart.
-    std::map<std::string, std::map<std::uint32_t, int>> shownByPicture;
-    int cells = 0;
+    // Level 1 teaches its first shot under the guide's dimmed cover, which has a clear hole: a
+    // cell's pixel is its art, dimmed or not. What the cover keeps is the hue, so each cell's pixel
+    // lies nearest in hue to its own picture among the pictures on the field.
+    struct Seen {
+        std::string picture;
+        std::uint32_t shown;
+    };
+    std::vector<Seen> seen;
+    std::map<std::string, std::uint32_t> artColour;
     for (int index = 0; index < board->field.cellCount(); ++index) {
         NodeBubble* cell = board->nodeAt(board->field.cellOf(index));
         const engine::Sprite* picture = cell != nullptr ? pictureOf(cell) : nullptr;
@@ -72,26 +77,41 @@ TEST(HostScreenshot, TheGameStartsOnLevelOneAndEachCellShowsItsPictureAtItsCentr
             continue;
         }
         const engine::Vec2 centre = cell->getParent()->convertToWorldSpace(cell->getPosition());
-        const std::uint32_t shown = shot.pixelAt(static_cast<int>(centre.x), 1280 - static_cast<int>(centre.y));
-        ++shownByPicture[picture->getResourceName()][shown];
-        ++cells;
-    }
-    EXPECT_EQ(cells, 63);
-    // Level 1 opens with red, yellow and green bubbles.
-    ASSERT_GE(shownByPicture.size(), 3u);
-    std::vector<std::uint32_t> colours;
-    int shownAlike = 0;
-    for (const auto& [name, shown] : shownByPicture) {
-        auto most = std::max_element(shown.begin(), shown.end(),
-                                     [](const auto& a, const auto& b) { return a.second < b.second; });
-        for (std::uint32_t other : colours) {
-            EXPECT_FALSE(near(most->first, other, 8)) << name << " shows the colour of another picture";
+        seen.push_back({picture->getResourceName(),
+                        shot.pixelAt(static_cast<int>(centre.x), 1280 - static_cast<int>(centre.y))});
+        if (artColour.count(picture->getResourceName()) == 0) {
+            engine::Image art;
+            ASSERT_TRUE(art.initWithFile(std::string(GAME_RES_DIR) + "/" + picture->getResourceName()));
+            artColour[picture->getResourceName()] = art.pixelAt(art.getWidth() / 2, art.getHeight() / 2);
         }
-        colours.push_back(most->first);
-        shownAlike += most->second;
+    }
+    EXPECT_EQ(seen.size(), 63u);
+    // Level 1 opens with red, yellow and green bubbles.
+    ASSERT_GE(artColour.size(), 3u);
+    const auto hue = [](std::uint32_t colour) {
+        const float r = static_cast<float>((colour >> 24) & 0xFF);
+        const float g = static_cast<float>((colour >> 16) & 0xFF);
+        const float b = static_cast<float>((colour >> 8) & 0xFF);
+        const float sum = std::max(r + g + b, 1.0f);
+        return std::pair<float, float>(r / sum, g / sum);
+    };
+    int ownHue = 0;
+    for (const Seen& cell : seen) {
+        const auto [r, g] = hue(cell.shown);
+        std::string nearest;
+        float best = 1e9f;
+        for (const auto& [name, colour] : artColour) {
+            const auto [ar, ag] = hue(colour);
+            const float distance = (r - ar) * (r - ar) + (g - ag) * (g - ag);
+            if (distance < best) {
+                best = distance;
+                nearest = name;
+            }
+        }
+        ownHue += nearest == cell.picture ? 1 : 0;
     }
     // The HUD at the top of the screen (the goal, the star bar) covers a few cells of the first row.
-    EXPECT_GE(shownAlike, cells - 6);
+    EXPECT_GE(ownHue, static_cast<int>(seen.size()) - 6);
 }
 
 TEST(HostScreenshot, AScriptWritesItsScreenshotsAfterTheirFrames)
