@@ -18,8 +18,9 @@ namespace {
 constexpr std::size_t kGrain = alignof(std::max_align_t);
 constexpr std::size_t kLargestKept = 4096;
 constexpr std::size_t kSizes = kLargestKept / kGrain;
-constexpr std::size_t kMostPerSize = 1u << 14;
-constexpr std::size_t kMostBytes = std::size_t{32} << 20;
+// The caps, unused where the pool is off (under AddressSanitizer).
+[[maybe_unused]] constexpr std::size_t kMostPerSize = 1u << 14;
+[[maybe_unused]] constexpr std::size_t kMostBytes = std::size_t{32} << 20;
 
 struct FreeBlock {
     FreeBlock* next;
