@@ -113,8 +113,9 @@ bool Image::decodeJpeg(const unsigned char* data, std::size_t size)
     error.manager.error_exit = onJpegError;
     error.manager.output_message = ignoreJpegMessage;
     // Nothing with a destructor may be created between here and the end of the decode: a jump
-    // back from libjpeg would skip it.
-    std::uint8_t* row = nullptr;
+    // back from libjpeg would skip it. The row is volatile because it is set after the jump point
+    // and freed after a jump back: without it the compiler may keep a stale copy of it.
+    std::uint8_t* volatile row = nullptr;
     if (setjmp(error.jump) != 0) {
         jpeg_destroy_decompress(&info);
         std::free(row);
