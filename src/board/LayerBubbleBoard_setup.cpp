@@ -7,6 +7,7 @@
 #include "board/BossRoutes.h"
 #include "board/LayerBubbleBoard.h"
 #include "board/LayerBubbleGuide.h"
+#include "board/StartBoosters.h"
 #include "board/nodes/NodeBubble.h"
 #include "board/nodes/NodeBubbleBoss.h"
 #include "board/nodes/NodeBubbleEmpty.h"
@@ -101,12 +102,6 @@ constexpr float kParkFilterYElevenTall = 544.0f;
 constexpr int kNoAnalyticsFromLevel = 500;
 constexpr int kAnalyticsLevelBand = 50;
 
-// The waits after each pre-level booster before the next one is applied.
-constexpr float kSpecialBubblesWait = 2.0833333f;
-constexpr float kGlowwormsWait = 1.5f;
-constexpr float kExtraBubblesWait = 2.6666667f;
-constexpr float kLightningWait = 2.2166667f;
-constexpr int kStartBoosterCount = 3;
 
 constexpr const char* kPlayTimesKey = "level_play_times";
 constexpr const char* kLeaveNotice = "go_to_level";
@@ -586,18 +581,7 @@ void LayerBubbleBoard::checkPlayState(float delay)
 
 void LayerBubbleBoard::applyStartBoosters()
 {
-    struct StartBooster {
-        int pick;
-        GameItem item;
-        float wait;
-    };
-    static constexpr StartBooster kOrder[] = {
-        {3, kItemBoardBoosters, kSpecialBubblesWait},
-        {2, kItemGlowworms, kGlowwormsWait},
-        {1, kItemExtraShots, kExtraBubblesWait},
-        {0, kItemLightning, kLightningWait},
-    };
-    for (const StartBooster& booster : kOrder) {
+    for (const StartBooster& booster : kStartBoosters) {
         bool& picked = LayerLevelStart::boosterPicked[booster.pick];
         if (!picked) {
             continue;

@@ -7,6 +7,7 @@
 
 #include "board/LayerBubbleBoard.h"
 #include "board/LayerBubbleGuide.h"
+#include "board/StartBoosters.h"
 #include "board/nodes/NodeBubble.h"
 #include "common/GameClock.h"
 #include "common/PlatformBridge.h"
@@ -65,12 +66,6 @@ constexpr int kLastAnalyticsLevel = 499;
 constexpr int kAnalyticsLevelBand = 50;
 constexpr const char* kPlayTimesKey = "level_play_times";
 
-// The waits after each pre-level booster before the next one is looked at.
-constexpr float kThreeBoostersWait = 2.0833333f;
-constexpr float kElvesWait = 1.5f;
-constexpr float kExtraBubblesWait = 2.6666667f;
-constexpr float kLightningWait = 2.2166667f;
-constexpr int kStartBoosterCount = 3;
 
 engine::Node* loopingLayout(const std::string& path, int loopEnd)
 {
@@ -282,20 +277,9 @@ void LevelEditorLayer::onKeyReleased(engine::EventKeyboard::KeyCode key, engine:
 
 void LevelEditorLayer::checkPlayState(float delay)
 {
-    struct StartBooster {
-        int pick;
-        GameItem item;
-        float wait;
-    };
-    static constexpr StartBooster kOrder[] = {
-        {3, kItemBoardBoosters, kThreeBoostersWait},
-        {2, kItemGlowworms, kElvesWait},
-        {1, kItemExtraShots, kExtraBubblesWait},
-        {0, kItemLightning, kLightningWait},
-    };
     runAction(engine::Sequence::create(
         engine::DelayTime::create(delay + kPlayStateSlack), engine::CallFunc::create([this] {
-            for (const StartBooster& booster : kOrder) {
+            for (const StartBooster& booster : kStartBoosters) {
                 bool& picked = LayerLevelStart::boosterPicked[booster.pick];
                 if (!picked) {
                     continue;

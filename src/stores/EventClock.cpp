@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "common/GameClock.h"
+#include "engine/base/NumberText.h"
 #include "engine/platform/UserDefault.h"
-#include "stores/SaturatingMath.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int kNotRunning = -1;
 
 int savedEventEndTime(const char* key)
 {
-    return doubleToInt(engine::UserDefault::getInstance()->getDoubleForKey(key, 0.0));
+    return engine::saturatingInt(engine::UserDefault::getInstance()->getDoubleForKey(key, 0.0));
 }
 
 int eventSecondsLeft(int& endTime, const char* key, int window)

@@ -24,19 +24,3 @@ inline int saturatingMultiply(int a, int b)
 {
     return clampToInt(static_cast<std::int64_t>(a) * b);
 }
-
-// A saved double as a 32-bit value, truncated toward zero; NaN reads as 0 and values beyond the
-// range stop at its ends (a plain cast of those is undefined).
-inline int doubleToInt(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value <= static_cast<double>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(value);
-}

@@ -5,6 +5,7 @@
 
 #include "common/GameClock.h"
 #include "common/SavedSettings.h"
+#include "engine/base/NumberText.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/platform/UserDefault.h"
 #include "hub/SceneHome.h"
@@ -122,7 +123,7 @@ int LayerDreamDash::giftSecondsLeft()
         return -1;
     }
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    const std::int64_t end = doubleToInt(store->getDoubleForKey(kGiftEndKey, 0.0));
+    const std::int64_t end = engine::saturatingInt(store->getDoubleForKey(kGiftEndKey, 0.0));
     const int now = gameClockSeconds();
     if (end == 0 || now - end > kGiftPeriodGrace) {
         store->setDoubleForKey(kGiftEndKey, static_cast<double>(now) + kGiftPeriodSeconds);
