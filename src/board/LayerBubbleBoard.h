@@ -56,7 +56,7 @@ class NodeWishWheelTicketCounter;
 //
 // Member functions spread over topic files: _grid (geometry and cells), _setup (init and the
 // level start), _aim, _fire, _landing, _match (matching, support, dropping), _pop, and the
-// steps other parts of the board fill in (_turn, _effects).
+// topic files of the turn, the special cells and the modes (_turn, _boosters, _goals, ...).
 class LayerBubbleBoard : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(LayerBubbleBoard)
@@ -169,7 +169,7 @@ public:
     // What the model knows of a node.
     static BoardCell readCellFacts(const NodeBubble& node);
 
-    // ==== set-up (LayerBubbleBoard_setup.cpp) =====================================================
+    // ==== set-up (LayerBubbleBoard_setup.cpp) ======================================================
     engine::Node* playLayout = nullptr;
     engine::Node* controlLayout = nullptr;
     // While enabled it takes the touches before the layer.
@@ -198,7 +198,7 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    // ==== aiming (LayerBubbleBoard_aim.cpp) =======================================================
+    // ==== aiming (LayerBubbleBoard_aim.cpp) ========================================================
     AimResult aimResult;
     PlateIdx& landingCell = aimResult.landingCell;
     PlateIdx& leafCell = aimResult.leafCell;
@@ -227,7 +227,7 @@ public:
     std::vector<NodeBubble*> reachableEmptyCells();
     std::vector<NodeBubble*> findHittableBubbles();
 
-    // ==== firing (LayerBubbleBoard_fire.cpp) ======================================================
+    // ==== firing (LayerBubbleBoard_fire.cpp) =======================================================
     int shotPathIndex = 0;
     bool lastShotWasKind65 = false;
     engine::Node* shooterAttachment = nullptr;
@@ -239,7 +239,7 @@ public:
     // use it too, without a board.
     static void addFlightTrail(engine::Node* parent, const engine::Vec2& position, engine::FiniteTimeAction* action);
 
-    // ==== landing (LayerBubbleBoard_landing.cpp) ==================================================
+    // ==== landing (LayerBubbleBoard_landing.cpp) ===================================================
     int comboCount = 0;
     int popBatches = 0;
     int lastBoardCount = 0;
@@ -248,7 +248,7 @@ public:
     void placeBubble(const PlateIdx& cell, NodeBubble* node, bool removeOld);
     void shakeAround(const PlateIdx& cell);
 
-    // ==== matching, support and dropping (LayerBubbleBoard_match.cpp) ===========================
+    // ==== matching, support and dropping (LayerBubbleBoard_match.cpp) ==============================
     // Unsupported top movers, handed to the top movers' flight.
     std::vector<NodeBubble*> moverQueue;
 
@@ -262,7 +262,7 @@ public:
     bool isShielded(NodeBubble* node) const;
     int markRings(const PlateIdx& cell, int rings, int type);
 
-    // ==== popping (LayerBubbleBoard_pop.cpp) ======================================================
+    // ==== popping (LayerBubbleBoard_pop.cpp) =======================================================
     // Where a marked rocket flies when it pops, and how long it takes (set by the rocket's mark).
     std::unordered_map<const NodeBubble*, std::pair<engine::Vec2, float>> rocketFlights;
 
@@ -279,7 +279,7 @@ public:
     };
     static const PopLook* popLookOf(int kind);
 
-    // ==== the shooter's colours and the board scan (LayerBubbleBoard_colors.cpp) ==================
+    // ==== the shooter's colours and the board scan (LayerBubbleBoard_colors.cpp) ===================
     // What the last scan found: the colours 1..8 on the field, the plain bubbles (the goal of mode
     // 0), the gems, the countdown bubbles and object heads in scan order, hoppers and top movers.
     ColorSet boardColors;
@@ -305,7 +305,7 @@ public:
     int majorityColor(const std::vector<PlateIdx>& cells) const;
     int countColorGroups();
 
-    // ==== the shooter's balls (LayerBubbleBoard_shooter.cpp) =====================================
+    // ==== the shooter's balls (LayerBubbleBoard_shooter.cpp) =======================================
     // The launcher's base under the loaded ball, and the marker riding on the loaded ball.
     engine::Node* shooterBase = nullptr;
     engine::ActionTimeline* shooterBaseTimeline = nullptr;
@@ -323,7 +323,7 @@ public:
     // The HUD's cancel button: the armed ball goes back.
     void useHudBooster();
 
-    // ==== the turn between shots (LayerBubbleBoard_turn.cpp) ======================================
+    // ==== the turn between shots (LayerBubbleBoard_turn.cpp) =======================================
     // Set at a move end with no shot left; the out-of-moves popup is open while it is set.
     bool outOfMoves = false;
 
@@ -351,7 +351,7 @@ public:
     std::vector<NodeBubble*> releasedHelpers;
     std::vector<NodeBubble*> shooterFlights;
 
-    // ==== the level's end on the board (LayerBubbleBoard_win.cpp) =================================
+    // ==== the level's end on the board (LayerBubbleBoard_win.cpp) ==================================
     void jumpOffRemainingBubbles();
     void winBonus(int shotsLeft);
     void playConfetti();
@@ -362,15 +362,9 @@ public:
     void showWinScreen();
     bool winScreenShown = false;
 
-    // ==== what other parts of the board fill in (LayerBubbleBoard_effects.cpp); each runs the
-    // least the shot needs until its own part comes.
-    bool villainHitThisTurn = false;
-    PlateIdx parkingCell{-1, -1};
-    engine::SkeletonAnimation* walkerSkeleton = nullptr;
+    // ==== the steps special cells add to a landing, a pop and a turn
     std::vector<PlateIdx> changedCells;
 
-    void setUpPathMode();
-    float moveTopWings();
     void placeEventTickets();
 
     int touchNeighbours(NodeBubble* ball, const PlateIdx& cell, bool landed);
@@ -386,11 +380,6 @@ public:
     void releaseChains(NodeBubble* node);
     void clearIsolatedNets();
     void breakPassThroughCells(const engine::Vec2& from, const engine::Vec2& to, float flightTime);
-    void releaseHelper(const engine::Vec2& point);
-    bool checkCollectGoal(NodeBubble* node);
-    bool checkMovesPenalty(NodeBubble* node);
-    bool checkMovesBonus(NodeBubble* node);
-    bool checkTopFillBooster(NodeBubble* node);
     void markFireBallArea(const PlateIdx& cell, float delay);
     void markMagicBallColor(const PlateIdx& cell);
     void markRainbowBallArea(const PlateIdx& cell, float delay);
@@ -402,34 +391,16 @@ public:
     void markFireworksTargets(const PlateIdx& cell, float delay);
     void triggerVolcanoesAround(NodeBubble* node);
     void playVolcanoEruption(NodeBubble* node);
-    void openRewardBubble(NodeBubble* node);
-    void openRainbowPrize(NodeBubble* node);
     void openBigPrize(const engine::Vec2& point);
-    void throwBottleDrops(NodeBubble* node);
-    void throwFireworks(NodeBubble* node);
     void paintAround(const PlateIdx& cell);
     void renewAround(const PlateIdx& cell);
-    void hitObjectHead(NodeBubble* head, float delay);
-    void captiveLeaves(float delay);
-    void villainHitReaction(float delay, int side);
     // The boss's turn; its result counts the steps it takes.
     int villainTurn(float step, bool fromTurn);
     void throwVillainBubbles();
     void checkCrownChange(int rows);
     void refreshRotatorsAndLooks();
     void updateGearBubbles();
-    void updateFanWinds();
     void easeRandomColours();
-    void showTargetDisplay();
-    void showLevel1Guide();
-    void showLevel4Guide();
-    void showLevel7Guide();
-    void hideLevel1Guide();
-    void hideLevel7Guide();
-    void addThreeSpecialBubbles();
-    void showAddGlowworms(int count);
-    void showAddBubbles(int count);
-    void showLightning(int count);
 
     // ==== special cells' effects: area effects (LayerBubbleBoard_areas.cpp), landing reactions
     // (_reactions), colour changes and spreading (_spread), obstacles (_obstacles) and moving
@@ -470,7 +441,47 @@ public:
     void spawnAroundCollapse(NodeBubble* head);
     void changeCrystalColors(const PlateIdx& cell, int colour);
     void finishWalkerMove(float delay, bool fromTurn);
+
+    // ==== in-level boosters and power-ups (LayerBubbleBoard_boosters.cpp) ==========================
+    bool checkTopFillBooster(NodeBubble* node);
+    void addThreeSpecialBubbles();
+    void showAddBubbles(int count);
+    void showLightning(int count);
+
+    // ==== the level's goal and the collectibles (LayerBubbleBoard_goals.cpp) =======================
+    bool checkCollectGoal(NodeBubble* node);
+    bool checkMovesPenalty(NodeBubble* node);
+    bool checkMovesBonus(NodeBubble* node);
+    void openRewardBubble(NodeBubble* node);
+    void openRainbowPrize(NodeBubble* node);
+    void throwBottleDrops(NodeBubble* node);
+    void throwFireworks(NodeBubble* node);
+    void updateFanWinds();
+    void showTargetDisplay();
+
+    // ==== the villain of mode 7 and the captive of mode 3 (LayerBubbleBoard_villain.cpp) ===========
+    bool villainHitThisTurn = false;
+    void hitObjectHead(NodeBubble* head, float delay);
+    void captiveLeaves(float delay);
+    void villainHitReaction(float delay, int side);
+
+    // ==== helper creatures (LayerBubbleBoard_helpers.cpp) ==========================================
+    void releaseHelper(const engine::Vec2& point);
+    void showAddGlowworms(int count);
+
+    // ==== path mode, top movers and the hopping alien (LayerBubbleBoard_path.cpp) ==================
+    PlateIdx parkingCell{-1, -1};
+    engine::SkeletonAnimation* walkerSkeleton = nullptr;
+    void setUpPathMode();
+    float moveTopWings();
     int hopAlien(NodeBubble* node);
+
+    // ==== guides of the first levels (LayerBubbleBoard_guides.cpp) =================================
+    void showLevel1Guide();
+    void showLevel4Guide();
+    void showLevel7Guide();
+    void hideLevel1Guide();
+    void hideLevel7Guide();
 
     // ==== event tickets on the field (LayerBubbleBoard_tickets.cpp). The level's HUD sets the
     // counters it shows; a ticket whose counter is not set is still counted for its event.
