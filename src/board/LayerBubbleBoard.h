@@ -16,14 +16,15 @@
 #include "board/ColorSet.h"
 #include "board/PlateIdx.h"
 #include "board/SupportSearch.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "level_data/DefeatThrowData.h"
 
 namespace engine {
 class ActionTimeline;
 class EventListenerTouchOneByOne;
 class FiniteTimeAction;
-class SkeletonAnimation;
 class Sprite;
 class Touch;
 class Event;
@@ -347,8 +348,9 @@ public:
     bool villainNeedsBubbles() const;
     bool checkPathWalker();
     void removeRowsBelowVillain();
-    // Helper creatures released this turn, and nodes on their way to the shooter.
-    std::vector<NodeBubble*> releasedHelpers;
+    // Helper creatures released this turn, in release order (held until they fly), and nodes on
+    // their way to the shooter.
+    std::vector<engine::RefPtr<engine::SkeletonAnimation>> releasedHelpers;
     std::vector<NodeBubble*> shooterFlights;
 
     // ==== the level's end on the board (LayerBubbleBoard_win.cpp) ==================================
@@ -466,8 +468,20 @@ public:
     void villainHitReaction(float delay, int side);
 
     // ==== helper creatures (LayerBubbleBoard_helpers.cpp) ==========================================
+    // A creature comes out at a point of the field and hovers there until the turn's end.
     void releaseHelper(const engine::Vec2& point);
+    // The pre-level booster: `count` creatures fly in from an overlay and each settles on a random
+    // plain bubble, which carries it from then on.
     void showAddGlowworms(int count);
+    // The creature's hit after its flight: the colour groups of the cells it reached pop, or, in
+    // the boss levels, the turn goes on or the beaten boss ends the level.
+    void helpersHit(const std::vector<PlateIdx>& targets);
+    // Where a released creature flies at the turn's end; null when it finds nothing.
+    NodeBubble* helperTarget();
+    // The boss levels come in the JSON format, which no level band reads: the reader (a
+    // LevelData source) that the next level entered takes instead of its band's; -1 its band's.
+    // The next init reads the level with it and sets it back to -1.
+    inline static int nextLevelSource = -1;
 
     // ==== path mode, top movers and the hopping alien (LayerBubbleBoard_path.cpp) ==================
     PlateIdx parkingCell{-1, -1};

@@ -138,7 +138,12 @@ void clearLevelDefinition()
 void readLevel(int level)
 {
     clearLevelDefinition();
-    switch (LevelData::chooseLevelSource()) {
+    int source = LevelData::chooseLevelSource();
+    if (LayerBubbleBoard::nextLevelSource >= 0) {
+        source = std::exchange(LayerBubbleBoard::nextLevelSource, -1);
+        LevelData::levelSource = source;
+    }
+    switch (source) {
     case LevelData::kSourceLine:
         LevelData::readLineFormatLevel(level);
         break;
