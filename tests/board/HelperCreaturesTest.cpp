@@ -137,14 +137,18 @@ TEST_F(HelperCreatures, CreaturesTakeDifferentPlainBubblesNearTheBottomAndPopThe
         empty({column, 3});
     }
     plain({2, 3}, 2);
-    plain({7, 3}, 1);
-    board->visibleRowLimit = 1;
+    plain({5, 3}, 1);
+    board->visibleRowLimit = 2;
+    // Draws from the back: two drifts, then both picks look from (1,3) on, column by column: the
+    // first finds (2,3), the second passes it over for (5,3). Without the reservation both would
+    // take (2,3).
+    LayerBubbleBoard::rands = {3, 1, 3, 1, 0, 0, 0, 0};
     release(2);
     board->fireGlowworms();
     EXPECT_TRUE(board->releasedHelpers.empty());
     step(120);
     EXPECT_TRUE(board->nodeAt({2, 3})->isEmpty());
-    EXPECT_TRUE(board->nodeAt({7, 3})->isEmpty());
+    EXPECT_TRUE(board->nodeAt({5, 3})->isEmpty());
     EXPECT_EQ(emptyInRow(2), 11);
     EXPECT_EQ(emptyInRow(1), 0);
     EXPECT_EQ(emptyInRow(0), 0);
@@ -166,8 +170,8 @@ TEST_F(HelperCreatures, AWaterBallOnScreenDrawsEveryCreatureAndSetsOffItsRow)
 TEST_F(HelperCreatures, AWaterBallFartherUpThanTheScreenShowsIsPassedOverForAPlainBubble)
 {
     put({4, 0}, NodeBubbleKind7::create());
-    // Rows 0 to 2 lie beyond what the screen shows: the pick takes a bubble of row 3.
-    board->visibleRowLimit = 1;
+    // Only row 3 lies on the screen's last rows: the pick takes a bubble of it.
+    board->visibleRowLimit = 2;
     release(1);
     board->fireGlowworms();
     step(120);
