@@ -54,24 +54,25 @@ void LayerBubbleBoard::showAddGlowworms(int count)
     LayerRewardFly* overlay = LayerRewardFly::create();
     addChild(overlay, 0, LayerRewardFly::kName);
     playSound("tf_eas_active");
-    if (count < 1) {
-        return;
-    }
     // Every pick reserves its bubble, so the creatures sit on different ones.
     std::vector<NodeBubble*> seats;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < std::max(count, 0); ++i) {
         seats.push_back(pickRandomPlainBubble(true));
     }
-    // The overlay goes with the last creature that flies; when none finds a bubble it has nothing
-    // to show and goes at once.
+    // The overlay goes 1 s after the last creature that flies sat down, on its own clock: a seat
+    // that pops meanwhile takes its creature, not the overlay's end. When no creature finds a
+    // bubble (or none is asked for) the overlay has nothing to show and goes at once.
     int last = -1;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < static_cast<int>(seats.size()); ++i) {
         last = seats[static_cast<std::size_t>(i)] != nullptr ? i : last;
     }
     if (last < 0) {
         overlay->removeFromParent();
         return;
     }
+    const auto departure = [](int i) { return kSeatFirst + kSeatEach * static_cast<float>(i); };
+    overlay->runAction(engine::Sequence::create(
+        engine::DelayTime::create(departure(last) + kSeatSettle + kSeatOverlayStays), engine::RemoveSelf::create()));
     for (int i = 0; i <= last; ++i) {
         NodeBubble* seat = seats[static_cast<std::size_t>(i)];
         if (seat == nullptr) {
@@ -79,21 +80,18 @@ void LayerBubbleBoard::showAddGlowworms(int count)
         }
         const engine::Vec2 target =
             overlay->convertToNodeSpace(seat->getParent()->convertToWorldSpace(seat->getPosition()));
-        const bool removesOverlay = i == last;
         seat->runAction(engine::Sequence::create(
-            engine::DelayTime::create(kSeatFirst + kSeatEach * static_cast<float>(i)),
-            engine::CallFunc::create(holding(overlay, [target](LayerRewardFly* fly) { fly->flyTo(target); })),
+            engine::DelayTime::create(departure(i)),
+            engine::CallFunc::create(holding(overlay, [target](LayerRewardFly* fly) {
+                if (fly->getParent() != nullptr) {
+                    fly->flyTo(target);
+                }
+            })),
             engine::DelayTime::create(kSeatSettle), engine::CallFunc::create([this, seat] {
                 seat->setLayer(BubbleLayer::Elves, true);
                 seat->refresh();
                 syncCell({seat->column, seat->row});
-            }),
-            engine::DelayTime::create(kSeatOverlayStays),
-            engine::CallFunc::create(holding(overlay, [removesOverlay](LayerRewardFly* fly) {
-                if (removesOverlay) {
-                    fly->removeFromParent();
-                }
-            }))));
+            })));
     }
 }
 

@@ -202,7 +202,8 @@ TEST_F(HelperCreatures, TheBossLosesOneHitPointPerCreatureNeverBelowZeroAndIsBea
         int left;
         bool won;
     };
-    const Case cases[] = {{5, 2, 3, false}, {2, 2, 0, true}, {1, 3, 0, true}, {0, 1, 0, true}};
+    // A level file's count below 0 is no hit point either: the boss is beaten, not left unbeatable.
+    const Case cases[] = {{5, 2, 3, false}, {2, 2, 0, true}, {1, 3, 0, true}, {0, 1, 0, true}, {-3, 1, -3, true}};
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.hitPoints << " hit points, " << test.creatures << " creatures");
         restart();
@@ -269,6 +270,24 @@ TEST_F(HelperCreatures, TheBoosterOverlayGoesAtOnceWhenNoBubbleTakesACreature)
         }
     }
     board->showAddGlowworms(3);
+    EXPECT_EQ(board->getChildByName(LayerRewardFly::kName), nullptr);
+}
+
+TEST_F(HelperCreatures, TheBoosterOverlayKeepsItsOwnEndWhenTheLastSeatPopsFirst)
+{
+    LayerBubbleBoard::rands.clear();
+    board->showAddGlowworms(3);
+    step(30);
+    // Every bubble goes while the creatures are on their way, their seats with them.
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < board->columnCount; ++column) {
+            NodeBubble* node = board->nodeAt({column, row});
+            if (board->isValidCell({column, row}) && !node->isEmpty()) {
+                board->popBubble(node, 0.0f);
+            }
+        }
+    }
+    step(240);
     EXPECT_EQ(board->getChildByName(LayerRewardFly::kName), nullptr);
 }
 
