@@ -164,26 +164,35 @@ TEST_F(Guides, TheAngleGuideShowsOnTheLevelOfTheLevelSource)
 
 TEST_F(Guides, TheFirstTouchEndsTheHandGuideForTheRestOfThePlay)
 {
-    startPlayable(1);
-    step(20);
-    ASSERT_TRUE(guideRunning());
-    const engine::Vec2 aim(-200.0f, 300.0f);
-    const engine::Vec2 at = LayerBubbleBoard::bottomBubblePoses[0] + aim;
-    dispatcher()->injectTouchBegan(1, at.x, at.y);
-    EXPECT_FALSE(guideRunning());
-    EXPECT_FALSE(board->guideOverlay->isVisible());
+    // On the field, and on the guide's own text panel, which must not keep the touch from the field.
+    for (const bool onPanel : {false, true}) {
+        SCOPED_TRACE(onPanel ? "on the text panel" : "on the field");
+        startPlayable(1);
+        step(20);
+        ASSERT_TRUE(guideRunning());
+        const engine::Vec2 at = onPanel ? board->guideOverlay->textPanel()->convertToWorldSpace({0.0f, 0.0f})
+                                        : LayerBubbleBoard::bottomBubblePoses[0] + engine::Vec2(-200.0f, 300.0f);
+        const engine::Vec2 aim = at - LayerBubbleBoard::bottomBubblePoses[0];
+        dispatcher()->injectTouchBegan(1, at.x, at.y);
+        EXPECT_FALSE(guideRunning());
+        EXPECT_FALSE(board->guideOverlay->isVisible());
 
-    // A sweep step that was already under way must not pull the aim line back to the hand.
-    const engine::Vec2 handBefore = board->guideOverlay->hand()->getPosition();
-    step(10);
-    EXPECT_NEAR(board->aimArrow->getRotation(), AimTrace::aimDegrees(aim), 0.01f);
-    EXPECT_EQ(board->guideOverlay->hand()->getPosition(), handBefore);
+        // A sweep step that was already under way must not pull the aim line back to the hand.
+        const engine::Vec2 handBefore = board->guideOverlay->hand()->getPosition();
+        step(10);
+        EXPECT_NEAR(board->aimArrow->getRotation(), AimTrace::aimDegrees(aim), 0.01f);
+        EXPECT_EQ(board->guideOverlay->hand()->getPosition(), handBefore);
 
-    dispatcher()->injectTouchEnded(1, at.x, at.y);
-    ASSERT_GT(stepUntilPlayable(1800), 0);
-    step(30);
-    EXPECT_FALSE(guideRunning()) << "the guide does not come back after the shot";
-    EXPECT_FALSE(board->guideOverlay->isVisible());
+        const int shots = board->shotsCounter->count;
+        dispatcher()->injectTouchEnded(1, at.x, at.y);
+        ASSERT_GT(stepUntilPlayable(1800), 0);
+        EXPECT_EQ(board->shotsCounter->count, shots - 1) << "the touch fired";
+        step(30);
+        EXPECT_FALSE(guideRunning()) << "the guide does not come back after the shot";
+        EXPECT_FALSE(board->guideOverlay->isVisible());
+        board->removeFromParent();
+        step();
+    }
 }
 
 TEST_F(Guides, OnATallScreenTheLayoutSitsHigherAndTheHandStillReachesItsPoint)
