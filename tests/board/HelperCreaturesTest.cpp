@@ -180,6 +180,20 @@ TEST_F(HelperCreatures, AWaterBallFartherUpThanTheScreenShowsIsPassedOverForAPla
     EXPECT_EQ(emptyInRow(3), 10);
 }
 
+TEST_F(HelperCreatures, ATargetTheFieldHasTakenBelowTheScreenIsLeftAlone)
+{
+    release(1);
+    board->fireGlowworms();
+    // Before the hit the field stands 40 rows lower: every cell lies below the screen's foot.
+    const int startLine = board->field.startLine;
+    board->field.startLine = startLine - 40;
+    step(34);
+    board->field.startLine = startLine;
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(emptyInRow(row), 0) << row;
+    }
+}
+
 TEST_F(HelperCreatures, WithNoTargetTheTurnGoesOnAtOnce)
 {
     // Boss mode with its cell outside the field: no creature finds a target.
