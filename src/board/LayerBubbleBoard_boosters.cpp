@@ -119,13 +119,14 @@ void LayerBubbleBoard::addThreeSpecialBubbles()
             continue;
         }
         const PlateIdx cell{picked->column, picked->row};
-        const engine::Vec2 target = picked->getPosition();
         const bool last = i == LayerBubbleAdd3Boosters::kBoosters - 1;
         runAction(engine::Sequence::create(
             engine::DelayTime::create(kSpecialFirstWait + kSpecialGap * static_cast<float>(i)),
-            engine::CallFunc::create([this, i, target] {
-                if (auto* overlay = getChildByName<LayerBubbleAdd3Boosters*>(kAdd3BoostersName)) {
-                    overlay->flyBooster(i, target);
+            engine::CallFunc::create([this, i, cell] {
+                auto* overlay = getChildByName<LayerBubbleAdd3Boosters*>(kAdd3BoostersName);
+                const NodeBubble* target = nodeAt(cell);
+                if (overlay != nullptr && target != nullptr) {
+                    overlay->flyBooster(i, target->getPosition());
                 }
             }),
             engine::DelayTime::create(kSpecialStep), engine::CallFunc::create([this, i, cell] {
