@@ -16,6 +16,7 @@ namespace {
 constexpr int kLargestLevel = 850;
 constexpr int kIterations = 200;
 constexpr int kVillainMode = 7;
+constexpr int kMovesABoard = 50;
 
 // The largest level's play layer, a villain with hit points standing low on the field.
 LayerBubbleBoard* villainBoard(engine::Scene* scene)
@@ -53,13 +54,21 @@ void onFreshBoards(benchmark::State& state, Work work)
     state.counters["cells"] = static_cast<double>(cells);
 }
 
-// The move after a hit: the row search and the jump's steps set up.
+// The move after a hit, from the lowest row of a full field: the row search and the jump's steps
+// set up. A fresh board takes a run of moves back to back; "move" is the time of one.
 void BM_VillainMove(benchmark::State& state)
 {
-    onFreshBoards(state, [](LayerBubbleBoard* board) {
-        board->moveVillain(0.2f);
-        benchmark::DoNotOptimize(board->villainCell);
+    int moves = 0;
+    onFreshBoards(state, [&moves](LayerBubbleBoard* board) {
+        const PlateIdx start = board->villainCell;
+        for (int move = 0; move < kMovesABoard; ++move) {
+            board->villainCell = start;
+            board->moveVillain(0.2f);
+            benchmark::DoNotOptimize(board->villainCell);
+        }
+        moves += kMovesABoard;
     });
+    state.counters["move"] = benchmark::Counter(moves, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_VillainMove)->Iterations(kIterations)->Unit(benchmark::kMicrosecond);
 
