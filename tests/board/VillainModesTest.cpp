@@ -192,7 +192,7 @@ TEST_F(VillainPlay, ALastShotThatHitsTheVillainStillEndsInTheOffer)
 
 // ---- mode 3: the captive
 
-// The head (green, the captive in it) hangs in the middle of a red top row over a row of green.
+// Two green heads (the captive in the left one) hang in a red top row over a row of green.
 class CaptivePlay : public ModePlay {
 protected:
     void startCaptive(const std::string& colours, int moves)
@@ -200,46 +200,51 @@ protected:
         std::string text = "M 3\nS 11/6\nSL 0\nL 0/" + std::to_string(moves) + "\nOC " + colours + "\n";
         for (int column = 0; column < 11; ++column) {
             // Rows are counted from the bottom in this format: row 5 is the top row.
-            text += column == 5 ? "B 5/5/202/0/3/-1/-1\n" : "B " + std::to_string(column) + "/5/1/0/0/-1/-1\n";
-            text += "B " + std::to_string(column) + "/4/3/0/0/-1/-1\n";
+            const std::string at = std::to_string(column);
+            text += column == 2 || column == 8 ? "B " + at + "/5/202/0/3/-1/-1\n" : "B " + at + "/5/1/0/0/-1/-1\n";
+            text += "B " + at + "/4/3/0/0/-1/-1\n";
         }
         writeLevel("airport/import900", text);
-        start(900, 1);
+        start(900, 2);
         ASSERT_EQ(LevelData::mode, 3);
-        ASSERT_EQ(board->objectHeads.size(), 1u);
+        ASSERT_EQ(board->objectHeads.size(), 2u);
         ASSERT_NE(board->captiveSkeleton, nullptr);
+        ASSERT_EQ(board->captiveSkeleton->getParent(), headAt(2)->holderNode);
     }
-    int headHitsLeft() const
+    NodeSalesgirlRpcKill* headAt(int column) const
     {
-        const auto* head = dynamic_cast<const NodeSalesgirlRpcKill*>(board->nodeAt({5, 0}));
-        return head != nullptr ? head->hitsLeft : 0;
+        return dynamic_cast<NodeSalesgirlRpcKill*>(board->nodeAt({column, 0}));
     }
 };
 
-TEST_F(CaptivePlay, TheHeadBreaksOnItsThirdHitAndTheFreedCaptiveWinsTheLevel)
+TEST_F(CaptivePlay, EachHeadBreaksOnItsThirdHitTheCaptiveJumpsToTheOtherAndIsFreedFromTheLast)
 {
-    startCaptive("3/1/1/1/1/1", 6);
-    play({{0, 1}});
-    EXPECT_EQ(headHitsLeft(), 2);
-    EXPECT_EQ(board->nodeAt({5, 0})->color, ColorRed) << "the head takes the red of its second ring";
+    startCaptive("3/1/1/1/1/1/1/1", 8);
+    play({{0, 2}}); // the green row goes with a hit on both heads
+    EXPECT_EQ(headAt(2)->hitsLeft, 2);
+    EXPECT_EQ(headAt(8)->hitsLeft, 2);
+    EXPECT_EQ(headAt(2)->color, ColorRed) << "a head takes the red of its second ring";
+    NodeSalesgirlRpcKill* right = headAt(8);
     play({
-        {0, 1}, // the red row goes with the head: its second hit
-        {5, 1}, // a red ball beside the head alone: no match
-        {5, 0}, // the third: the head breaks and the captive is free
+        {0, 2},   // the red row goes, both heads with it: their second hit
+        {-10, 2}, // a red ball under the left head alone: no match
+        {-10, 1}, // the third: the left head breaks, the captive jumps into the right one
     });
+    EXPECT_EQ(board->captiveSkeleton->getParent(), right->holderNode);
+    play({{10, 1}, {10, 0}}); // the same for the right head: the captive is free
     EXPECT_TRUE(board->objectHeads.empty());
-    ASSERT_NE(board->captiveSkeleton, nullptr);
     EXPECT_EQ(board->captiveSkeleton->getParent(), board->effectLayer);
     EXPECT_EQ(board->captiveSkeleton->getCurrentAnimationName(), "Over");
     expectWon();
 }
 
-TEST_F(CaptivePlay, ShotsBesideTheHeadThatNeverMatchItRunOut)
+TEST_F(CaptivePlay, ShotsThatNeverMatchAHeadRunOut)
 {
     // Red balls under the green row, apart from each other.
     startCaptive("1/1/1", 3);
-    play({{-30, 1}, {30, 1}, {0, 1}});
-    EXPECT_EQ(headHitsLeft(), 3);
+    play({{-30, 2}, {30, 2}, {0, 2}});
+    EXPECT_EQ(headAt(2)->hitsLeft, 3);
+    EXPECT_EQ(headAt(8)->hitsLeft, 3);
     expectLost();
 }
 
