@@ -271,13 +271,7 @@ void LayerBubbleBoard::dropBubble(NodeBubble* node)
     if (auto* head = dynamic_cast<NodeSalesgirlRpcKill*>(node)) {
         captiveLeaves(0.5f);
         head->stopAllActions();
-        if (head->mirrorEffect != nullptr) {
-            head->mirrorEffect->setAnimation(0, "Bomb", false);
-        }
-        if (head->elementEffect != nullptr) {
-            head->elementEffect->removeAllChildren();
-            head->elementEffect->setAnimation(0, "Clear3", false);
-        }
+        head->playShatter();
         head->runAction(engine::Sequence::create(engine::DelayTime::create(1.703f), engine::RemoveSelf::create()));
         return;
     }

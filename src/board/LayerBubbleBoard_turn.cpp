@@ -383,6 +383,9 @@ void LayerBubbleBoard::moveVillain(float delay)
             } else {
                 touchBlocker->setEnabled(false);
                 refillBottomBubbles(0.0f);
+                // The move ends here as every other move does, so that a last shot that hit the
+                // villain still leads to the out-of-moves offer.
+                onMoveEnd(true);
             }
         }),
         engine::DelayTime::create(kVillainLandSeconds), engine::CallFunc::create([this] {

@@ -4,8 +4,8 @@
 
 #include "level_data/BubbleConfigData.h"
 
-// The boss of an XML level (mode 7). Only the XML reader writes it, so a level of another format
-// inherits the values of the last XML level read in this run.
+// The boss of an XML level (mode 7). Only the XML reader writes it; the other level readers clear
+// it, so that a level of another format never meets the last XML level's.
 struct DefeatThrowData {
     std::int32_t bossTarget = 0;      // the goal counter of mode 7 ("boss" target count)
     std::int32_t missedShots = 0;     // never written by the level data

@@ -53,6 +53,12 @@ void LevelData::setCurrentLevel(int level)
     engine::UserDefault::getInstance()->setIntegerForKey(kLevelIdKey, level);
 }
 
+void LevelData::clearVillainData()
+{
+    defeatData = DefeatData{};
+    defeatThrowData = DefeatThrowData{};
+}
+
 bool LevelData::isAboveLevelTen()
 {
     return storedLevel() > 10;

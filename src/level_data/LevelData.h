@@ -24,7 +24,8 @@ struct cJSON;
 // the same statics and the play layer, the node factories, the shooter and the HUD read them.
 //
 // A reader resets the statics of its own format and sets what its file names; the others keep the
-// values of the level read before. The XML and JSON readers change nothing when their file does not
+// values of the level read before, but for the boss and villain data, which every level reader
+// clears. The XML and JSON readers change nothing when their file does not
 // parse. Readers store what a file says, values out of any sensible range included: sizes, rows
 // and columns of cells outside the field, fewer than three star scores, ragged keyword rows. The
 // board's set-up guards them where it uses them.
@@ -174,4 +175,8 @@ public:
 
 private:
     static void readVillainData(const cJSON* gmp);
+    // Every level reader starts from no boss and no villain: only the JSON reader fills the one
+    // and only the XML reader the other, and a level of another format must not meet the last
+    // one's.
+    static void clearVillainData();
 };

@@ -150,6 +150,7 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
         return;
     }
 
+    clearVillainData();
     bubbleConfigDatas.clear();
     mode = 2;
     cx = kDefaultJsonColumns;

@@ -82,6 +82,7 @@ void LevelData::readKeywordFormatLevel(int level)
 
 void LevelData::parseKeywordFormat(int level, std::string_view text)
 {
+    clearVillainData();
     bubbles.clear();
     bubbleExtras.clear();
     orderColors.clear();

@@ -53,6 +53,7 @@ void LevelData::readLineFormatLevelAlt(int level)
 
 void LevelData::parseLineFormat(int level, std::string text)
 {
+    clearVillainData();
     orderColors.clear();
     randomColors.clear();
     tmpColors.clear();

@@ -248,6 +248,7 @@ void LevelData::parseXmlLevel(int level, const char* data, std::size_t size)
         return;
     }
 
+    clearVillainData();
     cx = root->IntAttribute("width", 0);
     cy = root->IntAttribute("height", 0);
     startLine = 0;

@@ -124,15 +124,16 @@ TEST_F(LevelDataTest, XmlTargets)
     struct Case {
         const char* target;
         int mode;
+        int bossTarget; // each level starts without the last one's villain
     };
-    const Case cases[] = {{"bubble:all", 0}, {"wheel:1", 6}, {"path:all", 1}, {"boss:12", 7}, {"baby:all", 2},
-        {"baby", 2}, {"boss", 7}};
+    const Case cases[] = {{"bubble:all", 0, 0}, {"wheel:1", 6, 0}, {"path:all", 1, 0}, {"boss:12", 7, 12},
+        {"baby:all", 2, 0}, {"baby", 2, 0}, {"boss", 7, 0}};
     for (const Case& c : cases) {
         LevelData::mode = 99;
         parse(document(1, 1, property("target", std::string("value=\"") + c.target + "\"")));
         EXPECT_EQ(LevelData::mode, c.mode) << c.target;
+        EXPECT_EQ(LevelData::defeatThrowData.bossTarget, c.bossTarget) << c.target;
     }
-    EXPECT_EQ(LevelData::defeatThrowData.bossTarget, 12);
     for (const char* unknown : {"wheel:2", "babyy:3", "Bubble:all", ""}) {
         LevelData::mode = 99;
         parse(document(1, 1, property("target", std::string("value=\"") + unknown + "\"")));

@@ -67,6 +67,24 @@ void NodeSalesgirlRpcKill::refresh()
     }
 }
 
+void NodeSalesgirlRpcKill::playBreak()
+{
+    if (hitsLeft > 0) {
+        if (hitsLeft < kHits) {
+            mirrorEffect->setAnimation(0, "Clear" + std::to_string(kHits - hitsLeft), false);
+        }
+        return;
+    }
+    playShatter();
+}
+
+void NodeSalesgirlRpcKill::playShatter()
+{
+    mirrorEffect->removeAllChildren();
+    mirrorEffect->setAnimation(0, "Clear3", false);
+    elementEffect->setAnimation(0, "Bomb", false);
+}
+
 void NodeSalesgirlRpcKill::rebuildLook()
 {
     NodeBubble::rebuildLook();

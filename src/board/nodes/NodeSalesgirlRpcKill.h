@@ -16,6 +16,11 @@ public:
     void rebuildLook() override;
     // The element skin of a colour: "1".."8", or "UnActive".
     static std::string skinFor(int color, bool holdsCharacter);
+    // The hit just taken, by the hits left: the mirror cracks (2 and 1 left); the last one shatters
+    // it, its light goes and the element bursts (none left).
+    void playBreak();
+    // The last break whatever the hits left (a head that falls off the field shatters too).
+    void playShatter();
 
     engine::Sprite* frameSprite = nullptr; // children of the look: owned by it
     int hitsLeft = 3;
