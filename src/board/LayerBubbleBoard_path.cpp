@@ -75,6 +75,17 @@ constexpr int kHopTries = 100;
 constexpr int kHopRows = 6;
 constexpr float kReserved = -2.0f;
 
+// Rows below a reach's seed row keep what another search left in them: closed, the movers never
+// go down into them.
+void closeRowsBelow(BoardGrid& field, int seedRow)
+{
+    for (int row = field.rowCount - 1; row > seedRow; --row) {
+        for (int column = 0; column < field.columnCount; ++column) {
+            field.setVisitState(field.indexOf({column, row}), 0);
+        }
+    }
+}
+
 } // namespace
 
 void LayerBubbleBoard::appendEmptyRows(int count)
@@ -121,7 +132,7 @@ void LayerBubbleBoard::setUpPathMode()
     pathWalker = nullptr;
     walkerSkeleton = nullptr;
     parkingCell = {-1, -1};
-    if (LevelData::mode != kPathMode || boardRoot == nullptr) {
+    if (LevelData::mode != kPathMode || boardRoot == nullptr || _levelUnreadable) {
         return;
     }
     ensureEmptyBottomRows();
@@ -160,12 +171,7 @@ void LayerBubbleBoard::markWalkerReach(int seedRow)
                                 ? cellAtPosition(pathWalker->getPosition())
                                 : PlateIdx{-1, -1};
     parkingCell = {kMiddleColumn, usedRows};
-    // Rows below the seed row keep what another search left there: the walker never goes down.
-    for (int row = rowCount - 1; row > seed; --row) {
-        for (int column = 0; column < columnCount; ++column) {
-            field.setVisitState(field.indexOf({column, row}), 0);
-        }
-    }
+    closeRowsBelow(field, seed);
     std::vector<PlateIdx> seeds;
     for (int row = std::min(seed, rowCount - 1); row >= 0; --row) {
         for (int column = 0; column < columnCount; ++column) {
@@ -426,11 +432,7 @@ float LayerBubbleBoard::moveTopWings()
 void LayerBubbleBoard::markTopMoverReach(int seedRow)
 {
     const int seed = seedRow < usedRows ? usedRows - 1 : seedRow;
-    for (int row = rowCount - 1; row > seed; --row) {
-        for (int column = 0; column < columnCount; ++column) {
-            field.setVisitState(field.indexOf({column, row}), 0);
-        }
-    }
+    closeRowsBelow(field, seed);
     std::vector<PlateIdx> seeds;
     for (int row = std::min(seed, rowCount - 1); row >= 0; --row) {
         for (int column = 0; column < columnCount; ++column) {

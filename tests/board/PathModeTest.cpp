@@ -139,6 +139,19 @@ TEST_F(PathMode, AWalkerOffTheFieldFindsNoWayAndStays)
     }
 }
 
+TEST_F(PathMode, AShortLevelOnATallScreenLeavesTheWalkerBelowTheFieldWithoutAWay)
+{
+    setTallScreen(1);
+    play("MODE 1\nSIZE 11/1\nLIMIT 0/3\nRANDOMCOLOR 1/1/0/0/0/0\n1 1 1 1 1 1 1 1 1 1 1\n");
+    const engine::Vec2 start{360.0f, 450.0f};
+    ASSERT_FALSE(board->field.isValidCell(board->cellAtPosition(start))) << "the start lies below the last row";
+    EXPECT_EQ(board->pathWalker->getPosition(), start);
+    shootAndSettle(kStraightUp);
+    EXPECT_EQ(board->shotsCounter->count, 2);
+    EXPECT_EQ(board->pathWalker->getPosition(), start);
+    EXPECT_FALSE(board->levelWon);
+}
+
 TEST_F(PathMode, AStepStraightSidewaysFacesSlightlyUp)
 {
     play(pluggedLevel(20, "yg"));
