@@ -104,6 +104,13 @@ TEST_F(PathMode, TheWalkerClimbsAsThePlugsPopAndWinsInTheTopRow)
                   3600),
               0);
     EXPECT_FALSE(board->pathWalker->isVisible()) << "the walker rose out of the field";
+    int left = 0;
+    for (const auto& row : board->grid) {
+        for (const NodeBubble* node : row) {
+            left += node->isEmpty() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(left, 0) << "the bubbles left jumped off";
     EXPECT_FALSE(board->outOfMoves);
     EXPECT_FALSE(outOfMovesOpen());
 }
@@ -115,7 +122,7 @@ TEST_F(PathMode, AWalkerThatNeverGetsThroughLosesWhenTheShotsRunOut)
     for (const int expected : goals) {
         shootAndSettle(kLeftWall);
         EXPECT_EQ(goal(), expected);
-        // The field slides as the left side grows: the walker slides with it and keeps its cell.
+        // The walker keeps its cell while the left side grows.
         EXPECT_EQ(walkerCell(), (PlateIdx{5, 4}));
         EXPECT_EQ(board->parkingCell, (PlateIdx{5, 4}));
     }
@@ -123,6 +130,27 @@ TEST_F(PathMode, AWalkerThatNeverGetsThroughLosesWhenTheShotsRunOut)
     EXPECT_FALSE(board->levelWon);
     EXPECT_TRUE(board->outOfMoves);
     EXPECT_TRUE(outOfMovesOpen());
+}
+
+TEST_F(PathMode, TheWalkerSlidesWithTheFieldAndKeepsItsCell)
+{
+    // Six rows: a shot that sticks below them makes the field slide up a row.
+    std::string level = "MODE 1\nSIZE 11/6\nLIMIT 0/5\nRANDOMCOLOR 1/1/0/0/0/0\nOrderColor yy\n";
+    for (int row = 0; row < 6; ++row) {
+        level += (row & 1) != 0 ? "1 1 1 1 1 1 1 1 1 1 0\n" : "1 1 1 1 1 1 1 1 1 1 2\n";
+    }
+    play(level);
+    ASSERT_EQ(walkerCell(), (PlateIdx{5, 6}));
+    const float before = board->pathWalker->getPositionY();
+    takeSounds();
+    shootAndSettle(kLeftWall);
+    ASSERT_EQ(board->usedRows, 7);
+    EXPECT_GT(board->pathWalker->getPositionY(), before);
+    EXPECT_EQ(walkerCell(), (PlateIdx{5, 6}));
+    EXPECT_EQ(board->parkingCell, (PlateIdx{5, 6}));
+    // It slid there with the field: no step was needed to get back into its cell.
+    const std::vector<std::string> sounds = takeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "postfix/tf_cup_postfix.ogg"), 0);
 }
 
 TEST_F(PathMode, AWalkerOffTheFieldFindsNoWayAndStays)
