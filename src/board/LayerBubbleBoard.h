@@ -506,6 +506,16 @@ public:
     void showLevel7Guide();
     void hideLevel1Guide();
     void hideLevel7Guide();
+    // The level that shows the angle guide for a level source.
+    static int angleGuideLevel(int levelSource);
+    // The node the running hand guide turns (named by entry 1508), or null when none runs.
+    engine::Node* guideSweepNode() const;
+    struct HandGuide;
+    static const HandGuide kAimGuide;
+    static const HandGuide kAngleGuide;
+    // One frame of a hand guide: places the hand, aims the line at it and asks for the next frame.
+    void runHandGuide(const HandGuide& guide);
+    void endHandGuide();
 
     // ==== event tickets on the field (LayerBubbleBoard_tickets.cpp). The level's HUD sets the
     // counters it shows; a ticket whose counter is not set is still counted for its event.

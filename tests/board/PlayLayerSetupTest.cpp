@@ -399,7 +399,8 @@ TEST_F(PlayLayerSetup, NodesByRingAndSwappedCellsFollowTheField)
 
 TEST_F(PlayLayerSetup, AWonLevelTakesNoTouch)
 {
-    startLevel(1);
+    // Not level 1: its hand guide draws the aim line itself.
+    startLevel(3);
     ASSERT_GT(stepUntilPlayable(), 0);
     board->levelWon = true;
     const int shots = board->shotsCounter->count;
