@@ -338,9 +338,8 @@ void LayerBubbleBoard::movePathWalker(std::vector<PlateIdx> queue)
         if (topBar != nullptr) {
             topBar->runAction(engine::MoveTo::create(kStepSeconds, topLinePosition()));
         }
-        // Where the step's cell stands once the field has slid: the walker's height as a rule,
-        // and the cell itself where the field could slide no further.
-        walkTo = cellPosition(step);
+        // The field comes down to the walker: it keeps its height.
+        walkTo = {target.x, from.y};
     }
     pathWalker->stopAllActions();
     pathWalker->runAction(engine::Sequence::create(
