@@ -443,9 +443,16 @@ public:
     void finishWalkerMove(float delay, bool fromTurn);
 
     // ==== in-level boosters and power-ups (LayerBubbleBoard_boosters.cpp) ==========================
+    // The charge a popped bubble gives the shooter's meters, and the flight of a popped top mover
+    // off the field; true when a full-charge bubble filled its meter.
     bool checkTopFillBooster(NodeBubble* node);
+    // A fire-ball, a water-ball and a green-ball bubble fly onto the field and take the places of
+    // three random plain bubbles near the bottom.
     void addThreeSpecialBubbles();
+    // `count` more moves: one as each of `count` bubbles reaches the shooter.
     void showAddBubbles(int count);
+    // `count` lightning strikes, each popping the colour group of a random plain bubble near the
+    // bottom, one every 20 frames; the last strike's pop ends a turn as a shot does.
     void showLightning(int count);
 
     // ==== the level's goal and the collectibles (LayerBubbleBoard_goals.cpp) =======================
