@@ -43,9 +43,10 @@ bool matchesForGroup(const BoardCell& cell, int colour)
     return cell.matchesColor(colour, false, true);
 }
 
-// One frame of a depth-first walk kept on the heap: the cell and the next neighbour to try.
+// One frame of a depth-first walk kept on the heap: the cell's neighbours, worked out once, and
+// the next one to try.
 struct Frame {
-    PlateIdx cell;
+    NeighbourCells around;
     int next;
 };
 
@@ -55,22 +56,21 @@ struct Frame {
 template <typename Enter, typename Skip>
 void walkReach(BoardGrid& grid, const PlateIdx& start, Enter enter, Skip skip)
 {
-    std::vector<Frame> stack{{start, 0}};
+    std::vector<Frame> stack{{grid.neighbourCells(start), 0}};
     while (!stack.empty()) {
         Frame& frame = stack.back();
-        const NeighbourCells around = grid.neighbourCells(frame.cell);
-        if (frame.next >= around.size()) {
+        if (frame.next >= frame.around.size()) {
             stack.pop_back();
             continue;
         }
-        const PlateIdx next = around[frame.next++];
+        const PlateIdx next = frame.around[frame.next++];
         const int index = grid.indexOf(next);
         if (grid.visitState(index) != -1 || skip(next)) {
             continue;
         }
         if (enter(next)) {
             grid.setVisitState(index, 1);
-            stack.push_back({next, 0});
+            stack.push_back({grid.neighbourCells(next), 0});
         } else {
             grid.setVisitState(index, 0);
         }
@@ -296,7 +296,8 @@ void FieldSearches::spreadTopReach(BoardGrid& grid, const PlateIdx& cell)
         [&grid](const PlateIdx& next) { return grid.at(next).markDelay >= 0.0f; });
 }
 
-std::vector<PlateIdx> FieldSearches::findWalkPath(const BoardGrid& grid, const PlateIdx& from, const PlateIdx& to)
+std::vector<PlateIdx> FieldSearches::findWalkPath(const BoardGrid& grid, const PlateIdx& from, const PlateIdx& to,
+                                                 bool topRowEnds)
 {
     std::vector<PlateIdx> path{from};
     if (!grid.inGrid(from)) {
@@ -316,7 +317,7 @@ std::vector<PlateIdx> FieldSearches::findWalkPath(const BoardGrid& grid, const P
                 continue;
             }
             cameFrom[static_cast<std::size_t>(index)] = queue[head];
-            if (next == to || next.row == 0) {
+            if (next == to || (topRowEnds && next.row == 0)) {
                 goal = index;
                 break;
             }

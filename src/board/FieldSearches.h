@@ -43,8 +43,10 @@ public:
     // through each other (others 0).
     static void spreadTopReach(BoardGrid& grid, const PlateIdx& cell);
     // The way of a walker or a top mover from `from` to `to` through cells whose visit state is 1,
-    // `from` first; a cell of row 0 ends the way as well as `to` does. Of the shortest ways, the one
-    // that takes the neighbours in their order first. Only [from] when there is none or `from` lies
-    // outside the grid. Breadth first: every cell is looked at once, however open the field.
-    static std::vector<PlateIdx> findWalkPath(const BoardGrid& grid, const PlateIdx& from, const PlateIdx& to);
+    // `from` first; with `topRowEnds` a cell of row 0 ends the way as well as `to` does. Of the
+    // shortest ways, the one that takes the neighbours in their order first. Only [from] when there
+    // is none or `from` lies outside the grid. Breadth first: every cell is looked at once, however
+    // open the field.
+    static std::vector<PlateIdx> findWalkPath(const BoardGrid& grid, const PlateIdx& from, const PlateIdx& to,
+                                              bool topRowEnds = true);
 };

@@ -491,11 +491,35 @@ public:
     inline static int nextLevelSource = -1;
 
     // ==== path mode, top movers and the hopping alien (LayerBubbleBoard_path.cpp) ==================
+    // Mode 1: the highest cell the walker can reach, its goal; (-1, -1) before the first search.
     PlateIdx parkingCell{-1, -1};
+    // Mode 1: the walker's animation, a child of `pathWalker`.
     engine::SkeletonAnimation* walkerSkeleton = nullptr;
     void setUpPathMode();
+    // Mode 1, rows from `seedRow` up: visit state 1 for every cell the walker can reach, from the
+    // seed row or from the cell it stands in, 0 for the rest; `parkingCell` the highest of them.
+    void markWalkerReach(int seedRow);
+    // The way through cells of visit state 1, `from` first: see FieldSearches::findWalkPath. Only
+    // [from] when `from` is no cell of the field. A top mover's way ends in `to` alone; the
+    // walker's in any cell of the top row as well.
+    std::vector<PlateIdx> findWalkPath(const PlateIdx& from, const PlateIdx& to, bool topRowEnds = true) const;
+    // The walker walks cell by cell along the queue; at its end the move ends, or the level is won
+    // when the walker stands in the top row.
+    void movePathWalker(std::vector<PlateIdx> queue);
+    // After a shot with top movers: each flies to the highest free cell above it that it can reach.
+    // Ends in the drop and the turn; the seconds the flights take.
     float moveTopWings();
+    void markTopMoverReach(int seedRow);
+    void flyTopMover(NodeBubble* node, const std::vector<PlateIdx>& queue);
+    // The alien beside a landing: with its charge it hops onto a plain bubble up to six rows
+    // higher, without it blasts away. Always 1.
     int hopAlien(NodeBubble* node);
+    // Rows of empty cells appended at the bottom of the field.
+    void appendEmptyRows(int count);
+    // Every mark's delay back to -1, its type kept.
+    void unmarkDelays();
+    // Rebuilds the look of a node still in its cell, and the model's facts of it.
+    void refreshIfOnField(NodeBubble* node);
 
     // ==== guides of the first levels (LayerBubbleBoard_guides.cpp) =================================
     void showLevel1Guide();

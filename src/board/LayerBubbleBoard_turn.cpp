@@ -203,19 +203,7 @@ void LayerBubbleBoard::ensureEmptyBottomRows()
     if (rowCount > 0) {
         rows = (holdsCell(rowCount - 1) ? 1 : 0) + (rowCount > 1 && holdsCell(rowCount - 2) ? 1 : 0);
     }
-    for (int added = 0; added < rows; ++added) {
-        const int row = rowCount;
-        field.appendRows(1);
-        grid.emplace_back(static_cast<std::size_t>(columnCount), nullptr);
-        for (int column = 0; column < columnCount; ++column) {
-            NodeBubble* empty = NodeBubble::createByCode(0, 0, column, row);
-            empty->setScale(bubbleScale);
-            empty->setPosition(cellPosition({column, row}));
-            boardRoot->addChild(empty);
-            grid.back()[static_cast<std::size_t>(column)] = empty;
-            field.setFacts(field.indexOf({column, row}), readCellFacts(*empty));
-        }
-    }
+    appendEmptyRows(rows);
 }
 
 float LayerBubbleBoard::moveBubblesToWaitPositions()
@@ -267,7 +255,7 @@ float LayerBubbleBoard::moveBubblesToWaitPositions()
         }
     };
     if (LevelData::mode == kModePath && field.isValidCell(parkingCell)) {
-        slideTo(walkerSkeleton, cellPosition(parkingCell));
+        slideTo(pathWalker, cellPosition(parkingCell));
     }
     if (LevelData::mode == kModeVillain && !villainHitThisTurn && field.isValidCell(villainCell)) {
         slideTo(villainHolder, cellPosition(villainCell));
