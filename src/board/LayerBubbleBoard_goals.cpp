@@ -240,8 +240,11 @@ bool LayerBubbleBoard::checkCollectGoal(NodeBubble* node)
         playSound(std::rand() % 100 > 29 ? "tf_unh_fishing" : "tf_eva_enclosing");
         const engine::Vec2 cell = node->getPosition();
         const int sideways = poolDraw(300) - 150;
-        if (engine::SkeletonAnimation* rescued = engine::SkeletonAnimation::createWithBinaryFile(
-                "les_checked/les_would/panda_save_1.skel", "les_checked/les_would/panda_save_1.atlas", 1.0f)) {
+        engine::SkeletonAnimation* rescued =
+            boardRoot != nullptr ? engine::SkeletonAnimation::createWithBinaryFile(
+                                       "les_checked/les_would/panda_save_1.skel", "les_checked/les_would/panda_save_1.atlas", 1.0f)
+                                 : nullptr;
+        if (rescued != nullptr) {
             rescued->setPosition(cell);
             rescued->setScale(bubbleScale);
             rescued->setAnimation(0, "landAni", true);

@@ -13,6 +13,7 @@
 #include "board/nodes/NodeBubbleColored.h"
 #include "board/nodes/NodeBubbleFireworks.h"
 #include "board/nodes/NodeBubbleKind42.h"
+#include "board/nodes/NodeRegularBottle.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -356,16 +357,43 @@ TEST_F(Goals, FireworksThrowOneRocketATargetAndTheFourthArrivesSilently)
     board->throwFireworks(fireworks);
     EXPECT_EQ(board->getChildrenCount(), children) << "no targets, no rockets";
 
-    fireworks->targets = {board->nodeAt({0, 0}), board->nodeAt({2, 0}), board->nodeAt({4, 0}), board->nodeAt({6, 0})};
+    // A target whose pop is over has left the field: no rocket flies at it.
+    NodeBubble* gone = plain({8, 0}, 1);
+    gone->retain();
+    empty({8, 0});
+    fireworks->targets = {board->nodeAt({0, 0}), board->nodeAt({2, 0}), gone, board->nodeAt({4, 0}), board->nodeAt({6, 0})};
     takeSounds();
     board->throwFireworks(fireworks);
+    gone->release();
     landFlights();
     const std::vector<std::string> sounds = takeSounds();
     EXPECT_EQ(played(sounds, "tf_wai_maintaining"), 4);
-    for (const char* arrival : {"tf_age_constrained", "tf_rai_bandwidth", "tf_tb_enter"}) {
+    // The sounds go by the target's place in the list: the one that left took the third.
+    for (const char* arrival : {"tf_age_constrained", "tf_rai_bandwidth"}) {
         EXPECT_EQ(played(sounds, arrival), 1) << arrival;
     }
+    EXPECT_EQ(played(sounds, "tf_tb_enter"), 0);
     EXPECT_EQ(board->getChildrenCount(), children) << "every rocket removes itself";
+}
+
+TEST_F(Goals, ABottleThrowsOneDropATargetThatRemovesItself)
+{
+    auto* bottle = put({5, 3}, NodeRegularBottle::create());
+    const std::size_t children = board->getChildrenCount();
+    board->throwBottleDrops(bottle);
+    EXPECT_EQ(board->getChildrenCount(), children);
+    for (const PlateIdx& cell : {PlateIdx{1, 0}, PlateIdx{3, 0}, PlateIdx{7, 0}}) {
+        board->nodeAt(cell)->setTag(19);
+        bottle->targets.push_back(board->nodeAt(cell));
+    }
+    LayerBubbleBoard::rands.assign(12, 7);
+    board->throwBottleDrops(bottle);
+    EXPECT_EQ(LayerBubbleBoard::rands.size(), 3u) << "three draws a drop";
+    // A drop and its streak for each target.
+    EXPECT_EQ(board->getChildrenCount(), children + 6);
+    // The longest flight: the spread, then (19 + 45) / 60 s.
+    step(static_cast<int>((0.41666666f + 64.0f / 60.0f) * 60.0f) + 2);
+    EXPECT_EQ(board->getChildrenCount(), children);
 }
 
 TEST_F(Goals, TheFansReachShowsOnTheirLooks)
