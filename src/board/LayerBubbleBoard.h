@@ -458,6 +458,8 @@ public:
     // True when the bubble carried a mark of that sign.
     bool checkMovesPenalty(NodeBubble* node);
     bool checkMovesBonus(NodeBubble* node);
+    // `moves` pictures from a cell to the move counter, each adding (or taking) one move at once.
+    void flyMoveMarks(const engine::Vec2& cell, int moves, bool bonus);
     // A popped goal bubble gives a free ball booster for the next shot, or a reward coin.
     void openRewardBubble(NodeBubble* node);
     // One coin from a point of the field (the cells' coordinates) to the HUD's coin counter: 10

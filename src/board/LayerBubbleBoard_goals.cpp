@@ -425,44 +425,11 @@ bool LayerBubbleBoard::checkMovesBonus(NodeBubble* node)
         return false;
     }
     playSound("tf_sme_longest");
-    const engine::Vec2 cell = node->getPosition();
-    if (engine::Node* effect = playCsbEffect(effectLayer, "nearly/real_mistake.csb", cell, 60)) {
+    if (engine::Node* effect = playCsbEffect(effectLayer, "nearly/real_mistake.csb", node->getPosition(), 60)) {
         effect->setScale(bubbleScale);
     }
-    const int moves = std::max(0, node->plusMinusCount) + (node->plusTwo ? kMovesPerMark : 0);
-    if (moves == 0 || shotsCounter == nullptr) {
-        return true;
-    }
-    const engine::Vec2 at = fieldToLayer(cell);
-    const engine::Vec2 target = convertToNodeSpace(
-        shotsCounter->layoutRoot() != nullptr ? shotsCounter->layoutRoot()->convertToWorldSpaceAR(engine::Vec2())
-                                              : convertToWorldSpace(bottomBubblePoses[0]));
-    for (int i = 0; i < moves; ++i) {
-        shotsCounter->addToCount(1, true);
-        engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName("nearly/active/rub/asso_improve.png");
-        if (picture == nullptr) {
-            continue;
-        }
-        const engine::Vec2 start = scatteredAround(at);
-        picture->setScale(kMarkPictureScale);
-        picture->setPosition(start);
-        addChild(picture);
-        const engine::BezierConfig path = pathIntoCounter(start, target);
-        const float wait = 0.3f + 0.1f * static_cast<float>(i);
-        picture->runAction(engine::Sequence::create(
-            engine::DelayTime::create(wait), engine::EaseCubicActionIn::create(engine::BezierTo::create(kMarkFlight, path)),
-            engine::CallFunc::create([this, target] {
-                playSound("tf_lat_pooling");
-                shotsCounter->addToCount(0, false);
-                updateBottomBubblePositions();
-                playCsbEffect(this, "nearly/real_reflection.csb", target, 29);
-            }),
-            engine::RemoveSelf::create()));
-        addFlightTrail(this, start,
-                       engine::Sequence::create(engine::DelayTime::create(wait),
-                                                engine::EaseCubicActionIn::create(engine::BezierTo::create(kMarkFlight, path)),
-                                                engine::RemoveSelf::create()));
-    }
+    // A negative amount is the penalty's to take.
+    flyMoveMarks(node->getPosition(), std::max(0, node->plusMinusCount) + (node->plusTwo ? kMovesPerMark : 0), true);
     return true;
 }
 
@@ -471,39 +438,47 @@ bool LayerBubbleBoard::checkMovesPenalty(NodeBubble* node)
     if (node == nullptr || (!node->minusTwo && node->plusMinusCount >= 0)) {
         return false;
     }
-    const engine::Vec2 cell = node->getPosition();
-    if (engine::Node* effect = playCsbEffect(effectLayer, "nearly/real_earthquake.csb", cell, 60)) {
+    if (engine::Node* effect = playCsbEffect(effectLayer, "nearly/real_earthquake.csb", node->getPosition(), 60)) {
         effect->setScale(bubbleScale);
     }
-    const int moves = (node->minusTwo ? kMovesPerMark : 0) + std::max(0, -node->plusMinusCount);
-    if (moves == 0 || shotsCounter == nullptr) {
-        return true;
+    flyMoveMarks(node->getPosition(), (node->minusTwo ? kMovesPerMark : 0) + std::max(0, -node->plusMinusCount), false);
+    return true;
+}
+
+void LayerBubbleBoard::flyMoveMarks(const engine::Vec2& cell, int moves, bool bonus)
+{
+    if (moves <= 0 || shotsCounter == nullptr) {
+        return;
     }
     const engine::Vec2 at = fieldToLayer(cell);
     const engine::Vec2 target = convertToNodeSpace(
         shotsCounter->layoutRoot() != nullptr ? shotsCounter->layoutRoot()->convertToWorldSpaceAR(engine::Vec2())
                                               : convertToWorldSpace(bottomBubblePoses[0]));
+    // Taken moves leave further apart, and each shows only as it sets off.
+    const float spacing = bonus ? 0.1f : 0.2f;
+    const char* arrival = bonus ? "nearly/real_reflection.csb" : "nearly/real_height.csb";
     for (int i = 0; i < moves; ++i) {
-        shotsCounter->addToCount(-1, true);
-        engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName("nearly/active/rub/asso_necessary.png");
+        shotsCounter->addToCount(bonus ? 1 : -1, true);
+        engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(
+            bonus ? "nearly/active/rub/asso_improve.png" : "nearly/active/rub/asso_necessary.png");
         if (picture == nullptr) {
             continue;
         }
         const engine::Vec2 start = scatteredAround(at);
         picture->setScale(kMarkPictureScale);
         picture->setPosition(start);
-        picture->setVisible(false);
+        picture->setVisible(bonus);
         addChild(picture);
         const engine::BezierConfig path = pathIntoCounter(start, target);
-        const float wait = 0.3f + 0.2f * static_cast<float>(i);
+        const float wait = 0.3f + spacing * static_cast<float>(i);
         picture->runAction(engine::Sequence::create(
             engine::DelayTime::create(wait), engine::Show::create(),
             engine::EaseCubicActionIn::create(engine::BezierTo::create(kMarkFlight, path)),
-            engine::CallFunc::create([this, target] {
+            engine::CallFunc::create([this, target, arrival] {
                 playSound("tf_lat_pooling");
                 shotsCounter->addToCount(0, false);
                 updateBottomBubblePositions();
-                playCsbEffect(this, "nearly/real_height.csb", target, 29);
+                playCsbEffect(this, arrival, target, 29);
             }),
             engine::RemoveSelf::create()));
         addFlightTrail(this, start,
@@ -511,7 +486,6 @@ bool LayerBubbleBoard::checkMovesPenalty(NodeBubble* node)
                                                 engine::EaseCubicActionIn::create(engine::BezierTo::create(kMarkFlight, path)),
                                                 engine::RemoveSelf::create()));
     }
-    return true;
 }
 
 void LayerBubbleBoard::openRainbowPrize(NodeBubble* node)
