@@ -443,9 +443,16 @@ public:
     void finishWalkerMove(float delay, bool fromTurn);
 
     // ==== in-level boosters and power-ups (LayerBubbleBoard_boosters.cpp) ==========================
+    // The charge a popped bubble gives the shooter's meters, and the flight of a popped top mover
+    // off the field; true when a full-charge bubble filled its meter.
     bool checkTopFillBooster(NodeBubble* node);
+    // A fire-ball, a water-ball and a green-ball bubble fly onto the field and take the places of
+    // three random plain bubbles near the bottom.
     void addThreeSpecialBubbles();
+    // `count` more moves: one as each of `count` bubbles reaches the shooter.
     void showAddBubbles(int count);
+    // `count` lightning strikes, each popping the colour group of a random plain bubble near the
+    // bottom, one every 20 frames; the last strike's pop ends a turn as a shot does.
     void showLightning(int count);
 
     // ==== the level's goal and the collectibles (LayerBubbleBoard_goals.cpp) =======================
@@ -507,6 +514,16 @@ public:
     void showLevel7Guide();
     void hideLevel1Guide();
     void hideLevel7Guide();
+    // The level that shows the angle guide for a level source.
+    static int angleGuideLevel(int levelSource);
+    // The node the running hand guide turns (named by entry 1508), or null when none runs.
+    engine::Node* guideSweepNode() const;
+    struct HandGuide;
+    static const HandGuide kAimGuide;
+    static const HandGuide kAngleGuide;
+    // One frame of a hand guide: places the hand, aims the line at it and asks for the next frame.
+    void runHandGuide(const HandGuide& guide);
+    void endHandGuide();
 
     // ==== event tickets on the field (LayerBubbleBoard_tickets.cpp). The level's HUD sets the
     // counters it shows; a ticket whose counter is not set is still counted for its event.

@@ -291,6 +291,7 @@ void LayerBubbleBoard::useHudBooster()
         boosterBar->armBooster(LayerBoosterBar::kNoBooster);
     } else {
         LayerBoosterBar::boosterIndex = LayerBoosterBar::kNoBooster;
+        LayerBoosterBar::rewardArmed = false;
     }
     if (shotsCounter != nullptr) {
         shotsCounter->ScrollCount(true);

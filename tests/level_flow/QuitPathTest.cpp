@@ -135,7 +135,8 @@ TEST_F(QuitPath, FiveShotsArePaidOnceWithAnItemOrTheLadderPrice)
         stores = 0;
         tapNode(offer->buyButton());
         tapNode(offer->buyButton());
-        step(30);
+        // The bought moves arrive with their bubbles, the last about two seconds on.
+        step(130);
         EXPECT_EQ(ItemCoins::coins(), c.coinsAfter);
         EXPECT_EQ(ItemInventory::itemCount(kItemExtraMoves), c.itemsAfter);
         EXPECT_EQ(LayerOutOfMoves::purchaseCount, c.purchasesAfter);

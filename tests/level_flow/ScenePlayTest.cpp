@@ -102,10 +102,12 @@ TEST_F(PlayScene, AVideoForThreeBubblesAddsThemAndClosesItsOffer)
         const int shots = play->playLayer()->shotsCounter->count;
         VideoAdBridge::type = kVideoThreeBubbles;
         engine::NotificationCenter::getInstance()->postNotification(VideoAdBridge::kWatchedNotification);
-        EXPECT_EQ(play->playLayer()->shotsCounter->count, shots + 3);
         if (offer != nullptr) {
             EXPECT_TRUE(offer->isClosing());
         }
+        // The moves arrive with their bubbles.
+        step(100);
+        EXPECT_EQ(play->playLayer()->shotsCounter->count, shots + 3);
         // Another request's video is paid by whoever asked for it.
         VideoAdBridge::type = kVideoFreeCoins;
         engine::NotificationCenter::getInstance()->postNotification(VideoAdBridge::kWatchedNotification);
