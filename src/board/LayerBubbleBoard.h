@@ -484,9 +484,8 @@ public:
     // coin icon; the reward coins and the end bonus's coins both fly so.
     engine::Node* addSpinningCoin(const engine::Vec2& at);
     void flyCoinHome(engine::Node* coin, float seconds);
-    // A point of the field (the cells' coordinates) in the layer's own, and back.
+    // A point of the field (the cells' coordinates) in the layer's own.
     engine::Vec2 fieldToLayer(const engine::Vec2& point) const;
-    engine::Vec2 layerToField(const engine::Vec2& point) const;
     // Whether the node is still one of the field's nodes (a popped one stays until its pop ends).
     // Compared, never read: a list that holds no reference may name a node that has gone.
     bool isOnBoard(const NodeBubble* node) const;

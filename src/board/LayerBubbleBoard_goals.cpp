@@ -173,11 +173,6 @@ engine::Vec2 LayerBubbleBoard::fieldToLayer(const engine::Vec2& point) const
     return boardRoot != nullptr ? convertToNodeSpace(boardRoot->convertToWorldSpace(point)) : point;
 }
 
-engine::Vec2 LayerBubbleBoard::layerToField(const engine::Vec2& point) const
-{
-    return boardRoot != nullptr ? boardRoot->convertToNodeSpace(convertToWorldSpace(point)) : point;
-}
-
 bool LayerBubbleBoard::isOnBoard(const NodeBubble* node) const
 {
     if (node == nullptr || boardRoot == nullptr) {
