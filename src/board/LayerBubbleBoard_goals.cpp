@@ -278,6 +278,11 @@ bool LayerBubbleBoard::checkCollectGoal(NodeBubble* node)
     path.controlPoint_1.x = std::max(path.controlPoint_1.x, kGoalIconMinX);
     path.controlPoint_2.x = std::max(path.controlPoint_2.x, kGoalIconMinX);
     const float flight = static_cast<float>(poolDraw(20) + 40) / 60.0f;
+    // The points are the level's as the gem sets off: the level-won screen counts the stars as it
+    // opens, which may be before the last gem of the winning shot lands.
+    if (LevelData::chooseLevelSource() != LevelData::kSourceKeyword) {
+        StarProgressBar::addScore(kGemPoints);
+    }
 
     for (engine::Node* piece : trail) {
         piece->runAction(engine::Sequence::create(engine::DelayTime::create(trailWait), engine::Show::create(),
@@ -291,9 +296,6 @@ bool LayerBubbleBoard::checkCollectGoal(NodeBubble* node)
             hud->addGoalProgress(-1);
         }
         playCsbEffect(this, "nearly/real_context.csb", icon, 60);
-        if (LevelData::chooseLevelSource() != LevelData::kSourceKeyword) {
-            StarProgressBar::addScore(kGemPoints);
-        }
     });
     auto* fly = engine::Spawn::create(engine::BezierTo::create(flight, path),
                                       engine::ScaleTo::create(flight, bubbleScale * kTokenEndScale));

@@ -219,6 +219,7 @@ TEST_F(Goals, ACollectedGemLowersTheGoalOnArrivalAndScoresOutsideTheKeywordLevel
         NodeBubble* node = gem({4, 1});
         EXPECT_TRUE(board->checkCollectGoal(node));
         EXPECT_EQ(board->hud->goalCount(), 5) << "the goal drops when the gem arrives";
+        EXPECT_EQ(StarProgressBar::score, c.points) << "the points count as it sets off";
         landFlights();
         EXPECT_EQ(board->hud->goalCount(), 4);
         EXPECT_EQ(StarProgressBar::score, c.points);
