@@ -458,15 +458,39 @@ public:
     void showLightning(int count);
 
     // ==== the level's goal and the collectibles (LayerBubbleBoard_goals.cpp) =======================
+    // The HUD's goal counter for the level's mode.
+    void showTargetDisplay();
+    // A popped or dropped bubble's gem flies to the HUD's goal icon; true when it carried one. The
+    // bubble goes on to the event tickets either way.
     bool checkCollectGoal(NodeBubble* node);
+    // Move marks: the counter changes at once (never below 0), the pictures only show it arriving.
+    // True when the bubble carried a mark of that sign.
     bool checkMovesPenalty(NodeBubble* node);
     bool checkMovesBonus(NodeBubble* node);
+    // `moves` pictures from a cell to the move counter, each adding (or taking) one move at once.
+    void flyMoveMarks(const engine::Vec2& cell, int moves, bool bonus);
+    // A popped goal bubble gives a free ball booster for the next shot, or a reward coin.
     void openRewardBubble(NodeBubble* node);
+    // One coin from a point of the field (the cells' coordinates) to the HUD's coin counter: 10
+    // coins, the level's from the moment it sets off, so that a layer that goes mid-flight loses
+    // none and the level-won screen counts it once.
+    void addRewardCoins(const engine::Vec2& point);
+    // The rainbow prize: a free rainbow ball flies into the shooter.
     void openRainbowPrize(NodeBubble* node);
+    // The flights of a popped bottle's drops and a popped fireworks' rockets to their targets.
     void throwBottleDrops(NodeBubble* node);
     void throwFireworks(NodeBubble* node);
+    // The fans' winds through the empty cells, and each fan's reach on its look.
     void updateFanWinds();
-    void showTargetDisplay();
+    // A coin spinning on the layer at `at` (the layer's coordinates), and its flight to the HUD's
+    // coin icon; the reward coins and the end bonus's coins both fly so.
+    engine::Node* addSpinningCoin(const engine::Vec2& at);
+    void flyCoinHome(engine::Node* coin, float seconds);
+    // A point of the field (the cells' coordinates) in the layer's own.
+    engine::Vec2 fieldToLayer(const engine::Vec2& point) const;
+    // Whether the node is still one of the field's nodes (a popped one stays until its pop ends).
+    // Compared, never read: a list that holds no reference may name a node that has gone.
+    bool isOnBoard(const NodeBubble* node) const;
 
     // ==== the villain of mode 7 and the captive of mode 3 (LayerBubbleBoard_villain.cpp) ===========
     bool villainHitThisTurn = false;

@@ -19,9 +19,6 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
-#include "engine/render/BlendFunc.h"
-#include "engine/scene/MotionStreak.h"
-#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "level_flow/LayerBoosterBar.h"
@@ -39,7 +36,6 @@ constexpr int kPiggyFillNameEntry = 1533;
 constexpr int kNinePointsEntry = 1496;
 constexpr int kPointsEntry = 1497;
 constexpr int kBurstEntry = 1498;
-constexpr int kCoinEntry = 588;
 
 constexpr float kGoneY = -100.0f;
 constexpr float kJumpSeconds = 0.8f;
@@ -195,51 +191,8 @@ void LayerBubbleBoard::burstBonusBall(const engine::Vec2& at)
     playSound("tf_ans_savepoint");
     runLayoutOnce(this, stringTableEntry(kBurstEntry), at, 30, 1.0f)->setScale(bubbleScale);
 
-    const std::string coinFile = stringTableEntry(kCoinEntry);
-    engine::Node* coin = engine::CSLoader::createNode(coinFile);
-    coin->setPosition(at);
-    coin->setScale(0.0f);
-    addChild(coin, 1);
-    if (engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(coinFile)) {
-        coin->runAction(timeline);
-        timeline->setTimeSpeed(0.5f + static_cast<float>(poolDraw(10)) * 0.03f);
-        timeline->gotoFrameAndPlay(0, 11, true);
-    }
-    const engine::Vec2 icon = hud != nullptr ? hud->coinIconPosition() : engine::Vec2(140.0f, 1230.0f);
     constexpr float kToIcon = 0.8333333f;
-    coin->runAction(engine::Sequence::create(
-        engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(0.33333334f, 1.0f),
-                                                         engine::MoveBy::create(0.41666666f, engine::Vec2(0.0f, -100.0f)))),
-        engine::CallFunc::create([this, coin, icon] {
-            std::vector<engine::Node*> trail;
-            if (engine::MotionStreak* streak =
-                    engine::MotionStreak::create(0.7f, 5.0f, 50.0f, engine::Color3B::WHITE, "nearly/arm/user_wait.png")) {
-                streak->setBlendFunc(engine::BlendFunc::ADDITIVE);
-                trail.push_back(streak);
-            }
-            for (const char* file : {"nearly/terrorist/ligh_hold.plist", "nearly/terrorist/ligh_bottom.plist"}) {
-                if (engine::ParticleSystemQuad* glow = engine::ParticleSystemQuad::create(file)) {
-                    trail.push_back(glow);
-                }
-            }
-            for (std::size_t i = 0; i < trail.size(); ++i) {
-                engine::Node* node = trail[i];
-                node->setPosition(coin->getPosition());
-                addChild(node, 1);
-                node->runAction(engine::Sequence::create(
-                    engine::EaseCubicActionIn::create(engine::MoveTo::create(kToIcon, icon)),
-                    engine::DelayTime::create(i == 0 ? 0.0f : 0.3f), engine::RemoveSelf::create()));
-            }
-        }),
-        engine::EaseCubicActionIn::create(engine::MoveTo::create(kToIcon, icon)), engine::CallFunc::create([this, icon] {
-            playSound("tf_ima_single");
-            // The coin was counted as its ball left; the counter shows it now.
-            if (hud != nullptr) {
-                hud->addCoins(0);
-            }
-            runLayoutOnce(this, "nearly/real_ancient.csb", icon, 60, 1.0f);
-        }),
-        engine::RemoveSelf::create()));
+    flyCoinHome(addSpinningCoin(at), kToIcon);
 }
 
 void LayerBubbleBoard::playConfetti()
