@@ -29,9 +29,11 @@ std::vector<EventTickets::Placed> EventTickets::place(BoardGrid& grid, const std
         int places = 0;
         for (int attempt = 0; attempt < kTries && places < kPlaces; ++attempt) {
             const int index = FieldSearches::pickRandomPlainBubble(grid, false, draw);
-            // The last resort of the pick is any plain bubble, which may carry tickets already.
+            // The last resort of the pick is any plain bubble, which may carry tickets already. A pick
+            // that ends there searched the whole field in vain, and the next try would search it again
+            // at 4000 draws a time, emptying the level's random pool.
             if (index < 0 || !grid.at(index).has(BoardCell::TicketFree)) {
-                continue;
+                break;
             }
             const int count = event == Merge ? drawBelow(draw, kMergeKinds) + 1 : drawBelow(draw, kOtherKinds);
             ++places;

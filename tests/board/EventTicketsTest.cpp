@@ -98,6 +98,10 @@ TEST(EventTickets, AFieldWithFewPlainBubblesGivesFewerAndALaterEventNoneOfTheTak
     for (const EventTickets::Placed& ticket : placed) {
         EXPECT_EQ(ticket.event, EventTickets::Merge);
     }
+    // Once a pick finds no bubble, the event's further tries would only search the same field
+    // again: each event gives up after its first vain pick (2000 attempts of two draws), so the
+    // level's pool is not emptied by tries that cannot succeed.
+    EXPECT_LE(pool.count, 2 * (2 + 1) + 2 * 4000) << "two picks and counts, one vain pick an event";
 }
 
 TEST(EventTickets, ACountOfNoughtUsesAPlaceButGivesNoTicket)

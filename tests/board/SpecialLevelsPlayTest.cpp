@@ -46,7 +46,7 @@ protected:
     void playShots(unsigned seed)
     {
         std::srand(seed);
-        const int shotsBefore = board->shotsCounter->count;
+        const int turnEndsBefore = board->turnEnds;
         int fired = 0;
         for (int shot = 0; shot < kShots && !board->levelWon; ++shot) {
             LayerBubbleBoard::rands.clear();
@@ -61,8 +61,8 @@ protected:
             expectOneNodeASlot();
             ++fired;
         }
-        // Shots that land cost one each (a shot off the field costs none).
-        EXPECT_LT(board->shotsCounter->count, shotsBefore) << "no shot landed";
+        // A shot that lands ends a move (the counter alone cannot tell: move marks add shots).
+        EXPECT_GT(board->turnEnds, turnEndsBefore) << "no shot landed";
         EXPECT_GT(fired, 0);
     }
 };
