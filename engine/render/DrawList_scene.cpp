@@ -41,6 +41,28 @@ Color4B fromColor4F(const Color4F& c)
     return Color4B(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
 }
 
+void drawPicture(const RenderTexture& target, const Sprite& sprite, const AffineTransform& world, DrawList& list)
+{
+    // The texture's image is upside down: a sprite flipped vertically shows it the right way up.
+    AffineTransform toSprite = world;
+    if (!sprite.isFlippedY()) {
+        const float height = sprite.getContentSize().height;
+        toSprite = AffineTransform::concat(AffineTransform(1.0f, 0.0f, 0.0f, -1.0f, 0.0f, height), world);
+    }
+    // A picture drawn into itself would never end: inside a picture, pictures show nothing.
+    static bool inPicture = false;
+    if (inPicture) {
+        return;
+    }
+    inPicture = true;
+    for (const Node* node : target.getVisitedNodes()) {
+        const Node* parent = node->getParent();
+        const AffineTransform onTexture = parent != nullptr ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY;
+        list.visit(node, AffineTransform::concat(onTexture, toSprite));
+    }
+    inPicture = false;
+}
+
 void drawSprite(const Node& node, const AffineTransform& world, DrawList& list)
 {
     const auto& sprite = static_cast<const Sprite&>(node);
@@ -48,11 +70,14 @@ void drawSprite(const Node& node, const AffineTransform& world, DrawList& list)
     if (texture == nullptr) {
         return;
     }
-    // A render texture's picture is not kept as pixels: its sprite shows nothing.
-    if (const auto* target = dynamic_cast<const RenderTexture*>(sprite.getParent())) {
-        if (target->getSprite() == &sprite) {
-            return;
+    // A render texture's picture is not kept as pixels: its own sprite shows nothing, and any other
+    // sprite of its texture shows the nodes drawn into it, where they now stand on the texture.
+    if (texture->isBlank()) {
+        const RenderTexture* target = RenderTexture::ofTexture(texture);
+        if (target != nullptr && target->getSprite() != &sprite) {
+            drawPicture(*target, sprite, world, list);
         }
+        return;
     }
     const Rect& rect = sprite.getTextureRect();
     const Size& content = sprite.getContentSize();

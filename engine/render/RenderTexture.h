@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -33,9 +34,16 @@ public:
     const std::vector<const Node*>& getVisitedNodes() const { return _visited; }
     // Begin/end pairs since the last clear.
     int getDrawCount() const { return _drawCount; }
+    // The live render texture whose picture `texture` is, else null.
+    static RenderTexture* ofTexture(const Texture2D* texture);
 
     void addRecord(const Renderer::Record& record) { _commands.push_back(record); }
-    void noteVisited(const Node* node) { _visited.push_back(node); }
+    // The node is kept until the next clear, so the picture can still show it.
+    void noteVisited(Node* node)
+    {
+        _visited.push_back(node);
+        _kept.emplace_back(node);
+    }
 
 protected:
     RenderTexture() = default;
@@ -48,6 +56,7 @@ private:
     Color4F _clearColor{0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<Renderer::Record> _commands;
     std::vector<const Node*> _visited;
+    std::vector<RefPtr<Node>> _kept;
     bool _drawing = false;
     int _drawCount = 0;
 };

@@ -175,6 +175,21 @@ Texture2D* TextureCache::getPlaceholder(const std::string& name)
     return texture;
 }
 
+Texture2D* TextureCache::getBlank(const std::string& name, const Size& size)
+{
+    auto found = _placeholders.find(name);
+    if (found != _placeholders.end()) {
+        return found->second;
+    }
+    auto* texture = new Texture2D();
+    texture->_path = name;
+    texture->_size = size;
+    texture->_placeholder = true;
+    texture->_blank = true;
+    _placeholders[name] = texture;
+    return texture;
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const
 {
     auto found = _textures.find(path);

@@ -19,12 +19,15 @@ public:
     float getPixelsHigh() const { return _size.height; }
     // True when the file was missing or unreadable and the size is the placeholder's.
     bool isPlaceholder() const { return _placeholder; }
+    // True for a texture that no file stands behind (a render texture's): it shows no pixels.
+    bool isBlank() const { return _blank; }
 
 private:
     Texture2D() = default;
     std::string _path;
     Size _size;
     bool _placeholder = false;
+    bool _blank = false;
 
     friend class TextureCache;
 };
@@ -43,6 +46,8 @@ public:
     // The placeholder texture standing for `name` (a missing sprite frame, say); when an image
     // file of that name exists, that image instead (a frame without its atlas shows its own file).
     Texture2D* getPlaceholder(const std::string& name);
+    // A texture of `size` that no file stands behind (a render texture's), kept by `name`.
+    Texture2D* getBlank(const std::string& name, const Size& size);
     Texture2D* getTextureForKey(const std::string& path) const;
     void removeTextureForKey(const std::string& path);
     void removeAllTextures();

@@ -6,6 +6,7 @@
 #include "engine/ServiceTestSupport.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
@@ -205,6 +206,45 @@ TEST(Image, WritesAndReadsPngsWhateverTheirNameAndRefusesOtherBytes)
         EXPECT_FALSE(bad.initWithFile(folder.file(name))) << name;
         EXPECT_TRUE(bad.isEmpty()) << name;
     }
+}
+
+// A snapshot shown above a dimming mask: the player must see the snapshot's nodes undimmed where
+// they stand, not a placeholder square.
+TEST_F(DrawListTest, ASpriteOfARenderTextureShowsTheNodesDrawnIntoItWhereTheyStand)
+{
+    picture("ball.png", 40, 20);
+    Sprite* ball = Sprite::create("ball.png");
+    ball->setPosition(100, 50);
+    scene->addChild(ball);
+    LayerColor* mask = colour(scene, 1, Color4B(0, 0, 0, 200));
+    RefPtr<RenderTexture> snapshot = RenderTexture::create(720, 1280);
+    snapshot->begin();
+    ball->visit();
+    snapshot->end();
+    Sprite* shown = Sprite::createWithTexture(snapshot->getSprite()->getTexture());
+    shown->setPosition(360, 640);
+    shown->setFlippedY(true);
+    scene->addChild(shown, 2);
+
+    const DrawList& drawn = capture();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn.items()[1].node, mask);
+    for (std::size_t i : {0u, 2u}) {
+        const DrawItem& item = drawn.items()[i];
+        EXPECT_EQ(item.node, ball);
+        const Vec2 centre = item.transform.apply(Vec2(20, 10));
+        EXPECT_FLOAT_EQ(centre.x, 100.0f) << i;
+        EXPECT_FLOAT_EQ(centre.y, 50.0f) << i;
+    }
+
+    // Unflipped, the picture is upside down; gone, it shows nothing.
+    shown->setFlippedY(false);
+    list.clear();
+    EXPECT_FLOAT_EQ(capture().items()[2].transform.apply(Vec2(20, 10)).y, 1230.0f);
+    snapshot = nullptr;
+    AutoreleasePool::getInstance().clear();
+    list.clear();
+    EXPECT_EQ(capture().size(), 2u);
 }
 
 } // namespace
