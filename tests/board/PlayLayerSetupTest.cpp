@@ -182,6 +182,23 @@ TEST_F(PlayLayerSetup, LevelOneNeitherSlidesNorWaits)
     EXPECT_EQ(stepUntilPlayable(), frames(0.6));
 }
 
+TEST_F(PlayLayerSetup, TheTouchBlockerDimsNothingAndTheLightningsCopyFadesIn)
+{
+    // The blocker's layout is also the lightning's backdrop: at rest it must not shade the field.
+    startLevel(5);
+    ASSERT_GT(stepUntilPlayable(), 0);
+    EXPECT_EQ(board->touchBlocker->getDisplayedOpacity(), 0);
+    board->showLightning(1);
+    engine::Node* lightning = board->getChildByName("LayerBubbleLightning");
+    ASSERT_NE(lightning, nullptr);
+    step(21);
+    engine::Node* shade = lightning->getChildren().empty() ? nullptr
+                                                           : lightning->getChildren().front()->getChildByName("Dim");
+    ASSERT_NE(shade, nullptr);
+    EXPECT_EQ(shade->getDisplayedOpacity(), 255) << "the strikes' backdrop fades in over 20 frames";
+    EXPECT_EQ(board->touchBlocker->getDisplayedOpacity(), 0);
+}
+
 TEST_F(PlayLayerSetup, StartBoostersApplyInTurnAndCostOneEach)
 {
     for (bool& picked : LayerLevelStart::boosterPicked) {
