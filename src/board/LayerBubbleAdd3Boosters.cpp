@@ -6,14 +6,11 @@
 #include "board/nodes/NodeBubbleGreenProp.h"
 #include "board/nodes/NodeBubbleKind4.h"
 #include "board/nodes/NodeBubbleKind7.h"
-#include "common/Placement.h"
 #include "common/PlatformBridge.h"
 #include "common/Sound.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/layout/CSLoader.h"
-#include "engine/render/BlendFunc.h"
-#include "engine/scene/MotionStreak.h"
 
 namespace {
 
@@ -24,14 +21,7 @@ constexpr int kShowFrames = 110;
 constexpr float kTallScreenLift = 80.0f;
 constexpr float kChimeAfter = 1.0f;
 
-constexpr float kFlightSeconds = 1.0f;
-constexpr float kSideBend = 0.5f;
-constexpr float kFirstBend = 0.3f;
-constexpr float kSecondBend = 0.7f;
-constexpr float kStartScale = 0.6f;
 constexpr float kEndScale = 0.5f;
-constexpr int kArrivalFrames = 30;
-constexpr float kArrivalScale = 1.5f;
 
 } // namespace
 
@@ -76,45 +66,10 @@ void LayerBubbleAdd3Boosters::flyBooster(int index, const engine::Vec2& target)
     if (index < 0 || index >= kBoosters) {
         return;
     }
-    playSound("tf_awa_size");
     // A layout without the icon lets the bubble appear where it lands.
     const engine::Node* icon = boosterIcons[static_cast<std::size_t>(index)];
     const engine::Vec2 start = icon != nullptr && icon->getParent() != nullptr
                                    ? convertToNodeSpace(icon->getParent()->convertToWorldSpace(icon->getPosition()))
                                    : target;
-    // Flights bow to the side the target lies on.
-    const bool right = start.x < target.x;
-    engine::BezierConfig path;
-    path.controlPoint_1 = right ? controlPointRight(start, target, kSideBend, kFirstBend)
-                                : controlPointLeft(start, target, kSideBend, kFirstBend);
-    path.controlPoint_2 = right ? controlPointRight(start, target, kSideBend, kSecondBend)
-                                : controlPointLeft(start, target, kSideBend, kSecondBend);
-    path.endPosition = target;
-
-    if (engine::MotionStreak* streak = engine::MotionStreak::create(0.7f, 5.0f, 30.0f, engine::Color3B::WHITE,
-                                                                     "nearly/coach/html/melo_jumper.png")) {
-        streak->setBlendFunc(engine::GL_ONE, engine::GL_ONE);
-        streak->setPosition(start);
-        addChild(streak);
-        streak->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(kFlightSeconds, path),
-                                                   engine::RemoveSelf::create()));
-    }
-
-    NodeBubble* bubble = createSpecial(index);
-    if (bubble == nullptr) {
-        return;
-    }
-    bubble->setScale(kStartScale);
-    bubble->setPosition(start);
-    addChild(bubble);
-    bubble->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, path),
-                              engine::ScaleTo::create(kFlightSeconds, kEndScale)),
-        engine::CallFunc::create([this, target] {
-            playSound("tf_ite_user");
-            if (engine::Node* arrival = LayerBubbleBoard::playCsbEffect(this, "nearly/real_warn.csb", target, kArrivalFrames)) {
-                arrival->setScale(kArrivalScale);
-            }
-        }),
-        engine::RemoveSelf::create()));
+    LayerBubbleBoard::flyOverlayPiece(this, createSpecial(index), start, target, kEndScale);
 }

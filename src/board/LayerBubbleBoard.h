@@ -456,6 +456,11 @@ public:
     // `count` lightning strikes, each popping the colour group of a random plain bubble near the
     // bottom, one every 20 frames; the last strike's pop ends a turn as a shot does.
     void showLightning(int count);
+    // A piece flown 1 s from `start` to `target` inside an overlay behind a glowing streak, scaling
+    // to `endScale`, and a burst where it lands; without a piece only the streak flies. The
+    // pre-level boosters' overlays fly their specials and creatures with it.
+    static void flyOverlayPiece(engine::Node* overlay, engine::Node* piece, const engine::Vec2& start,
+                                const engine::Vec2& target, float endScale);
 
     // ==== the level's goal and the collectibles (LayerBubbleBoard_goals.cpp) =======================
     // The HUD's goal counter for the level's mode.

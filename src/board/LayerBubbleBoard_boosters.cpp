@@ -11,10 +11,13 @@
 #include "board/nodes/LayerBubbleLightning.h"
 #include "board/nodes/NodeBubble.h"
 #include "board/nodes/NodeBubbleColored.h"
+#include "common/Placement.h"
 #include "common/Sound.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/scene/MotionStreak.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/Widget.h"
 #include "level_flow/NodeShooterBall.h"
@@ -34,6 +37,16 @@ constexpr float kStrikeTail = 10.0f / 60.0f;
 constexpr float kSpecialFirstWait = 65.0f / 60.0f;
 constexpr float kSpecialGap = 10.0f / 60.0f;
 constexpr float kSpecialStep = 1.0f;
+
+// An overlay's piece: a 1 s flight bowed by half its length at 0.3 and 0.7 of the way, a start at
+// 0.6 of its size, and a burst at 1.5 times its size for 30 frames where it lands.
+constexpr float kPieceFlight = 1.0f;
+constexpr float kPieceBow = 0.5f;
+constexpr float kPieceFirstBend = 0.3f;
+constexpr float kPieceSecondBend = 0.7f;
+constexpr float kPieceStartScale = 0.6f;
+constexpr int kPieceBurstFrames = 30;
+constexpr float kPieceBurstScale = 1.5f;
 
 constexpr float kMarkerCharge = 30.0f;
 constexpr float kPlainCharge = 5.0f;
@@ -198,4 +211,44 @@ bool LayerBubbleBoard::checkTopFillBooster(NodeBubble* node)
         playTimedEffect("nearly/real_iterate.csb", at, kMoverPuffFrames, kMoverPuffSeconds, bubbleScale);
     }
     return filled;
+}
+
+void LayerBubbleBoard::flyOverlayPiece(engine::Node* overlay, engine::Node* piece, const engine::Vec2& start,
+                                       const engine::Vec2& target, float endScale)
+{
+    if (overlay == nullptr) {
+        return;
+    }
+    playSound("tf_awa_size");
+    const BowedPoints bow = bowedControlPoints(start, target, kPieceBow, kPieceFirstBend, kPieceSecondBend);
+    engine::BezierConfig path;
+    path.controlPoint_1 = bow.first;
+    path.controlPoint_2 = bow.second;
+    path.endPosition = target;
+
+    if (engine::MotionStreak* streak = engine::MotionStreak::create(0.7f, 5.0f, 30.0f, engine::Color3B::WHITE,
+                                                                     "nearly/coach/html/melo_jumper.png")) {
+        streak->setBlendFunc(engine::GL_ONE, engine::GL_ONE);
+        streak->setPosition(start);
+        overlay->addChild(streak);
+        streak->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(kPieceFlight, path),
+                                                   engine::RemoveSelf::create()));
+    }
+    if (piece == nullptr) {
+        return;
+    }
+    piece->setScale(kPieceStartScale);
+    piece->setPosition(start);
+    if (piece->getParent() == nullptr) {
+        overlay->addChild(piece);
+    }
+    piece->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::BezierTo::create(kPieceFlight, path), engine::ScaleTo::create(kPieceFlight, endScale)),
+        engine::CallFunc::create([overlay, target] {
+            playSound("tf_ite_user");
+            if (engine::Node* burst = playCsbEffect(overlay, "nearly/real_warn.csb", target, kPieceBurstFrames)) {
+                burst->setScale(kPieceBurstScale);
+            }
+        }),
+        engine::RemoveSelf::create()));
 }

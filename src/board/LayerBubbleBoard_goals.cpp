@@ -542,13 +542,11 @@ void LayerBubbleBoard::throwFireworks(NodeBubble* node)
             continue;
         }
         const engine::Vec2 to = target->getPosition();
-        const bool right = to.x > from.x;
-        const engine::BezierConfig fieldPath =
-            right ? pathTo(to, controlPointRight(from, to, 0.5f, 0.3f), controlPointRight(from, to, 0.5f, 0.7f))
-                  : pathTo(to, controlPointLeft(from, to, 0.5f, 0.3f), controlPointLeft(from, to, 0.5f, 0.7f));
+        const BowedPoints bow = bowedControlPoints(from, to, 0.5f, 0.3f, 0.7f);
+        const engine::BezierConfig fieldPath = pathTo(to, bow.first, bow.second);
         const engine::Vec2 start = fieldToLayer(from);
         const engine::Vec2 end = fieldToLayer(to);
-        const engine::BezierConfig path = pathTo(end, fieldToLayer(fieldPath.controlPoint_1), fieldToLayer(fieldPath.controlPoint_2));
+        const engine::BezierConfig path = pathTo(end, fieldToLayer(bow.first), fieldToLayer(bow.second));
 
         NodeSpinner* rocket = NodeSpinner::create();
         rocket->setPosition(start);

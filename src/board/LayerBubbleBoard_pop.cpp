@@ -490,11 +490,10 @@ void LayerBubbleBoard::flyMovesPictures(NodeBubble* node)
             counterBubble || amount == 1 ? "nearly/active/rub/asso_improve.png" : "nearly/active/rub/asso_necessary.png");
         picture->setPosition(at);
         addChild(picture);
-        // Flights bow to the side the target lies on.
-        const bool right = counter.x > at.x;
+        const BowedPoints bow = bowedControlPoints(at, counter, 0.5f, 0.3f, 0.7f);
         engine::BezierConfig path;
-        path.controlPoint_1 = right ? controlPointRight(at, counter, 0.5f, 0.3f) : controlPointLeft(at, counter, 0.5f, 0.3f);
-        path.controlPoint_2 = right ? controlPointRight(at, counter, 0.5f, 0.7f) : controlPointLeft(at, counter, 0.5f, 0.7f);
+        path.controlPoint_1 = bow.first;
+        path.controlPoint_2 = bow.second;
         path.endPosition = counter;
         const float wait = counterBubble ? static_cast<float>(unit) * 0.1f + 0.3f : 0.0f;
         const bool strongPicture = !counterBubble && amount != 1;

@@ -16,8 +16,6 @@ public:
     // The name the play layer keeps the overlay under.
     static constexpr const char* kName = "LayerBubbleAddGlowworm";
     static constexpr const char* kCreatureName = "elves";
-    // Seconds a creature takes from the start node to its target.
-    static constexpr float kFlightSeconds = 1.0f;
 
     bool init() override;
     // One creature flies from the start node to `target` (a point in this overlay's space), where

@@ -45,3 +45,10 @@ engine::Vec2 controlPointRight(const engine::Vec2& from, const engine::Vec2& to,
 {
     return controlPoint(from, to, sideFactor, fraction, -1.0f);
 }
+
+BowedPoints bowedControlPoints(const engine::Vec2& from, const engine::Vec2& to, float sideFactor, float first,
+                               float second)
+{
+    const float side = to.x > from.x ? -1.0f : 1.0f;
+    return {controlPoint(from, to, sideFactor, first, side), controlPoint(from, to, sideFactor, second, side)};
+}
