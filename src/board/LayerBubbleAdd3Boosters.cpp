@@ -6,11 +6,11 @@
 #include "board/nodes/NodeBubbleGreenProp.h"
 #include "board/nodes/NodeBubbleKind4.h"
 #include "board/nodes/NodeBubbleKind7.h"
+#include "common/PopupSupport.h"
 #include "common/PlatformBridge.h"
 #include "common/Sound.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/layout/CSLoader.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ constexpr int kLayout = 1843;
 constexpr int kIconHolder = 1846;
 constexpr int kIconName = 1173;
 constexpr int kShowFrames = 110;
-constexpr float kTallScreenLift = 80.0f;
 constexpr float kChimeAfter = 1.0f;
 
 constexpr float kEndScale = 0.5f;
@@ -45,12 +44,8 @@ bool LayerBubbleAdd3Boosters::init()
         return false;
     }
     const std::string& path = CellStrings::entry(kLayout);
-    engine::Node* root = engine::CSLoader::createNode(path);
-    root->setPositionY(isTallScreen() ? kTallScreenLift : 0.0f);
-    addChild(root);
-    timeline = engine::CSLoader::createTimeline(path);
-    root->runAction(timeline.get());
-    timeline->gotoFrameAndPlay(0, kShowFrames, false);
+    engine::Node* root = addPopupLayout(this, path, kShowFrames, timeline);
+    root->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
     if (engine::Node* holder = root->getChildByName(CellStrings::entry(kIconHolder))) {
         for (int i = 0; i < kBoosters; ++i) {
             boosterIcons[static_cast<std::size_t>(i)] = holder->getChildByName(CellStrings::indexed(kIconName, i));

@@ -1,9 +1,9 @@
 #include "board/LayerBubbleGuide.h"
 
+#include "common/PopupSupport.h"
 #include "common/LabelText.h"
 #include "common/PlatformBridge.h"
 #include "common/StringTable.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/ui/Text.h"
 #include "stores/LayoutLookup.h"
 
@@ -23,12 +23,9 @@ bool LayerBubbleGuide::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    _layout = engine::CSLoader::createNode(stringTableEntry(kLayoutEntry));
-    addChild(_layout);
+    // The timeline is held at its first frame.
+    _layout = addPopupLayout(this, stringTableEntry(kLayoutEntry), 0, _timeline);
     _layout->setPositionY(isTallScreen() ? kTallShift : 0.0f);
-    _timeline = engine::CSLoader::createTimeline(stringTableEntry(kLayoutEntry));
-    _layout->runAction(_timeline.get());
-    _timeline->gotoFrameAndPlay(0, 0, false);
 
     _textPanel = childByEntry(_layout, kTextPanelEntry);
     _textLabel = textLabelOf(_textPanel);

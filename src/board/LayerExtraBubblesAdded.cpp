@@ -5,12 +5,12 @@
 #include "board/LayerBubbleBoard.h"
 #include "board/nodes/CellStrings.h"
 #include "board/nodes/NodeBubbleColored.h"
+#include "common/PopupSupport.h"
 #include "common/LabelText.h"
 #include "common/PlatformBridge.h"
 #include "common/Sound.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/ui/Text.h"
 #include "level_flow/NodeBottomRingCounter.h"
 
@@ -24,7 +24,6 @@ constexpr int kSlotName = 2646;
 constexpr int kShowFrames = 50;
 constexpr int kLeaveFrom = 60;
 constexpr int kLeaveTo = 100;
-constexpr float kTallScreenLift = 80.0f;
 constexpr int kSmallGroupSlots = 3;
 
 constexpr float kFirstWait = 5.0f / 60.0f;
@@ -47,12 +46,8 @@ bool LayerExtraBubblesAdded::init()
     }
     playSound("tf_alt_document");
     const std::string& path = CellStrings::entry(kLayout);
-    _root = engine::CSLoader::createNode(path);
-    _root->setPositionY(isTallScreen() ? kTallScreenLift : 0.0f);
-    addChild(_root);
-    timeline = engine::CSLoader::createTimeline(path);
-    _root->runAction(timeline.get());
-    timeline->gotoFrameAndPlay(0, kShowFrames, false);
+    _root = addPopupLayout(this, path, kShowFrames, timeline);
+    _root->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
     threeSlotGroup = _root->getChildByName("Node3");
     fiveSlotGroup = _root->getChildByName("Node5");
     for (engine::Node* group : {threeSlotGroup, fiveSlotGroup}) {
@@ -112,7 +107,7 @@ void LayerExtraBubblesAdded::flyBubble(engine::Node* holder, int index, int coun
     playSound("tf_eas_active");
     engine::Vec2 target = holder->convertToNodeSpace(LayerBubbleBoard::bottomBubblePoses[0]);
     if (isTallScreen()) {
-        target.y -= kTallScreenLift;
+        target.y -= kTallScreenPopupLift;
     }
     const bool last = index == count - 1;
     const int left = count - index - 1;

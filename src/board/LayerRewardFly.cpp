@@ -1,12 +1,12 @@
 #include "board/LayerRewardFly.h"
 
 #include "board/LayerBubbleBoard.h"
+#include "common/PopupSupport.h"
 #include "common/PlatformBridge.h"
 #include "common/Sound.h"
 #include "common/StringTable.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/layout/CSLoader.h"
 #include "engine/scene/SkeletonAnimation.h"
 
 namespace {
@@ -14,7 +14,6 @@ namespace {
 constexpr int kLayoutEntry = 1973;
 constexpr int kStartNodeEntry = 1976;
 constexpr int kOpeningFrames = 87;
-constexpr float kTallScreenLift = 80.0f;
 constexpr float kPatternSoundAfter = 1.0f;
 
 constexpr const char* kCreatureSkeleton = "les_checked/les_wonderful/elves.skel";
@@ -29,12 +28,8 @@ bool LayerRewardFly::init()
         return false;
     }
     const std::string path = stringTableEntry(kLayoutEntry);
-    root = engine::CSLoader::createNode(path);
-    root->setPositionY(isTallScreen() ? kTallScreenLift : 0.0f);
-    addChild(root);
-    timeline = engine::CSLoader::createTimeline(path);
-    root->runAction(timeline.get());
-    timeline->gotoFrameAndPlay(0, kOpeningFrames, false);
+    root = addPopupLayout(this, path, kOpeningFrames, timeline);
+    root->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
     startNode = root->getChildByName(stringTableEntry(kStartNodeEntry));
     runAction(engine::Sequence::create(engine::DelayTime::create(kPatternSoundAfter),
                                        engine::CallFunc::create([] { playSound("tf_ema_pattern"); })));
