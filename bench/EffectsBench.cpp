@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "BoardBenchSupport.h"
 
 #include <vector>
 
@@ -91,22 +92,16 @@ void onFreshFields(benchmark::State& state, Work work, Prepare prepare)
 {
     readLargestLevel();
     engine::Scene* scene = bench::freshScene();
-    int cells = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        LayerBubbleBoard* board = everyKindBoard(scene, static_cast<int>(state.range(0)));
-        prepare(board);
-        // A frame drawn first, as the game draws one before any turn's work.
-        engine::Director::getInstance()->mainLoop(bench::kFrame);
-        state.ResumeTiming();
-        work(board);
-        state.PauseTiming();
-        cells = board->field.cellCount();
-        board->removeFromParent();
-        engine::AutoreleasePool::getInstance().clear();
-        state.ResumeTiming();
-    }
-    state.counters["cells"] = static_cast<double>(cells);
+    bench::onFreshBoards(
+        state,
+        [&] {
+            LayerBubbleBoard* board = everyKindBoard(scene, static_cast<int>(state.range(0)));
+            prepare(board);
+            // A frame drawn first, as the game draws one before any turn's work.
+            engine::Director::getInstance()->mainLoop(bench::kFrame);
+            return board;
+        },
+        work);
 }
 
 template <typename Work>

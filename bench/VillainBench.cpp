@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "BoardBenchSupport.h"
 
 #include "board/LayerBubbleBoard.h"
-#include "engine/base/Ref.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "level_data/LevelData.h"
@@ -33,25 +33,20 @@ LayerBubbleBoard* villainBoard(engine::Scene* scene)
 }
 
 template <typename Work>
-void onFreshBoards(benchmark::State& state, Work work)
+void onVillainBoards(benchmark::State& state, Work work)
 {
     bench::useShippedResources();
     LevelData::setCurrentLevel(kLargestLevel);
     engine::Scene* scene = bench::freshScene();
-    int cells = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        LayerBubbleBoard* board = villainBoard(scene);
-        state.ResumeTiming();
-        work(board);
-        state.PauseTiming();
-        cells = board->field.cellCount();
-        board->removeFromParent();
-        engine::AutoreleasePool::getInstance().clear();
-        LevelData::mode = 0;
-        state.ResumeTiming();
-    }
-    state.counters["cells"] = static_cast<double>(cells);
+    // Each board starts from the level's own mode, as the villain's board before it was left in 7.
+    bench::onFreshBoards(
+        state,
+        [scene] {
+            LevelData::mode = 0;
+            return villainBoard(scene);
+        },
+        work);
+    LevelData::mode = 0;
 }
 
 // The move after a hit, from the lowest row of a full field: the row search and the jump's steps
@@ -59,7 +54,7 @@ void onFreshBoards(benchmark::State& state, Work work)
 void BM_VillainMove(benchmark::State& state)
 {
     int moves = 0;
-    onFreshBoards(state, [&moves](LayerBubbleBoard* board) {
+    onVillainBoards(state, [&moves](LayerBubbleBoard* board) {
         const PlateIdx start = board->villainCell;
         for (int move = 0; move < kMovesABoard; ++move) {
             board->villainCell = start;
@@ -75,7 +70,7 @@ BENCHMARK(BM_VillainMove)->Iterations(kIterations)->Unit(benchmark::kMicrosecond
 // The villain high on the field: every row from six below it is marked and popped.
 void BM_VillainRowsBelow(benchmark::State& state)
 {
-    onFreshBoards(state, [](LayerBubbleBoard* board) {
+    onVillainBoards(state, [](LayerBubbleBoard* board) {
         board->villainCell = {5, 1};
         board->removeRowsBelowVillain();
         benchmark::DoNotOptimize(board->popBatches);
