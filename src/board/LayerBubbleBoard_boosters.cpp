@@ -11,6 +11,7 @@
 #include "board/nodes/LayerBubbleLightning.h"
 #include "board/nodes/NodeBubble.h"
 #include "board/nodes/NodeBubbleColored.h"
+#include "common/NodeUtilities.h"
 #include "common/Placement.h"
 #include "common/Sound.h"
 #include "engine/actions/ActionEase.h"
@@ -89,26 +90,23 @@ void LayerBubbleBoard::showLightning(int count)
                 if (auto* lightning = getChildByName<LayerBubbleLightning*>(kLightningName)) {
                     lightning->strikeAt(cellPosition(cell));
                 }
-                engine::Node* step = engine::Node::create();
-                addChild(step);
-                step->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(kStrikeHit), engine::CallFunc::create([this, cell, last] {
-                        clearMarks();
-                        collectSameColorGroup(cell, nodeAt(cell), 1, 0, false);
-                        popMarkedBubbles(last);
-                        clearMarks();
-                    }),
-                    engine::DelayTime::create(kStrikeTail), engine::CallFunc::create([this, last] {
-                        if (!last) {
-                            return;
-                        }
-                        if (engine::Node* lightning = getChildByName(kLightningName)) {
-                            lightning->removeFromParent();
-                        }
-                        boardRoot->stopAllActions();
-                        boardRoot->setPosition(0.0f, 0.0f);
-                    }),
-                    engine::RemoveSelf::create()));
+                auto pop = engine::CallFunc::create([this, cell, last] {
+                    clearMarks();
+                    collectSameColorGroup(cell, nodeAt(cell), 1, 0, false);
+                    popMarkedBubbles(last);
+                    clearMarks();
+                });
+                auto end = engine::CallFunc::create([this, last] {
+                    if (!last) {
+                        return;
+                    }
+                    if (engine::Node* lightning = getChildByName(kLightningName)) {
+                        lightning->removeFromParent();
+                    }
+                    boardRoot->stopAllActions();
+                    boardRoot->setPosition(0.0f, 0.0f);
+                });
+                callLater(this, engine::Sequence::create(pop, engine::DelayTime::create(kStrikeTail), end), kStrikeHit);
             })));
     }
 }

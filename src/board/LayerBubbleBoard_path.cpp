@@ -418,13 +418,11 @@ float LayerBubbleBoard::moveTopWings()
         unmarkDelays();
     }
     const float delay = static_cast<float>(longest) * kMoverSecondsPerCell;
-    engine::Node* wait = engine::Node::create();
-    addChild(wait);
-    wait->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] {
-                                                 dropUnconnectedBubbles();
-                                                 advanceAfterShot();
-                                             }),
-                                             engine::RemoveSelf::create()));
+    auto settle = engine::CallFunc::create([this] {
+        dropUnconnectedBubbles();
+        advanceAfterShot();
+    });
+    callLater(this, settle, delay);
     return delay;
 }
 
