@@ -169,7 +169,7 @@ BubbleData lineRecord(const MadeCell& cell, int column, int gridY)
 
 std::string EditorTwin::lineText(LevelFormat format, int number, const std::string& text)
 {
-    MadeDefinition::clearLevelData();
+    LevelData::clearDefinition();
     if (format == LevelFormat::Keyword) {
         LevelData::parseKeywordFormat(number, text);
     } else {

@@ -59,32 +59,6 @@ std::string numbers(const char* what, int meant, int read)
 
 } // namespace
 
-void MadeDefinition::clearLevelData()
-{
-    LevelData::mode = 0;
-    LevelData::cx = 0;
-    LevelData::cy = 0;
-    LevelData::startLine = 0;
-    LevelData::difficulty = 0;
-    LevelData::moveLimit = 0;
-    LevelData::starScores.clear();
-    LevelData::boosterFills.clear();
-    LevelData::bubbles.clear();
-    LevelData::bubbleExtras.clear();
-    LevelData::bubbleDatas.clear();
-    LevelData::bubbleConfigDatas.clear();
-    LevelData::randomColors.clear();
-    LevelData::orderColors.clear();
-    LevelData::tmpColors.clear();
-    for (std::vector<int>& colours : LevelData::lumoTapRandomColors) {
-        colours.clear();
-    }
-    LevelData::lumoTapRandomIsGlobal.fill(false);
-    LevelData::randomIds.clear();
-    LevelData::defeatData = DefeatData{};
-    LevelData::defeatThrowData = DefeatThrowData{};
-}
-
 MadeDefinition MadeDefinition::readBack(LevelFormat format)
 {
     MadeDefinition read;

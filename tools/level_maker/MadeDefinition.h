@@ -34,9 +34,6 @@ struct MadeDefinition {
     std::vector<BubbleConfigData> configs;
     DefeatThrowData villain;
 
-    // Empties the level data, as the play layer does before it reads a level: a reader keeps what
-    // it does not set from the level before.
-    static void clearLevelData();
     // What the level data holds now, as the reader of the format set it.
     static MadeDefinition readBack(LevelFormat format);
     // Colour numbers as the level data holds them.
