@@ -163,7 +163,7 @@ Play play(int level, int bucket, unsigned seed, bool random, int shotsCap)
     LayerBubbleBoard::rands.clear();
     std::srand(seed);
     unsigned pool = seed * 2654435761u + 1u;
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 400000; ++i) {
         pool = pool * 1664525u + 1013904223u;
         LayerBubbleBoard::rands.push_back(static_cast<int>(pool >> 1));
     }
