@@ -53,6 +53,14 @@ public:
                            [&](const DrawItem& item) { return lies(item.node, root); });
     }
 
+    // Something of `root` or what lies under it is drawn inside the screen: a button with its
+    // picture or its caption, a popup's panel.
+    bool showsOnScreen(const Node* root) const
+    {
+        return std::any_of(_list.items().begin(), _list.items().end(),
+                           [&](const DrawItem& item) { return lies(item.node, root) && onScreen(item); });
+    }
+
     // The texts drawn on the screen by `root` and what lies under it.
     std::vector<std::string> textsOf(const Node* root) const
     {
