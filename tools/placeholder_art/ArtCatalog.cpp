@@ -9,6 +9,7 @@
 
 #include <cjson/cJSON.h>
 
+#include "ResourceCatalog.h"
 #include "board/nodes/NodeBubble.h"
 #include "common/StringTable.h"
 
@@ -28,18 +29,6 @@ constexpr int kPictureSide = 96;
 constexpr int kCharacterCount = 16;
 constexpr int kMaxSide = 4096;
 constexpr int kLayoutDepthLimit = 64;
-
-// Names the game builds at run time: a number from first to last between a prefix and a suffix.
-struct ComposedName {
-    const char* prefix;
-    const char* suffix;
-    int first;
-    int last;
-};
-// The play scene's background pictures, one per band of seven levels.
-constexpr ComposedName kComposedNames[] = {
-    {"reach/boldtype", ".jpg", 0, 11},
-};
 
 bool endsWith(const std::string& text, const std::string& tail)
 {
@@ -217,12 +206,15 @@ void ArtCatalog::addStringTable()
     }
 }
 
-void ArtCatalog::addComposedNames()
+void ArtCatalog::addComposedNames(const std::string& assetsDir)
 {
-    for (const ComposedName& composed : kComposedNames) {
-        for (int n = composed.first; n <= composed.last; ++n) {
-            note(composed.prefix + std::to_string(n) + composed.suffix, Look::BACKGROUND, kScreenWidth, kScreenHeight);
-        }
+    // The names the game builds at run time, and the pages of the skeletons' atlases and the
+    // bitmap fonts; the catalog keeps the pictures among them.
+    ResourceCatalog names;
+    names.addComposedNames();
+    names.addNestedNames(assetsDir);
+    for (const auto& [name, origins] : names.names()) {
+        note(name, Look::PICTURE);
     }
 }
 
