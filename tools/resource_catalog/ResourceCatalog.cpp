@@ -203,7 +203,10 @@ void ResourceCatalog::addSourceLiterals(const fs::path& sourceDir)
             const std::size_t after = text.find_first_not_of(" \t\n", at + static_cast<std::size_t>(m->length(0)));
             const bool joined = (before != std::string::npos && text[before] == '+') ||
                                 (after != std::string::npos && text[after] == '+');
-            if (joined) {
+            // Skeletons and atlases live in folders: a bare one is a tail that the code adds to a folder.
+            const bool bareSkeleton = (endsWith(name, ".skel") || endsWith(name, ".atlas")) &&
+                                      name.find('/') == std::string::npos;
+            if (joined || bareSkeleton) {
                 continue;
             }
             const std::string origin = place(file, text, at);
