@@ -18,15 +18,12 @@ const fs::path kSourceDir = GAME_SOURCE_DIR;
 
 bool endsWith(const std::string& text, const std::string& tail)
 {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return ResourceCatalog::endsWith(text, tail);
 }
 
 std::string readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ResourceCatalog::readFile(path);
 }
 
 std::string originsOf(const std::set<std::string>& origins)
@@ -181,4 +178,23 @@ TEST(ShippedResources, EveryShippedFileReadsAsWhatItsNameSays)
         }
     }
     EXPECT_TRUE(faults.empty()) << faults;
+}
+
+TEST(ShippedResources, AParticleBurstThatRemovesItselfEnds)
+{
+    const auto files = ResourceCatalog::selfRemovingParticleFiles(kSourceDir / "src");
+    // Written out, through a constant, and through a loop's list.
+    EXPECT_EQ(files.count("option/pla_inl_bang.plist"), 1u);
+    EXPECT_EQ(files.count("option/pla_bin_grandma.plist"), 1u);
+    EXPECT_EQ(files.count("option/pla_dna_noise.plist"), 1u);
+    std::string endless;
+    for (const auto& [name, origin] : files) {
+        const engine::ValueMap particles =
+            engine::FileUtils::getInstance()->getValueMapFromFile((kResDir / name).string());
+        const auto duration = particles.find("duration");
+        if (duration == particles.end() || duration->second.asFloat() < 0.0f) {
+            endless += "\n  " + name + "  (" + origin + ")";
+        }
+    }
+    EXPECT_TRUE(endless.empty()) << "emit for ever, so never remove themselves:" << endless;
 }

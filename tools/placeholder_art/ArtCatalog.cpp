@@ -32,15 +32,12 @@ constexpr int kLayoutDepthLimit = 64;
 
 bool endsWith(const std::string& text, const std::string& tail)
 {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return ResourceCatalog::endsWith(text, tail);
 }
 
 std::string readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ResourceCatalog::readFile(path);
 }
 
 std::string stringOf(const cJSON* object, const char* key)

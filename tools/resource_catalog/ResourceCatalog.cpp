@@ -56,19 +56,6 @@ constexpr NumberedName kNumberedNames[] = {
     {"shout/recursion/thumbnail", 0, LayerMergeBuild::kStageCount - 1, ".png", "src/merge/MergeBuildButton.cpp"},
 };
 
-bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string folderOf(const std::string& name)
 {
     const std::size_t slash = name.rfind('/');
@@ -145,7 +132,7 @@ void forEachSourceFile(const fs::path& dir, Visit visit)
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         const std::string extension = entry.path().extension().string();
         if (entry.is_regular_file() && (extension == ".cpp" || extension == ".h")) {
-            visit(entry.path(), withoutComments(readFile(entry.path())));
+            visit(entry.path(), withoutComments(ResourceCatalog::readFile(entry.path())));
         }
     }
 }
@@ -157,6 +144,19 @@ std::string place(const fs::path& file, const std::string& text, std::size_t off
 }
 
 } // namespace
+
+bool ResourceCatalog::endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string ResourceCatalog::readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 bool ResourceCatalog::isResourceName(const std::string& name)
 {
@@ -231,6 +231,39 @@ void ResourceCatalog::addSoundKeys(const fs::path& sourceDir)
             note(kSoundFolder + (*m)[1].str() + kSoundExtension, place(file, text, static_cast<std::size_t>(m->position(0))));
         }
     });
+}
+
+std::map<std::string, std::string> ResourceCatalog::selfRemovingParticleFiles(const fs::path& sourceDir)
+{
+    static const std::regex call(R"re(addParticleEffect\(\s*[^,;]+,\s*("([^"]+)"|([A-Za-z_]\w*)))re");
+    std::map<std::string, std::string> files;
+    forEachSourceFile(sourceDir, [&files](const fs::path& file, const std::string& text) {
+        for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m) {
+            const std::string origin = place(file, text, static_cast<std::size_t>(m->position(0)));
+            if ((*m)[2].matched) {
+                files.emplace((*m)[2].str(), origin);
+                continue;
+            }
+            const std::string name = (*m)[3].str();
+            const std::string before = text.substr(0, static_cast<std::size_t>(m->position(0)));
+            // A constant of the file, or the list of the nearest loop over `name` before the call.
+            const std::regex constant("\\b" + name + R"re(\s*=\s*"([^"]+\.plist)")re");
+            const std::regex loop(R"re(for\s*\(\s*(?:const\s+)?char\s*(?:const\s*)?\*\s*)re" + name + R"re(\s*:\s*\{([^}]*)\})re");
+            std::smatch found;
+            if (std::regex_search(text, found, constant)) {
+                files.emplace(found[1].str(), origin);
+            }
+            std::string lastList;
+            for (std::sregex_iterator l(before.begin(), before.end(), loop), last; l != last; ++l) {
+                lastList = (*l)[1].str();
+            }
+            static const std::regex quoted(R"re("([^"]+\.plist)")re");
+            for (std::sregex_iterator q(lastList.begin(), lastList.end(), quoted), last; q != last; ++q) {
+                files.emplace((*q)[1].str(), origin);
+            }
+        }
+    });
+    return files;
 }
 
 void ResourceCatalog::addStringTable()

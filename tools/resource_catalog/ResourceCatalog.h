@@ -14,6 +14,9 @@ class ResourceCatalog {
 public:
     // The extensions of the files a screen, an effect or a label reads.
     static bool isResourceName(const std::string& name);
+    static bool endsWith(const std::string& text, const std::string& tail);
+    // The file's bytes; "" for a file that cannot be read.
+    static std::string readFile(const std::filesystem::path& path);
 
     // Quoted names in the .cpp and .h files under `sourceDir`, comments left out. A quoted tail
     // added to a folder (`folder + "name.skel"`) is no name of its own: the composed names hold it.
@@ -26,6 +29,10 @@ public:
     void addComposedNames();
     // What the files shipped under `resDir` name in turn, followed to the files those name.
     void addNestedNames(const std::filesystem::path& resDir);
+
+    // The particle files the sources hand to `addParticleEffect`, which removes a system once it
+    // has finished: written out, through a constant of the file, or through the list a loop runs over.
+    static std::map<std::string, std::string> selfRemovingParticleFiles(const std::filesystem::path& sourceDir);
 
     // Name -> the first few places that named it.
     const std::map<std::string, std::set<std::string>>& names() const { return _names; }
