@@ -171,7 +171,7 @@ PARTICLES = {
 BOOSTER_BALL = [110, 110]
 SKELETONS = {
     'les_checked/les_bandwidth/Spine_Level_Win': ({'idle': 2.0}, [500, 300]),
-    'les_checked/les_sure/star_win_light': ({'animation': 1.0}, [300, 300]),
+    'les_checked/les_sure/star_win_light': ({'animation': 1.0}, [220, 220]),
     # The booster bar's balls: "show_up" lasts until the code queues "idle_rotate".
     'les_checked/les_brace/blueball': ({'show_up': 2.33333, 'idle_rotate': 1.0}, BOOSTER_BALL),
     'les_checked/les_destination/Rainbow': ({'show_up': 2.43333, 'idle_rotate': 1.0}, BOOSTER_BALL),
