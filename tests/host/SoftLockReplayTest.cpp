@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,11 @@ struct FieldShot {
     int level;
     int shotsBefore;
 };
+
+void PrintTo(const FieldShot& shot, std::ostream* out)
+{
+    *out << shot.script;
+}
 
 class FieldShots : public SoftLockReplay, public ::testing::WithParamInterface<FieldShot> {};
 
