@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -68,12 +69,13 @@ class CallLater : public engine::test::EngineTest {};
 // timer that waited leaves with it.
 TEST_F(CallLater, ActsOnTheNodeItWasMadeFor)
 {
-    engine::Node* removed = addNode();
+    // Held here: the removal frees what nothing else holds.
+    engine::RefPtr<engine::Node> removed(addNode());
     engine::Node* hidden = addNode();
     engine::Node* moved = addNode();
     engine::Node* named = addNode();
     engine::Node* given = nullptr;
-    callLater(removed, engine::RemoveSelf::create(), 0.5f);
+    callLater(removed.get(), engine::RemoveSelf::create(), 0.5f);
     callLater(hidden, engine::Hide::create(), 0.5f);
     callLater(moved, engine::MoveTo::create(0.5f, engine::Vec2(40.0f, 0.0f)), 0.5f);
     callLater(named, engine::CallFuncN::create([&](engine::Node* node) { given = node; }), 0.5f);
