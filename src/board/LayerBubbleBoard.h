@@ -258,7 +258,10 @@ public:
     int markConnectedToTop();
     void dropUnconnectedBubbles();
     void dropBubble(NodeBubble* node);
-    float popMarkedBubbles(bool afterShot);
+    // Pops every marked cell at its delay and returns the latest end, in seconds from now. After a
+    // shot the batch also drops what no longer hangs and then ends the shot; it counts for the
+    // combo (and the first batch of a shot pays its coins) unless the shot was a miss.
+    float popMarkedBubbles(bool afterShot, bool countsForCombo = true);
     NodeBubble* markBubble(NodeBubble* part, float delay, int type);
     bool isShielded(NodeBubble* node) const;
     int markRings(const PlateIdx& cell, int rings, int type);

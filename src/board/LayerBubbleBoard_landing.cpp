@@ -164,8 +164,14 @@ void LayerBubbleBoard::landPlainBall(NodeBubble* ball, bool countdownRanOut, boo
         clearMarks();
         return;
     }
+    // A miss is a miss whatever its landing set off: it counts for no combo and pays no coin. When
+    // the landing still pops something (the shot bursts, takes its group at any size, or is
+    // swallowed or absorbed), that batch drops what no longer hangs and ends the shot, as a
+    // match's does; only a miss that pops nothing ends the shot at once.
+    bool popping = true;
     switch (reaction) {
     case 0:
+        popping = false;
         playSound("tf_sma_single_threaded");
         if (ball->contentNode != nullptr) {
             engine::Node* miss = engine::CSLoader::createNode("nearly/real_none.csb");
@@ -177,32 +183,35 @@ void LayerBubbleBoard::landPlainBall(NodeBubble* ball, bool countdownRanOut, boo
         }
         break;
     case -4:
-        popMarkedBubbles(true);
+        popMarkedBubbles(true, false);
         clearMarks();
         break;
     case -3:
         playSound("tf_alm_boolean");
-        popMarkedBubbles(true);
+        popMarkedBubbles(true, false);
         break;
     case -2:
         playSound("tf_reg_stub");
         collectColorGroup(landingCell, colour, 1, 0, false);
-        popMarkedBubbles(true);
+        popMarkedBubbles(true, false);
         break;
     case -1:
         playSound("tf_nic_checkin");
         field.setMarkDelay(field.indexOf(landingCell), 0.0f);
-        popMarkedBubbles(true);
+        popMarkedBubbles(true, false);
         break;
     default:
+        popping = false;
         break;
     }
     if (shooter != nullptr) {
         shooter->clearKeyboardBall();
     }
     comboCount = 0;
-    dropUnconnectedBubbles();
-    finishShot(true);
+    if (!popping) {
+        dropUnconnectedBubbles();
+        finishShot(true);
+    }
     recolorQueueToBoard();
     countBoardColors();
     if (LevelData::mode == kModeBoss && std::rand() % 2 == 1) {

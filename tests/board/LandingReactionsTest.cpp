@@ -13,6 +13,7 @@
 #include "board/nodes/NodeBubbleKind10.h"
 #include "board/nodes/NodeBubbleKind26.h"
 #include "board/nodes/NodeBubbleKind3.h"
+#include "board/nodes/NodeBubbleKind30.h"
 #include "board/nodes/NodeBubbleKind32.h"
 #include "board/nodes/NodeBubbleKind33.h"
 #include "board/nodes/NodeBubbleKind34.h"
@@ -22,6 +23,7 @@
 #include "board/nodes/NodeBubbleKind51.h"
 #include "board/nodes/NodeBubbleManEater.h"
 #include "engine/base/RefPtr.h"
+#include "level_flow/LayerBubbleHud.h"
 
 namespace {
 
@@ -256,6 +258,48 @@ TEST_F(LandingReactions, AColourTakerBesideTheShotTakesItsColourAndMatchesWithIt
     EXPECT_TRUE(matched);
     EXPECT_GE(delayOf(kRight), 0.0f);
     EXPECT_GE(delayOf({5, 4}), 0.0f);
+}
+
+// A shot that pops nothing of its colour is a miss, whatever its landing sets off: the turn ends
+// once (the cloud at the top switches once), the combo goes back to 0 and no coin is paid.
+TEST_F(LandingReactions, AMissThatStillPopsEndsTheTurnOnceAndPaysNoCombo)
+{
+    struct Case {
+        const char* name;
+        std::function<NodeBubble*()> make;
+    };
+    const Case cases[] = {
+        {"a fan bursts the shot", [] { return NodeBubbleKind42::create(); }},
+        {"a black hole swallows the shot", [] { return NodeBubbleBlackHole::create(); }},
+        {"a man-eater absorbs the shot", [] { return NodeBubbleManEater::create(); }},
+        // Last: the trigger's pop leaves the level out of shots.
+        {"a burst trigger pops the shot's group of one", [] { return NodeBubbleKind26::create(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        put(kRight, test.make());
+        auto* cloud = put({10, 0}, NodeBubbleKind30::create(72));
+        ASSERT_TRUE(cloud->on);
+        empty(kLanding);
+        board->countBoardColors();
+        NodeBubble* ball = board->shooterQueue.at(0);
+        ball->color = 3;
+        ball->refresh();
+        board->comboCount = 2;
+        LayerBubbleHud::coinsCount = 0;
+        takeSounds();
+        shoot(board->cellPosition(kLanding) - LayerBubbleBoard::bottomBubblePoses[0]);
+        ASSERT_EQ(board->landingCell, kLanding);
+        step(2);
+        ASSERT_GE(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, 600), 0);
+        // Long enough for a second end of the turn to come by.
+        step(120);
+        const std::vector<std::string> sounds = takeSounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "postfix/tf_car_dbms.ogg"), 1) << "one turn end";
+        EXPECT_FALSE(cloud->on);
+        EXPECT_EQ(board->comboCount, 0);
+        EXPECT_EQ(LayerBubbleHud::coinsCount, 0);
+    }
 }
 
 } // namespace
