@@ -141,6 +141,9 @@ TEST_F(Shot, AMissPlaysItsEffectAndEndsTheShotAtOnce)
     EXPECT_EQ(soundsOf("tf_sma_single_threaded"), 1);
     EXPECT_EQ(StarProgressBar::score, 0);
     EXPECT_EQ(LayerBubbleHud::coinsCount, 0);
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("4, 2"), std::string::npos) << "the landing leaves no line of its cell: " << line;
+    }
 }
 
 TEST_F(Shot, TheLandingShakesTheRingsAroundTheCellButNotTheBall)
