@@ -616,6 +616,8 @@ private:
     void throwAtVillain();
     void flyBallTo(NodeBubble* ball, const engine::Vec2& target);
     void popNow(NodeBubble* node);
+    // A standing rim takes a blow in its bubble's place and is struck.
+    void strikeRim(NodeBubble* node);
     void playPopEffect(NodeBubble* node);
     void flyMovesPictures(NodeBubble* node);
     void playMarkTypePop(NodeBubble* node);
