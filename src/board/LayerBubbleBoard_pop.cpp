@@ -38,9 +38,6 @@ constexpr int kModeClear = 0;
 constexpr int kModeVillain = 7;
 constexpr int kColourMatch = 1;
 constexpr float kPoppedLinger = 0.416667f;
-// A rim stands until struck once.
-constexpr int kRimStanding = 2;
-constexpr int kRimStruck = 1;
 constexpr int kRimFrames = 60;
 // "tf_fat_history" plays at most once in this many game-clock seconds.
 constexpr int kPenaltySoundGap = 2;
@@ -163,7 +160,7 @@ void LayerBubbleBoard::popBubble(NodeBubble* node, float delay)
         });
         return;
     }
-    if (node->rimState == kRimStanding) {
+    if (node->rimState == NodeBubble::kRimStanding) {
         afterDelay([this, node] {
             node->markDelay = -1.0f;
             strikeRim(node);
@@ -241,10 +238,10 @@ void LayerBubbleBoard::popBubble(NodeBubble* node, float delay)
 
 void LayerBubbleBoard::strikeRim(NodeBubble* node)
 {
-    if (node == nullptr || node->rimState != kRimStanding) {
+    if (node == nullptr || node->rimState != NodeBubble::kRimStanding) {
         return;
     }
-    node->rimState = kRimStruck;
+    node->rimState = NodeBubble::kRimStruck;
     node->refresh();
     const PlateIdx cell{node->column, node->row};
     if (nodeAt(cell) == node) {

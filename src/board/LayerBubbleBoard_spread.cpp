@@ -427,7 +427,7 @@ void LayerBubbleBoard::changeNeighbourColors(NodeBubble* popped)
                                node->getPosition());
         }
         // A bubble with a rim of its own strikes none beside it.
-        if (popped->rimState < 1) {
+        if (popped->rimState < NodeBubble::kRimStruck) {
             strikeRim(node);
         }
         syncCell(cell);

@@ -195,6 +195,21 @@ TEST_F(LandingReactions, ACountdownRunsOutIntoAnEmptyCellAndTheFieldDrops)
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "postfix/tf_ins_sick.ogg"), sounds.end());
 }
 
+TEST_F(LandingReactions, ARimHoldsItsCountdownStillUntilItIsStruck)
+{
+    auto* countdown = put({3, 3}, NodeBubbleKind33::create());
+    countdown->count = 2;
+    countdown->rimState = NodeBubble::kRimStanding;
+    countdown->refresh();
+    board->countBoardColors();
+    EXPECT_FALSE(board->tickCountdownBubbles());
+    EXPECT_EQ(countdown->count, 2);
+    EXPECT_TRUE(takeSounds().empty()) << "nothing counted";
+    countdown->rimState = NodeBubble::kRimStruck;
+    EXPECT_FALSE(board->tickCountdownBubbles());
+    EXPECT_EQ(countdown->count, 1);
+}
+
 TEST_F(LandingReactions, ACounterShowsNoughtAfterItsLastCountAndTurnsPlainTheShotAfter)
 {
     // Held here: the counter's node goes from the field when it turns plain.
@@ -240,6 +255,48 @@ TEST_F(LandingReactions, ACannonWithNoRoomAroundItDoesNotCountTheTurn)
     board->countBoardColors();
     EXPECT_FALSE(board->fireCannon(cannon));
     EXPECT_EQ(cannon->turnCount, 0);
+}
+
+// A field in use down to its last row: the cannons' eight rows from the row below the last one in
+// use count that row, which lies beyond the grid, and reach seven rows up only.
+class CannonWindow : public board_test::EffectsBoard {
+protected:
+    std::string level() const override
+    {
+        std::string rows;
+        for (int row = 0; row < 10; ++row) {
+            rows += row % 2 == 0 ? "1 1 1 1 1 1 1 1 1 1 1\n" : "2 2 2 2 2 2 2 2 2 2 0\n";
+        }
+        return "MODE 0\nSIZE 11/10\nLIMIT 0/20\nRANDOMCOLOR 1/1/0/0/0/0\n" + rows;
+    }
+};
+
+TEST_F(CannonWindow, CannonsCountFromTheRowBelowTheLastInUseEvenBeyondTheGrid)
+{
+    // The start added empty rows below the level's: they are filled too.
+    for (int row = 10; row < board->rowCount; ++row) {
+        for (int column = 0; column < (row % 2 == 0 ? 11 : 10); ++column) {
+            plain({column, row}, 1 + row % 2);
+        }
+    }
+    board->countBoardColors();
+    ASSERT_EQ(board->usedRows, board->rowCount);
+    const int rows = board->rowCount;
+    struct Case {
+        const char* where;
+        int row;
+        int turns;
+    };
+    for (const Case& c : {Case{"seven rows up", rows - 7, 1}, Case{"eight rows up", rows - 8, 0}}) {
+        SCOPED_TRACE(c.where);
+        auto* cannon = put({4, c.row}, NodeBubbleCannon::create(3));
+        empty({5, c.row});
+        board->countBoardColors();
+        board->fireCannons();
+        EXPECT_EQ(cannon->turnCount, c.turns);
+        plain({4, c.row}, 1);
+        plain({5, c.row}, 1);
+    }
 }
 
 TEST_F(LandingReactions, AColourTakerBesideTheShotTakesItsColourAndMatchesWithIt)
