@@ -502,6 +502,9 @@ public:
 
     // ==== the villain of mode 7 and the captive of mode 3 (LayerBubbleBoard_villain.cpp) ===========
     bool villainHitThisTurn = false;
+    // Runs a move of the villain's holder, which ends the holder's move before it; the holder's
+    // timeline, which runs on the same node, plays on.
+    void moveVillainHolder(engine::Action* move);
     void hitObjectHead(NodeBubble* head, float delay);
     void captiveLeaves(float delay);
     void villainHitReaction(float delay, int side);
