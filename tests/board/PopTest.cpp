@@ -1,5 +1,6 @@
 // Popping by kind: each kind's sound and effect and how long the effect stays, what absorbs a
-// pop (the gift box, the two-colour peel, a bee's mark), and the score of a pop.
+// pop (the gift box, the two-colour peel, a bee's mark, a rim), what leaves with it (a fly), and
+// the score of a pop.
 
 #include <algorithm>
 #include <functional>
