@@ -20,13 +20,8 @@ MadeFile KeywordLevelWriter::write(const MadeLevel& level)
 {
     MadeFile file;
     file.name = LevelMaker::fileName(LevelFormat::Keyword, level.number);
+    file.meant = MadeDefinition::settingsOf(level);
     MadeDefinition& meant = file.meant;
-    meant.format = LevelFormat::Keyword;
-    meant.mode = static_cast<int>(level.goal);
-    meant.columns = level.columns;
-    meant.rows = level.rows();
-    meant.moveLimit = level.shots;
-    meant.starScores = {level.threeStars / 3, 2 * level.threeStars / 3, level.threeStars};
     meant.boosterFills = {level.number >= kFirstBarLevel ? kFirstBarFill : 0.0f, 0.0f,
                           level.number >= kThirdBarLevel ? kThirdBarFill : 0.0f, 0.0f};
 

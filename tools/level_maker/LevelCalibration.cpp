@@ -1,29 +1,23 @@
 #include "LevelCalibration.h"
 
 #include <sstream>
+#include <vector>
+
+#include "TableLines.h"
 
 bool LevelCalibration::read(std::istream& input, std::string* error)
 {
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(input, line)) {
-        ++lineNumber;
-        const std::size_t hash = line.find('#');
-        if (hash != std::string::npos) {
-            line.erase(hash);
-        }
-        std::istringstream stream(line);
-        std::string file;
-        if (!(stream >> file)) {
-            continue;
-        }
+    TableLines lines(input);
+    std::vector<std::string> words;
+    while (lines.next(&words)) {
         LevelMeasure measure;
-        if (!(stream >> measure.bestShots >> measure.randomShots >> measure.variant) || measure.bestShots < 0 ||
+        std::istringstream numbers(words.size() == 4 ? words[1] + " " + words[2] + " " + words[3] : std::string());
+        if (!(numbers >> measure.bestShots >> measure.randomShots >> measure.variant) || measure.bestShots < 0 ||
             measure.randomShots < 0 || measure.variant < 0) {
-            *error = "line " + std::to_string(lineNumber) + ": expected a file and three numbers";
+            *error = "line " + std::to_string(lines.number()) + ": expected a file and three numbers";
             return false;
         }
-        _measures[file] = measure;
+        _measures[words[0]] = measure;
     }
     return true;
 }

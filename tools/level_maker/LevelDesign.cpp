@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "TableLines.h"
+
 namespace {
 
 struct KindName {
@@ -302,22 +304,9 @@ const char* LevelDesign::goalName(LevelGoal goal)
 
 bool LevelDesign::read(std::istream& input, std::string* error)
 {
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(input, line)) {
-        ++lineNumber;
-        const std::size_t hash = line.find('#');
-        if (hash != std::string::npos) {
-            line.erase(hash);
-        }
-        std::istringstream stream(line);
-        std::vector<std::string> words;
-        for (std::string word; stream >> word;) {
-            words.push_back(word);
-        }
-        if (words.empty()) {
-            continue;
-        }
+    TableLines lines(input);
+    std::vector<std::string> words;
+    while (lines.next(&words)) {
         std::string problem;
         bool ok = true;
         if (words[0] == "seed") {
@@ -346,7 +335,7 @@ bool LevelDesign::read(std::istream& input, std::string* error)
             problem = "unknown line \"" + words[0] + "\"";
         }
         if (!ok) {
-            *error = "line " + std::to_string(lineNumber) + ": " + problem;
+            *error = "line " + std::to_string(lines.number()) + ": " + problem;
             return false;
         }
     }

@@ -21,13 +21,8 @@ MadeFile LineLevelWriter::write(const MadeLevel& level)
 {
     MadeFile file;
     file.name = LevelMaker::fileName(LevelFormat::Line, level.number);
+    file.meant = MadeDefinition::settingsOf(level);
     MadeDefinition& meant = file.meant;
-    meant.format = LevelFormat::Line;
-    meant.mode = static_cast<int>(level.goal);
-    meant.columns = level.columns;
-    meant.rows = level.rows();
-    meant.moveLimit = level.shots;
-    meant.starScores = {level.threeStars / 3, 2 * level.threeStars / 3, level.threeStars};
     meant.boosterFills = {level.number >= kFirstBarLevel ? kFirstBarFill : 0.0f, level.secondBar ? kSecondBarFill : 0.0f,
                           level.number >= kThirdBarLevel ? kThirdBarFill : 0.0f, 0.0f};
     meant.randomColours = level.colours;

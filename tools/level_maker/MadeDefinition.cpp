@@ -59,6 +59,18 @@ std::string numbers(const char* what, int meant, int read)
 
 } // namespace
 
+MadeDefinition MadeDefinition::settingsOf(const MadeLevel& level)
+{
+    MadeDefinition meant;
+    meant.format = level.format;
+    meant.mode = static_cast<int>(level.goal);
+    meant.columns = level.columns;
+    meant.rows = level.rows();
+    meant.moveLimit = level.shots;
+    meant.starScores = {level.threeStars / 3, 2 * level.threeStars / 3, level.threeStars};
+    return meant;
+}
+
 MadeDefinition MadeDefinition::readBack(LevelFormat format)
 {
     MadeDefinition read;

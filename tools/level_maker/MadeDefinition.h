@@ -34,6 +34,9 @@ struct MadeDefinition {
     std::vector<BubbleConfigData> configs;
     DefeatThrowData villain;
 
+    // What every reader sets of the level's own settings: its format, goal, size, shots, and the
+    // star ladder of the text formats (a third, two thirds and all of the three-star score).
+    static MadeDefinition settingsOf(const MadeLevel& level);
     // What the level data holds now, as the reader of the format set it.
     static MadeDefinition readBack(LevelFormat format);
     // Colour numbers as the level data holds them.

@@ -50,12 +50,8 @@ MadeFile XmlLevelWriter::write(const MadeLevel& level)
 {
     MadeFile file;
     file.name = LevelMaker::fileName(LevelFormat::Xml, level.number);
+    file.meant = MadeDefinition::settingsOf(level);
     MadeDefinition& meant = file.meant;
-    meant.format = LevelFormat::Xml;
-    meant.mode = static_cast<int>(level.goal);
-    meant.columns = level.columns;
-    meant.rows = level.rows();
-    meant.moveLimit = level.shots;
     meant.starScores = {kXmlThreeStars / 3, 2 * kXmlThreeStars / 3, kXmlThreeStars};
     meant.boosterFills = {level.number >= kFirstBarLevel ? kFirstBarFill : 0.0f, level.secondBar ? kSecondBarFill : 0.0f,
                           level.thirdBar ? kThirdBarFill : 0.0f, 0.0f};
