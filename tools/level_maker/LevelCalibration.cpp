@@ -22,15 +22,6 @@ bool LevelCalibration::read(std::istream& input, std::string* error)
     return true;
 }
 
-void LevelCalibration::write(std::ostream& output) const
-{
-    output << "# Measured by scripts/playthrough --calibrate; read by tools/level_maker.\n"
-              "# file  best-shots  random-shots  variant\n";
-    for (const auto& [file, measure] : _measures) {
-        output << file << ' ' << measure.bestShots << ' ' << measure.randomShots << ' ' << measure.variant << '\n';
-    }
-}
-
 const LevelMeasure* LevelCalibration::find(const std::string& file) const
 {
     const auto found = _measures.find(file);

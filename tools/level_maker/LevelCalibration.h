@@ -2,11 +2,10 @@
 
 #include <istream>
 #include <map>
-#include <ostream>
 #include <string>
 
 // What play measured of each made level (assets/levels/made/calibration.txt), written by
-// `scripts/playthrough --calibrate` and read by the maker to set each level's shots: the fewest
+// `scripts/calibrate-levels` and read by the maker to set each level's shots: the fewest
 // shots the player of the help search needed on the level with shots to spare, over its three
 // seeds; the second fewest of a player that aims at random (0 when it won in none of its tries);
 // and the level's variant (the maker's reroll of a level that the two could not tell apart).
@@ -20,16 +19,13 @@ class LevelCalibration {
 public:
     // One line a level: file name, best shots, random shots, variant. '#' starts a comment.
     bool read(std::istream& input, std::string* error);
-    void write(std::ostream& output) const;
 
     const LevelMeasure* find(const std::string& file) const;
-    void set(const std::string& file, const LevelMeasure& measure) { _measures[file] = measure; }
     int variantOf(const std::string& file) const
     {
         const LevelMeasure* measure = find(file);
         return measure != nullptr ? measure->variant : 0;
     }
-    std::size_t size() const { return _measures.size(); }
 
 private:
     std::map<std::string, LevelMeasure> _measures;

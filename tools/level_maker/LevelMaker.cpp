@@ -10,7 +10,7 @@
 namespace {
 
 // Without a measure, shots are estimated from the bubbles on the field: enough for a first play,
-// and what `scripts/playthrough --calibrate` replaces.
+// and what `scripts/calibrate-levels` replaces.
 constexpr double kEstimatedShotsABubble = 0.45;
 constexpr int kEstimatedShotsBase = 8;
 
