@@ -249,6 +249,17 @@ Play play(int level, int bucket, unsigned seed, bool random, int shotsCap)
         }
     }
     result.won = board->levelWon;
+    if (std::getenv("LEVEL_CHECK_LEFT")) {
+        for (int row = 0; row < board->rowCount; ++row) {
+            for (int column = 0; column < board->columnCount; ++column) {
+                const NodeBubble* node = board->nodeAt({column, row});
+                if (node != nullptr && !node->isEmpty()) {
+                    std::fprintf(stderr, "left (%d,%d) kind %d colour %d plain %d\n", column, row, node->type, node->color,
+                                 node->isPlainColored() ? 1 : 0);
+                }
+            }
+        }
+    }
     engine::NotificationCenter::getInstance()->clear();
     return result;
 }
