@@ -60,11 +60,20 @@ bool numberForKey(const SettingsDatabase& database, const char* key, Number& num
     return false;
 }
 
+UserDefault::ChangeObserver& changeObserver()
+{
+    static UserDefault::ChangeObserver observer;
+    return observer;
+}
+
 void store(SettingsDatabase& database, const char* key, const Entry& entry)
 {
     if (key == nullptr) {
         log("Settings: a value set without a key was dropped");
         return;
+    }
+    if (changeObserver()) {
+        changeObserver()(key);
     }
     database.put(key, entry);
 }
@@ -219,9 +228,18 @@ bool UserDefault::hasKey(const char* key)
 
 void UserDefault::deleteValueForKey(const char* key)
 {
-    if (key != nullptr) {
-        _database->erase(key);
+    if (key == nullptr) {
+        return;
     }
+    if (changeObserver()) {
+        changeObserver()(key);
+    }
+    _database->erase(key);
+}
+
+void UserDefault::setChangeObserver(ChangeObserver observer)
+{
+    changeObserver() = std::move(observer);
 }
 
 void UserDefault::clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,12 @@ public:
     const std::string& databasePath() const;
     // The file behind the store, for tests and tools that look at how it was opened.
     const SettingsDatabase& database() const { return *_database; }
+
+    // Tests only: called with the key before each set or delete is made, on the thread that makes
+    // it, so that a test can end the process at that moment and look at what is left. An empty
+    // function removes it.
+    using ChangeObserver = std::function<void(const char* key)>;
+    static void setChangeObserver(ChangeObserver observer);
 
     ~UserDefault();
 
