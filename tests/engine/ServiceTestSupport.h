@@ -132,13 +132,13 @@ inline bool killedAfter(const std::function<void()>& play)
     return waited && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
-// As killedAfter, with the kill just before the first change of `key` that `play` makes; false
-// also when the play never changes it.
-inline bool killedAtChangeOf(const std::string& key, const std::function<void()>& play)
+// As killedAfter, with the kill just before the `occurrence`th change of `key` that `play` makes;
+// false also when the play never gets there.
+inline bool killedAtChangeOf(const std::string& key, const std::function<void()>& play, int occurrence = 1)
 {
     return killedAfter([&] {
-        engine::UserDefault::setChangeObserver([key](const char* changed) {
-            if (key == changed) {
+        engine::UserDefault::setChangeObserver([key, occurrence, seen = 0](const char* changed) mutable {
+            if (key == changed && ++seen == occurrence) {
                 ::raise(SIGKILL);
             }
         });

@@ -87,6 +87,15 @@ TEST_F(AsiaJourneyBoardTest, OpeningTurnsFullSetsOfStarsIntoDice)
     }
 }
 
+TEST_F(AsiaJourneyBoardTest, AKillAsTheStarsTurnIntoDiceKeepsTheStarsOrTheDice)
+{
+    startAsia({{0, 27}, {1, 1}});
+    // The stars are saved first, then the dice: the kill comes with the second write.
+    ASSERT_TRUE(engine_test::killedAtChangeOf("asiajourney_config", [] { LayerAsiaJourney::convertStarsToDice(); }, 2));
+    restartProcess();
+    EXPECT_EQ(LayerAsiaJourney::throwableDice(), 1 + 6);
+}
+
 TEST_F(AsiaJourneyBoardTest, PanelsFollowTheTokensCell)
 {
     struct Case {
