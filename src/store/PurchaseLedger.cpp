@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
-#include <random>
 #include <vector>
 
 #include "common/SavedSettings.h"
 #include "engine/base/Log.h"
+#include "engine/base/Randomness.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "stores/SavedIntList.h"
@@ -56,12 +56,26 @@ bool isValid(const Record& record)
     return (record.magic == kHeadMagic || record.magic == kReportMagic) && record.check == checkOf(record);
 }
 
+struct FoldedPosition {
+    std::uint32_t epoch = 0;
+    std::uint32_t sequence = 0;
+};
+
+FoldedPosition savedFoldedPosition()
+{
+    const std::vector<int> values = loadSavedIntList(PurchaseLedger::kFoldedPositionKey, 2);
+    return {static_cast<std::uint32_t>(values[0]), static_cast<std::uint32_t>(values[1])};
+}
+
+// A new journal's name. It never repeats the journal that the saved fold position names, or
+// that position would pass over the new journal's first reports as folded; a replay, whose
+// numbers are fixed, may otherwise draw the name of the journal its saved game was made with.
 std::uint32_t newEpoch()
 {
-    std::random_device device;
+    const std::uint32_t folded = savedFoldedPosition().epoch;
     std::uint32_t epoch = 0;
-    while (epoch == 0) {
-        epoch = device();
+    while (epoch == 0 || epoch == folded) {
+        epoch = engine::Randomness::unpredictable();
     }
     return epoch;
 }
@@ -222,17 +236,6 @@ void startOverIfDue()
 std::atomic<bool> reportsWaiting{false};
 // The journal has not been looked at in this run (a report of the last run may wait in it).
 std::atomic<bool> journalUnread{true};
-
-struct FoldedPosition {
-    std::uint32_t epoch = 0;
-    std::uint32_t sequence = 0;
-};
-
-FoldedPosition savedFoldedPosition()
-{
-    const std::vector<int> values = loadSavedIntList(PurchaseLedger::kFoldedPositionKey, 2);
-    return {static_cast<std::uint32_t>(values[0]), static_cast<std::uint32_t>(values[1])};
-}
 
 // The keys of the known ids, made once: the poll reads all of them every second.
 const std::string& cachedLedgerKey(int id)
