@@ -181,6 +181,114 @@ TEST(SettingsDamage, ADamagedStoreKeepsEveryRowItCanStillRead)
     engine::Clock::useSystemClock();
 }
 
+// Rows whose whole cell is small: every size in it takes one byte, so the cell's bytes can be
+// looked for in a damaged file.
+constexpr int kSmallRows = 300;
+
+std::string smallKey(int i)
+{
+    return "k" + std::to_string(i);
+}
+
+std::string smallValue(int i)
+{
+    return std::string(20 + i % 30, static_cast<char>('a' + i % 26)) + std::to_string(i);
+}
+
+// The cell of row i as the store's file holds it: payload size, record header (key text, the
+// type as the integer 5, the value text) and body.
+std::string smallCell(int i)
+{
+    const std::string key = smallKey(i);
+    const std::string value = smallValue(i);
+    std::string cell;
+    cell += static_cast<char>(4 + key.size() + 1 + value.size());
+    cell += '\x04';
+    cell += static_cast<char>(key.size() * 2 + 13);
+    cell += '\x01';
+    cell += static_cast<char>(value.size() * 2 + 13);
+    return cell + key + '\x05' + value;
+}
+
+// The first page from `from` on that is a leaf of the settings table, by its page header.
+std::size_t leafPageAt(const std::string& file, std::size_t from)
+{
+    for (std::size_t page = from; (page + 1) * 4096 <= file.size(); ++page) {
+        if (static_cast<unsigned char>(file[page * 4096]) == 0x0a) {
+            return page;
+        }
+    }
+    return 0;
+}
+
+TEST(SettingsDamage, EveryRowWhoseRecordIsIntactIsCarriedOver)
+{
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    engine::Clock::setFixed(1704164645);
+    struct Case {
+        const char* what;
+        std::function<void(std::string& file)> damage;
+    };
+    const Case cases[] = {
+        {"the cell pointers of a page overwritten",
+            [](std::string& file) {
+                const std::size_t page = leafPageAt(file, 1);
+                ASSERT_GT(page, 0u);
+                const std::size_t cells = (static_cast<unsigned char>(file[page * 4096 + 3]) << 8) |
+                                          static_cast<unsigned char>(file[page * 4096 + 4]);
+                file.replace(page * 4096 + 8, 2 * cells, std::string(2 * cells, '\x41'));
+            }},
+        {"a page's header overwritten",
+            [](std::string& file) { file.replace(leafPageAt(file, 2) * 4096, 8, std::string(8, '\x7e')); }},
+        {"the file cut inside a page",
+            [](std::string& file) { file.resize(leafPageAt(file, 2) * 4096 + 3000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        const std::string path = folder.file("settings.db");
+        {
+            SettingsDatabase store(path);
+            store.beginBatch();
+            for (int i = 0; i < kSmallRows; ++i) {
+                SettingsDatabase::Entry entry;
+                entry.type = SettingsDatabase::Type::String;
+                entry.text = smallValue(i);
+                store.put(smallKey(i).c_str(), entry);
+            }
+            store.endBatch();
+        }
+        std::string file = engine_test::readFile(path);
+        ASSERT_GT(file.size(), 5u * 4096u) << "rows on several pages";
+        c.damage(file);
+        engine_test::writeFile(path, file);
+        int intact = 0;
+        for (int i = 0; i < kSmallRows; ++i) {
+            intact += file.find(smallCell(i)) != std::string::npos ? 1 : 0;
+        }
+
+        LogCapture log;
+        SettingsDatabase store(path);
+        ASSERT_FALSE(store.movedAsidePath().empty());
+        int carried = 0;
+        for (int i = 0; i < kSmallRows; ++i) {
+            SettingsDatabase::Entry entry;
+            if (store.find(smallKey(i).c_str(), entry)) {
+                EXPECT_EQ(entry.text, smallValue(i)) << "a row read wrong: " << i;
+                ++carried;
+            }
+        }
+        EXPECT_EQ(store.size(), static_cast<std::size_t>(carried)) << "no row that was never written";
+        EXPECT_EQ(carried, intact);
+        // The copy stands alone, as it was found: no log or index of the reading beside it.
+        EXPECT_EQ(engine_test::folderEntries(folder.path()),
+                  (std::vector<std::string>{"settings.db", "settings.db-shm", "settings.db-wal",
+                                            "settings.db.corrupt-20240102-030405"}));
+    }
+    engine::Clock::useSystemClock();
+}
+
 TEST(SettingsDamage, WhatAFullDiskHeldBackIsWrittenOnceWritesLandAgain)
 {
     const char* vfs = FaultyDisk::install();
