@@ -478,6 +478,8 @@ std::uint64_t HostApp::digest()
     _drawList.capture();
     std::uint64_t hash = 14695981039346656037ull;
     hash = hashDrawList(hash, _drawList);
+    // The file is read as it stands: the store's changes must be in it, not still on their way.
+    engine::UserDefault::getInstance()->flush();
     hash = hashSavedGame(hash, engine::UserDefault::getInstance()->databasePath());
     return hash;
 }

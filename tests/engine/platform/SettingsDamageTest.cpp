@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <random>
+#include <thread>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -283,8 +285,8 @@ TEST(SettingsDamage, EveryRowWhoseRecordIsIntactIsCarriedOver)
         EXPECT_EQ(carried, intact);
         // The copy stands alone, as it was found: no log or index of the reading beside it.
         EXPECT_EQ(engine_test::folderEntries(folder.path()),
-                  (std::vector<std::string>{"settings.db", "settings.db-shm", "settings.db-wal",
-                                            "settings.db.corrupt-20240102-030405"}));
+                  (std::vector<std::string>{"settings.db", "settings.db-pending", "settings.db-shm",
+                                            "settings.db-wal", "settings.db.corrupt-20240102-030405"}));
     }
     engine::Clock::useSystemClock();
 }
@@ -318,6 +320,112 @@ TEST(SettingsDamage, WhatAFullDiskHeldBackIsWrittenOnceWritesLandAgain)
         EXPECT_TRUE(reopened.contains(key)) << key;
     }
     EXPECT_FALSE(reopened.contains("deleted")) << "a failed delete must not bring the key back";
+}
+
+// Waits a few seconds at most for `done`.
+bool eventually(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 500 && !done(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+SettingsDatabase::Entry integer(long long value)
+{
+    SettingsDatabase::Entry entry;
+    entry.integer = value;
+    return entry;
+}
+
+// The disk is full as the game starts; space comes back a moment later: the store, read whole and
+// kept in memory, is opened again and takes every change of the run.
+TEST(SettingsDamage, AStoreHeldInMemoryByAFullDiskAtStartIsWrittenOnceSpaceComesBack)
+{
+    const char* vfs = FaultyDisk::install();
+    SettingsDatabase::setRetryPause(std::chrono::milliseconds(20));
+    for (const bool savedBefore : {false, true}) {
+        SCOPED_TRACE(savedBefore ? "a saved game" : "a first start");
+        ScratchFolder folder;
+        const std::string path = folder.file("settings.db");
+        if (savedBefore) {
+            SettingsDatabase store(path);
+            store.put("old", integer(1));
+            store.put("changed", integer(1));
+        }
+        LogCapture log;
+        FaultyDisk::mode() = FaultyDisk::Mode::Full;
+        {
+            SettingsDatabase store(path, vfs);
+            EXPECT_FALSE(store.isSaved());
+            EXPECT_FALSE(store.isPersistent());
+            EXPECT_EQ(store.contains("old"), savedBefore) << "the saved game is read all the same";
+            store.put("changed", integer(2));
+            store.beginBatch();
+            store.put("during", integer(1));
+            store.put("during_too", integer(1));
+            store.endBatch();
+            EXPECT_EQ(store.takeTrouble(), SettingsDatabase::Trouble::CannotSave);
+            FaultyDisk::mode() = FaultyDisk::Mode::Normal;
+            ASSERT_TRUE(eventually([&] { return store.isSaved(); })) << "the store opens again";
+            EXPECT_TRUE(store.isPersistent());
+            store.put("after", integer(1));
+        }
+        SettingsDatabase reopened(path);
+        for (const char* key : {"during", "during_too", "after"}) {
+            EXPECT_TRUE(reopened.contains(key)) << key;
+        }
+        SettingsDatabase::Entry entry;
+        EXPECT_TRUE(reopened.find("changed", entry));
+        EXPECT_EQ(entry.integer, 2);
+        EXPECT_EQ(reopened.contains("old"), savedBefore) << "nothing of the saved game written over";
+    }
+    SettingsDatabase::setRetryPause(std::chrono::milliseconds(1000));
+}
+
+// The disk fills up under a running store: the log of changes holds them until it is full too,
+// then the changes wait in memory, a batch among them whole; when space comes back all of them land.
+TEST(SettingsDamage, ChangesThatOutgrowTheLogWhileTheDiskIsFullWaitInMemoryAndLandWhole)
+{
+    const char* vfs = FaultyDisk::install();
+    ScratchFolder folder;
+    const std::string path = folder.file("settings.db");
+    const std::string big(100 * 1024, 'b');
+    constexpr int kBig = 40; // twice the log
+    {
+        SettingsDatabase store(path, vfs);
+        store.put("kept", integer(1));
+        store.flush();
+        LogCapture log;
+        FaultyDisk::mode() = FaultyDisk::Mode::Full;
+        EXPECT_TRUE(store.isSaved());
+        SettingsDatabase::Entry entry;
+        entry.type = SettingsDatabase::Type::String;
+        for (int i = 0; i < kBig; ++i) {
+            entry.text = big + std::to_string(i);
+            store.put(("big" + std::to_string(i)).c_str(), entry);
+        }
+        EXPECT_FALSE(store.isSaved()) << "the log is full: changes are in memory";
+        store.beginBatch();
+        store.put("consumed", integer(1));
+        store.erase("kept");
+        store.put("paid", integer(1));
+        store.endBatch();
+        FaultyDisk::mode() = FaultyDisk::Mode::Normal;
+        store.put("landed", integer(1));
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_TRUE(store.isSaved());
+    }
+    SettingsDatabase reopened(path);
+    for (int i = 0; i < kBig; ++i) {
+        SettingsDatabase::Entry entry;
+        ASSERT_TRUE(reopened.find(("big" + std::to_string(i)).c_str(), entry)) << i;
+        EXPECT_EQ(entry.text, big + std::to_string(i));
+    }
+    for (const char* key : {"consumed", "paid", "landed"}) {
+        EXPECT_TRUE(reopened.contains(key)) << key;
+    }
+    EXPECT_FALSE(reopened.contains("kept"));
 }
 
 } // namespace

@@ -173,7 +173,7 @@ TEST_F(MonkeyRunTest, AKillAsTheChestOpensLeavesItToBePaidOnce)
     auto* chest = childOfType<LayerRewardList2>(scene);
     ASSERT_NE(chest, nullptr) << "the chest opens again";
     stepSeconds(5.0f);
-    EXPECT_TRUE(chest->claimed());
+    EXPECT_EQ(childOfType<LayerRewardList2>(scene), nullptr) << "claimed and closed";
     EXPECT_EQ(ItemCoins::coins(), coins + 3000) << "paid once";
     EXPECT_TRUE(PendingRewards::entries().empty());
 }
