@@ -94,7 +94,8 @@ constexpr WordSymbol kWordSymbols[] = {
     {"flash", Symbol::FLASH},       {"spark", Symbol::SPARK},       {"sparkle", Symbol::SPARK},
     {"burst", Symbol::BURST},       {"wheel", Symbol::WHEEL},       {"finger", Symbol::FINGER},
     {"question", Symbol::QUESTION}, {"pass", Symbol::COUPON},       {"jackpot", Symbol::COIN},
-    {"merge", Symbol::PUZZLE},      {"refill", Symbol::HEART},
+    {"merge", Symbol::PUZZLE},      {"refill", Symbol::HEART},      {"dot", Symbol::DOT},
+    {"ball", Symbol::BALL},
 };
 
 bool endsWith(const std::string& text, const std::string& tail)
@@ -275,11 +276,13 @@ bool saysLabel(const std::vector<std::string>& words)
     return false;
 }
 
+// The last word that says something wins: a name ends on what the picture is ("jackpot_ball",
+// "chest_gold" is a chest, "farm_pass_icon" a pass).
 Symbol symbolOfWords(const std::vector<std::string>& words)
 {
-    for (const std::string& word : words) {
+    for (auto word = words.rbegin(); word != words.rend(); ++word) {
         for (const WordSymbol& entry : kWordSymbols) {
-            if (word == entry.word) {
+            if (*word == entry.word) {
                 return entry.symbol;
             }
         }
@@ -639,7 +642,8 @@ void ArtCatalog::complete()
 void ArtCatalog::finish(Entry& entry, const std::string& name) const
 {
     const std::vector<std::string> words = wordsOf(name);
-    const bool cellArt = startsWith(name, kCellFolder);
+    // The field's cells, not a banner or panel of the field's effects.
+    const bool cellArt = startsWith(name, kCellFolder) && !saysLabel(words);
     const bool namedBackground = std::find(words.begin(), words.end(), "background") != words.end() ||
                                  std::find(words.begin(), words.end(), "bg") != words.end();
     if (entry.look == Look::PICTURE && !entry.fieldLook) {

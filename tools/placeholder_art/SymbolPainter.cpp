@@ -161,6 +161,8 @@ constexpr SymbolName kSymbolNames[] = {
     {Symbol::VIDEO, "video"},
     {Symbol::QUESTION, "question"},
     {Symbol::COUPON, "coupon"},
+    {Symbol::DOT, "dot"},
+    {Symbol::BALL, "ball"},
     {Symbol::DIAMOND, "diamond"},
     {Symbol::HEXAGON, "hexagon"},
     {Symbol::TRIANGLE, "triangle"},

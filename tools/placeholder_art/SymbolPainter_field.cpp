@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kBubbleRadius = 0.48f;
+// The colour's mark on a plain bubble: large enough to tell its shape on a bubble 60 points wide.
+constexpr float kMarkSize = 0.16f;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kInk = 0x2A2A33FF;
 constexpr std::uint32_t kSteel = 0x8A96A8FF;
@@ -38,7 +40,7 @@ bool SymbolPainter::drawBubbleKind(Symbol symbol)
     switch (symbol) {
     case Symbol::BUBBLE:
         bubbleBody(centre, len(kBubbleRadius), colour);
-        colourMark(at(0.5f, 0.54f), len(0.13f), _style.colour, ink);
+        colourMark(at(0.5f, 0.54f), len(kMarkSize), _style.colour, ink);
         return true;
     case Symbol::HALF_BUBBLE:
         // The second colour fills the bubble's right half; the first shows on the left.
@@ -51,7 +53,7 @@ bool SymbolPainter::drawBubbleKind(Symbol symbol)
     case Symbol::GHOST:
         _canvas.fillCircle(centre, len(0.46f), ArtPalette::withAlpha(colour, 0.35f));
         _canvas.ring(centre, len(0.43f), len(0.045f), ArtPalette::withAlpha(colour, 0.9f));
-        colourMark(at(0.5f, 0.54f), len(0.12f), _style.colour, ArtPalette::withAlpha(ink, 0.6f));
+        colourMark(at(0.5f, 0.54f), len(kMarkSize), _style.colour, ArtPalette::withAlpha(ink, 0.6f));
         return true;
     case Symbol::LANTERN:
         bubbleBody(centre, len(kBubbleRadius), colour);

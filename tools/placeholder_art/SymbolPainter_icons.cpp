@@ -189,6 +189,14 @@ bool SymbolPainter::drawIcon(Symbol symbol)
         shape(Symbol::STAR, at(0.62f, 0.5f), len(0.13f), ArtPalette::shade(gold, 0.6f));
         return true;
     }
+    case Symbol::DOT:
+        // A mark that something waits: a small red disc in a white rim.
+        _canvas.fillCircle(centre, len(0.4f), kWhite);
+        _canvas.fillCircle(centre, len(0.32f), 0xE03030FF);
+        return true;
+    case Symbol::BALL:
+        bubbleBody(centre, len(0.46f), fillOf(_style.own));
+        return true;
     case Symbol::QUESTION:
         disc(0x3C6AB4FF);
         _write("?", centre.x, centre.y, len(0.5f), kWhite);
