@@ -7,14 +7,8 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // Arcs are drawn as polylines with a segment every this many degrees.
 constexpr float kArcStepDegrees = 6.0f;
-
-float radians(float degrees)
-{
-    return degrees * kPi / 180.0f;
-}
 
 float segmentDistance(float px, float py, ArtCanvas::Point a, ArtCanvas::Point b)
 {
@@ -70,6 +64,18 @@ void ArtCanvas::fill(float left, float top, float right, float bottom,
     }
 }
 
+ArtCanvas::Bounds ArtCanvas::boundsOf(const std::vector<Point>& points)
+{
+    Bounds box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (const Point& p : points) {
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.top = std::min(box.top, p.y);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return box;
+}
+
 void ArtCanvas::fillCircle(Point centre, float radius, std::uint32_t colour)
 {
     if (radius <= 0.0f) {
@@ -122,16 +128,10 @@ void ArtCanvas::polyline(const std::vector<Point>& points, float lineWidth, std:
         return;
     }
     // One pass over the whole line, so that joints are not covered twice.
-    float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (const Point& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
+    const Bounds box = boundsOf(points);
     const float half = lineWidth / 2.0f;
     const std::size_t segments = closed ? points.size() : points.size() - 1;
-    fill(left - half, top - half, right + half, bottom + half,
+    fill(box.left - half, box.top - half, box.right + half, box.bottom + half,
          [&](float x, float y) {
              float nearest = 1e9f;
              for (std::size_t i = 0; i < segments; ++i) {
@@ -147,14 +147,8 @@ void ArtCanvas::fillPolygon(const std::vector<Point>& points, std::uint32_t colo
     if (points.size() < 3) {
         return;
     }
-    float left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
-    for (const Point& p : points) {
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    fill(left, top, right, bottom,
+    const Bounds box = boundsOf(points);
+    fill(box.left, box.top, box.right, box.bottom,
          [&](float x, float y) {
              float nearest = 1e9f;
              bool inside = false;

@@ -41,12 +41,19 @@ public:
     // Lays `colour` over the pixel with `coverage` (0..1) of its alpha.
     void blend(int x, int y, std::uint32_t colour, float coverage);
 
+    static constexpr float kPi = 3.14159265358979f;
+    static float radians(float degrees) { return degrees * kPi / 180.0f; }
+
     // A regular polygon of `sides` corners, the first at `startDegrees`.
     static std::vector<Point> regular(Point centre, float radius, int sides, float startDegrees = -90.0f);
     // A star of `points` tips between two radii.
     static std::vector<Point> star(Point centre, float outer, float inner, int points, float startDegrees = -90.0f);
 
 private:
+    struct Bounds {
+        float left, top, right, bottom;
+    };
+    static Bounds boundsOf(const std::vector<Point>& points);
     // Fills the pixels of the box [left, right) x [top, bottom) by the signed distance `inside`.
     void fill(float left, float top, float right, float bottom, const std::function<float(float, float)>& distance,
               std::uint32_t colour);

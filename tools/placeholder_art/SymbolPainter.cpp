@@ -186,8 +186,6 @@ constexpr Symbol kColourMarks[] = {
 constexpr Symbol kEmblems[] = {Symbol::DIAMOND, Symbol::HEXAGON, Symbol::TRIANGLE,
                                Symbol::RING,    Symbol::SQUARE,  Symbol::STAR4};
 
-constexpr float kPi = 3.14159265358979f;
-
 std::uint32_t hashOf(const std::string& text)
 {
     std::uint32_t hash = 2166136261u;
@@ -268,6 +266,11 @@ void SymbolPainter::draw(Symbol symbol, const Style& style)
         drawSpecial(symbol) || drawEffect(symbol) || drawPlayPiece(symbol) || drawIcon(symbol) || drawEmblem(symbol);
 }
 
+void SymbolPainter::box(float u0, float v0, float u1, float v1, float corner, std::uint32_t colour)
+{
+    _canvas.fillRoundedBox(at(u0, 0.0f).x, at(0.0f, v0).y, at(u1, 0.0f).x, at(0.0f, v1).y, len(corner), colour);
+}
+
 void SymbolPainter::bubbleBody(Point centre, float radius, std::uint32_t colour)
 {
     _canvas.fillCircle(centre, radius, ArtPalette::shade(colour, 0.6f));
@@ -340,8 +343,8 @@ void SymbolPainter::badge(Point centre, float radius, std::uint32_t colour)
 
 void SymbolPainter::arrowHead(Point tip, float size, float degrees, std::uint32_t colour)
 {
-    const float a = degrees * kPi / 180.0f;
-    const float back = a + kPi;
+    const float a = ArtCanvas::radians(degrees);
+    const float back = a + ArtCanvas::kPi;
     const Point left{tip.x + size * std::cos(back - 0.5f), tip.y + size * std::sin(back - 0.5f)};
     const Point right{tip.x + size * std::cos(back + 0.5f), tip.y + size * std::sin(back + 0.5f)};
     _canvas.fillPolygon({tip, left, right}, colour);
@@ -367,12 +370,12 @@ void SymbolPainter::leaf(Point base, Point tip, float width, std::uint32_t colou
     constexpr int kSteps = 8;
     for (int i = 0; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / kSteps;
-        const float bulge = std::sin(t * kPi);
+        const float bulge = std::sin(t * ArtCanvas::kPi);
         outline.push_back({base.x + dx * t + nx * bulge, base.y + dy * t + ny * bulge});
     }
     for (int i = kSteps - 1; i > 0; --i) {
         const float t = static_cast<float>(i) / kSteps;
-        const float bulge = std::sin(t * kPi);
+        const float bulge = std::sin(t * ArtCanvas::kPi);
         outline.push_back({base.x + dx * t - nx * bulge, base.y + dy * t - ny * bulge});
     }
     _canvas.fillPolygon(outline, colour);

@@ -87,6 +87,8 @@ private:
     bool drawEmblem(Symbol symbol);
 
     // Shared pieces.
+    // A box from (u0, v0) to (u1, v1) of the unit square, its corners rounded by `corner` units.
+    void box(float u0, float v0, float u1, float v1, float corner, std::uint32_t colour);
     void bubbleBody(Point centre, float radius, std::uint32_t colour);
     void colourMark(Point centre, float size, int colour, std::uint32_t ink);
     void shape(Symbol symbol, Point centre, float size, std::uint32_t colour);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr float kBubbleRadius = 0.48f;
 // The colour's mark on a plain bubble: large enough to tell its shape on a bubble 60 points wide.
 constexpr float kMarkSize = 0.16f;
@@ -24,11 +23,6 @@ constexpr std::uint32_t kDarkSteel = 0x4A5462FF;
 constexpr std::uint32_t kGold = 0xF0C030FF;
 constexpr std::uint32_t kWood = 0x8A5A30FF;
 constexpr std::uint32_t kLeaf = 0x3C9040FF;
-
-float radians(float degrees)
-{
-    return degrees * kPi / 180.0f;
-}
 
 } // namespace
 
@@ -45,7 +39,7 @@ bool SymbolPainter::drawBubbleKind(Symbol symbol)
     case Symbol::HALF_BUBBLE:
         // The second colour fills the bubble's right half; the first shows on the left.
         _canvas.clipToCircle(centre, len(0.44f));
-        _canvas.fillRoundedBox(at(0.5f, 0.0f).x, at(0.0f, 0.0f).y, at(1.0f, 0.0f).x, at(0.0f, 1.0f).y, 0.0f, colour);
+        box(0.5f, 0.0f, 1.0f, 1.0f, 0.0f, colour);
         _canvas.clearClip();
         _canvas.line(at(0.5f, 0.06f), at(0.5f, 0.94f), len(0.035f), 0xFFFFFFC0);
         colourMark(at(0.72f, 0.55f), len(0.08f), _style.colour, ink);
@@ -59,10 +53,8 @@ bool SymbolPainter::drawBubbleKind(Symbol symbol)
         bubbleBody(centre, len(kBubbleRadius), colour);
         _canvas.fillCircle(at(0.5f, 0.52f), len(0.24f), 0xFFF2A070);
         _canvas.arc(at(0.5f, 0.36f), len(0.08f), 180.0f, 360.0f, len(0.03f), kInk);
-        _canvas.fillRoundedBox(at(0.4f, 0.0f).x, at(0.0f, 0.36f).y, at(0.6f, 0.0f).x, at(0.0f, 0.68f).y, len(0.05f),
-                               kInk);
-        _canvas.fillRoundedBox(at(0.42f, 0.0f).x, at(0.0f, 0.39f).y, at(0.58f, 0.0f).x, at(0.0f, 0.65f).y, len(0.04f),
-                               0xFFE680FF);
+        box(0.4f, 0.36f, 0.6f, 0.68f, 0.05f, kInk);
+        box(0.42f, 0.39f, 0.58f, 0.65f, 0.04f, 0xFFE680FF);
         colourMark(at(0.5f, 0.82f), len(0.07f), _style.colour, ink);
         return true;
     case Symbol::GEM: {
@@ -109,10 +101,10 @@ bool SymbolPainter::drawBubbleKind(Symbol symbol)
     case Symbol::CHANGER:
         bubbleBody(centre, len(kBubbleRadius), colour);
         _canvas.arc(centre, len(0.27f), 200.0f, 320.0f, len(0.05f), 0xFFFFFFE0);
-        arrowHead(at(0.5f + 0.27f * std::cos(radians(330.0f)), 0.5f + 0.27f * std::sin(radians(330.0f))), len(0.1f),
+        arrowHead(at(0.5f + 0.27f * std::cos(ArtCanvas::radians(330.0f)), 0.5f + 0.27f * std::sin(ArtCanvas::radians(330.0f))), len(0.1f),
                   60.0f, 0xFFFFFFE0);
         _canvas.arc(centre, len(0.27f), 20.0f, 140.0f, len(0.05f), 0xFFFFFFE0);
-        arrowHead(at(0.5f + 0.27f * std::cos(radians(150.0f)), 0.5f + 0.27f * std::sin(radians(150.0f))), len(0.1f),
+        arrowHead(at(0.5f + 0.27f * std::cos(ArtCanvas::radians(150.0f)), 0.5f + 0.27f * std::sin(ArtCanvas::radians(150.0f))), len(0.1f),
                   240.0f, 0xFFFFFFE0);
         colourMark(centre, len(0.08f), _style.colour, ink);
         return true;
@@ -122,7 +114,7 @@ bool SymbolPainter::drawBubbleKind(Symbol symbol)
         // As many pips on the ring as the number, so the count reads without its digit too.
         const int pips = std::clamp(_style.count, 0, 9);
         for (int i = 0; i < pips; ++i) {
-            const float angle = radians(-90.0f + 360.0f * static_cast<float>(i) / static_cast<float>(std::max(pips, 1)));
+            const float angle = ArtCanvas::radians(-90.0f + 360.0f * static_cast<float>(i) / static_cast<float>(std::max(pips, 1)));
             _canvas.fillCircle({centre.x + len(0.39f) * std::cos(angle), centre.y + len(0.39f) * std::sin(angle)},
                                len(0.045f), kWhite);
         }
@@ -133,7 +125,7 @@ bool SymbolPainter::drawBubbleKind(Symbol symbol)
         _canvas.fillCircle(centre, len(0.47f), 0x2E3A48FF);
         _canvas.ring(centre, len(0.41f), len(0.04f), 0x9AD0F0FF);
         for (int i = 0; i < 12; ++i) {
-            const float angle = radians(30.0f * static_cast<float>(i));
+            const float angle = ArtCanvas::radians(30.0f * static_cast<float>(i));
             _canvas.line({centre.x + len(0.31f) * std::cos(angle), centre.y + len(0.31f) * std::sin(angle)},
                          {centre.x + len(0.36f) * std::cos(angle), centre.y + len(0.36f) * std::sin(angle)},
                          len(0.025f), 0x9AD0F0FF);
@@ -200,7 +192,7 @@ bool SymbolPainter::drawLayer(Symbol symbol)
         std::vector<Point> sag;
         for (int i = 0; i <= 12; ++i) {
             const float t = static_cast<float>(i) / 12.0f;
-            sag.push_back(at(0.08f + 0.84f * t, 0.3f + 0.32f * std::sin(t * kPi)));
+            sag.push_back(at(0.08f + 0.84f * t, 0.3f + 0.32f * std::sin(t * ArtCanvas::kPi)));
         }
         _canvas.polyline(sag, len(0.08f), 0x6A4422FF);
         _canvas.polyline(sag, len(0.05f), 0xB07A40FF);
@@ -233,8 +225,8 @@ bool SymbolPainter::drawLayer(Symbol symbol)
         _canvas.arc(centre, len(0.44f), 205.0f, 335.0f, len(0.11f), kDarkSteel);
         _canvas.arc(centre, len(0.44f), 208.0f, 332.0f, len(0.07f), kSteel);
         for (float angle : {235.0f, 270.0f, 305.0f}) {
-            _canvas.fillCircle({centre.x + len(0.44f) * std::cos(radians(angle)),
-                                centre.y + len(0.44f) * std::sin(radians(angle))},
+            _canvas.fillCircle({centre.x + len(0.44f) * std::cos(ArtCanvas::radians(angle)),
+                                centre.y + len(0.44f) * std::sin(ArtCanvas::radians(angle))},
                                len(0.022f), kDarkSteel);
         }
         return true;
@@ -287,10 +279,8 @@ bool SymbolPainter::drawLayer(Symbol symbol)
         return true;
     }
     case Symbol::TICKET:
-        _canvas.fillRoundedBox(at(0.54f, 0.0f).x, at(0.0f, 0.62f).y, at(0.96f, 0.0f).x, at(0.0f, 0.9f).y, len(0.05f),
-                               ArtPalette::shade(kGold, 0.55f));
-        _canvas.fillRoundedBox(at(0.56f, 0.0f).x, at(0.0f, 0.64f).y, at(0.94f, 0.0f).x, at(0.0f, 0.88f).y, len(0.04f),
-                               kGold);
+        box(0.54f, 0.62f, 0.96f, 0.9f, 0.05f, ArtPalette::shade(kGold, 0.55f));
+        box(0.56f, 0.64f, 0.94f, 0.88f, 0.04f, kGold);
         _canvas.line(at(0.66f, 0.66f), at(0.66f, 0.86f), len(0.02f), ArtPalette::shade(kGold, 0.55f));
         shape(Symbol::STAR, at(0.8f, 0.76f), len(0.06f), ArtPalette::shade(kGold, 0.55f));
         return true;
@@ -372,7 +362,7 @@ bool SymbolPainter::drawBooster(Symbol symbol)
             for (int i = 0; i <= 16; ++i) {
                 const float t = static_cast<float>(i) / 16.0f;
                 wave.push_back(at(0.1f + 0.8f * t, 0.35f + 0.15f * static_cast<float>(line) +
-                                                      0.05f * std::sin(t * 4.0f * kPi)));
+                                                      0.05f * std::sin(t * 4.0f * ArtCanvas::kPi)));
             }
             _canvas.polyline(wave, len(0.04f), 0xBFE6FFC0);
         }
@@ -424,8 +414,7 @@ bool SymbolPainter::drawObstacle(Symbol symbol)
         return true;
     }
     case Symbol::WALL: {
-        _canvas.fillRoundedBox(at(0.04f, 0.0f).x, at(0.0f, 0.04f).y, at(0.96f, 0.0f).x, at(0.0f, 0.96f).y, len(0.1f),
-                               0xE2D6C6FF);
+        box(0.04f, 0.04f, 0.96f, 0.96f, 0.1f, 0xE2D6C6FF);
         const float rows[] = {0.08f, 0.3f, 0.52f, 0.74f};
         for (int row = 0; row < 4; ++row) {
             const float top = rows[row];
@@ -434,8 +423,7 @@ bool SymbolPainter::drawObstacle(Symbol symbol)
                 const float left = std::max(u + 0.03f, 0.08f);
                 const float right = std::min(u + 0.37f, 0.92f);
                 if (right - left > 0.06f) {
-                    _canvas.fillRoundedBox(at(left, 0.0f).x, at(0.0f, top).y, at(right, 0.0f).x,
-                                           at(0.0f, top + 0.19f).y, len(0.03f), 0xA8503AFF);
+                    box(left, top, right, top + 0.19f, 0.03f, 0xA8503AFF);
                 }
             }
         }
@@ -445,8 +433,7 @@ bool SymbolPainter::drawObstacle(Symbol symbol)
         _canvas.fillCircle(centre, len(0.47f), 0xE4ECB0FF);
         _canvas.clipToCircle(centre, len(0.44f));
         for (float u : {0.2f, 0.42f, 0.64f}) {
-            _canvas.fillRoundedBox(at(u, 0.0f).x, at(0.0f, 0.0f).y, at(u + 0.16f, 0.0f).x, at(0.0f, 1.0f).y, len(0.05f),
-                                   0x6CA040FF);
+            box(u, 0.0f, u + 0.16f, 1.0f, 0.05f, 0x6CA040FF);
             for (float v : {0.32f, 0.66f}) {
                 _canvas.line(at(u - 0.01f, v), at(u + 0.17f, v), len(0.035f), 0x3E6A24FF);
             }
@@ -487,7 +474,7 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
             std::vector<Point> spiral;
             for (int i = 0; i <= 14; ++i) {
                 const float t = static_cast<float>(i) / 14.0f;
-                const float angle = radians(start + 200.0f * t);
+                const float angle = ArtCanvas::radians(start + 200.0f * t);
                 const float r = len(0.08f + 0.3f * t);
                 spiral.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
             }
@@ -498,8 +485,7 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
     case Symbol::SKULL:
         _canvas.fillCircle(centre, len(0.47f), 0x403848FF);
         _canvas.fillCircle(at(0.5f, 0.44f), len(0.25f), 0xF0ECE0FF);
-        _canvas.fillRoundedBox(at(0.37f, 0.0f).x, at(0.0f, 0.54f).y, at(0.63f, 0.0f).x, at(0.0f, 0.76f).y, len(0.05f),
-                               0xF0ECE0FF);
+        box(0.37f, 0.54f, 0.63f, 0.76f, 0.05f, 0xF0ECE0FF);
         _canvas.fillCircle(at(0.41f, 0.45f), len(0.075f), 0x2A2430FF);
         _canvas.fillCircle(at(0.59f, 0.45f), len(0.075f), 0x2A2430FF);
         _canvas.fillPolygon({at(0.5f, 0.54f), at(0.46f, 0.62f), at(0.54f, 0.62f)}, 0x2A2430FF);
@@ -508,20 +494,15 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         }
         return true;
     case Symbol::BOTTLE:
-        _canvas.fillRoundedBox(at(0.26f, 0.0f).x, at(0.0f, 0.34f).y, at(0.74f, 0.0f).x, at(0.0f, 0.92f).y, len(0.13f),
-                               0xFFFFFFD8);
-        _canvas.fillRoundedBox(at(0.29f, 0.0f).x, at(0.0f, 0.37f).y, at(0.71f, 0.0f).x, at(0.0f, 0.89f).y, len(0.11f),
-                               0xBFE8F0A0);
-        _canvas.fillRoundedBox(at(0.41f, 0.0f).x, at(0.0f, 0.14f).y, at(0.59f, 0.0f).x, at(0.0f, 0.4f).y, len(0.03f),
-                               0xD8F2F8E0);
-        _canvas.fillRoundedBox(at(0.39f, 0.0f).x, at(0.0f, 0.05f).y, at(0.61f, 0.0f).x, at(0.0f, 0.17f).y, len(0.03f),
-                               kWood);
+        box(0.26f, 0.34f, 0.74f, 0.92f, 0.13f, 0xFFFFFFD8);
+        box(0.29f, 0.37f, 0.71f, 0.89f, 0.11f, 0xBFE8F0A0);
+        box(0.41f, 0.14f, 0.59f, 0.4f, 0.03f, 0xD8F2F8E0);
+        box(0.39f, 0.05f, 0.61f, 0.17f, 0.03f, kWood);
         _canvas.line(at(0.36f, 0.46f), at(0.36f, 0.8f), len(0.035f), 0xFFFFFFC0);
         return true;
     case Symbol::LIQUID:
         // White, so the colour the bottle is tinted in shows as it is.
-        _canvas.fillRoundedBox(at(0.31f, 0.0f).x, at(0.0f, 0.58f).y, at(0.69f, 0.0f).x, at(0.0f, 0.87f).y, len(0.1f),
-                               0xFFFFFFD0);
+        box(0.31f, 0.58f, 0.69f, 0.87f, 0.1f, 0xFFFFFFD0);
         return true;
     case Symbol::WAND:
         _canvas.fillCircle(centre, len(0.44f), 0xE0F0FF50);
@@ -531,17 +512,15 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         return true;
     case Symbol::CANNON:
         _canvas.fillCircle(at(0.5f, 0.64f), len(0.3f), 0x505866FF);
-        _canvas.fillRoundedBox(at(0.39f, 0.0f).x, at(0.0f, 0.08f).y, at(0.61f, 0.0f).x, at(0.0f, 0.62f).y, len(0.05f),
-                               0x2E333CFF);
-        _canvas.fillRoundedBox(at(0.36f, 0.0f).x, at(0.0f, 0.06f).y, at(0.64f, 0.0f).x, at(0.0f, 0.15f).y, len(0.03f),
-                               0x8A94A4FF);
+        box(0.39f, 0.08f, 0.61f, 0.62f, 0.05f, 0x2E333CFF);
+        box(0.36f, 0.06f, 0.64f, 0.15f, 0.03f, 0x8A94A4FF);
         _canvas.fillCircle(at(0.5f, 0.64f), len(0.1f), 0x8A94A4FF);
         return true;
     case Symbol::FIREWORKS: {
         _canvas.fillCircle(centre, len(0.47f), 0x202848FF);
         const std::uint32_t rays[] = {0xFF5050FF, 0xFFD840FF, 0x50E0FFFF};
         for (int i = 0; i < 12; ++i) {
-            const float angle = radians(30.0f * static_cast<float>(i));
+            const float angle = ArtCanvas::radians(30.0f * static_cast<float>(i));
             const Point from{centre.x + len(0.12f) * std::cos(angle), centre.y + len(0.12f) * std::sin(angle)};
             const Point to{centre.x + len(0.36f) * std::cos(angle), centre.y + len(0.36f) * std::sin(angle)};
             _canvas.line(from, to, len(0.04f), rays[i % 3]);
@@ -560,18 +539,17 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         const Point hinge = at(0.5f, 0.8f);
         std::vector<Point> fan{hinge};
         for (int i = 0; i <= 12; ++i) {
-            const float angle = radians(180.0f + 180.0f * static_cast<float>(i) / 12.0f);
+            const float angle = ArtCanvas::radians(180.0f + 180.0f * static_cast<float>(i) / 12.0f);
             const float r = len(0.42f) * (i % 2 == 0 ? 1.0f : 0.94f);
             fan.push_back({hinge.x + r * std::cos(angle), hinge.y + r * 0.9f * std::sin(angle)});
         }
         _canvas.fillPolygon(fan, 0xF0C0A0FF);
         for (int i = 1; i < 6; ++i) {
-            const float angle = radians(180.0f + 30.0f * static_cast<float>(i));
+            const float angle = ArtCanvas::radians(180.0f + 30.0f * static_cast<float>(i));
             _canvas.line(hinge, {hinge.x + len(0.38f) * std::cos(angle), hinge.y + len(0.34f) * std::sin(angle)},
                          len(0.025f), 0xB07860FF);
         }
-        _canvas.fillRoundedBox(at(0.4f, 0.0f).x, at(0.0f, 0.76f).y, at(0.6f, 0.0f).x, at(0.0f, 0.88f).y, len(0.03f),
-                               0xB07860FF);
+        box(0.4f, 0.76f, 0.6f, 0.88f, 0.03f, 0xB07860FF);
         return true;
     }
     case Symbol::NEEDLE_BASE:
@@ -595,7 +573,7 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         std::vector<Point> spiral;
         for (int i = 0; i <= 40; ++i) {
             const float t = static_cast<float>(i) / 40.0f;
-            const float angle = radians(720.0f * t);
+            const float angle = ArtCanvas::radians(720.0f * t);
             const float r = len(0.04f + 0.34f * t);
             spiral.push_back({centre.x + r * std::cos(angle), centre.y + r * std::sin(angle)});
         }
@@ -619,7 +597,7 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         const float turn = symbol == Symbol::BUMPER_A ? 0.0f : (symbol == Symbol::BUMPER_B ? 60.0f : 120.0f);
         _canvas.fillCircle(centre, len(0.46f), 0xA05C1CFF);
         _canvas.fillCircle(centre, len(0.42f), 0xE89030FF);
-        const float a = radians(turn);
+        const float a = ArtCanvas::radians(turn);
         const Point offset{len(0.32f) * std::cos(a), len(0.32f) * std::sin(a)};
         _canvas.line({centre.x - offset.x, centre.y - offset.y}, {centre.x + offset.x, centre.y + offset.y}, len(0.13f),
                      kWhite);
@@ -629,11 +607,11 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         // Over a coloured bubble: arrows round its rim, its middle left free.
         _canvas.arc(centre, len(0.38f), 200.0f, 320.0f, len(0.07f), kInk);
         _canvas.arc(centre, len(0.38f), 200.0f, 320.0f, len(0.04f), kWhite);
-        arrowHead(at(0.5f + 0.38f * std::cos(radians(328.0f)), 0.5f + 0.38f * std::sin(radians(328.0f))), len(0.14f),
+        arrowHead(at(0.5f + 0.38f * std::cos(ArtCanvas::radians(328.0f)), 0.5f + 0.38f * std::sin(ArtCanvas::radians(328.0f))), len(0.14f),
                   60.0f, kWhite);
         _canvas.arc(centre, len(0.38f), 20.0f, 140.0f, len(0.07f), kInk);
         _canvas.arc(centre, len(0.38f), 20.0f, 140.0f, len(0.04f), kWhite);
-        arrowHead(at(0.5f + 0.38f * std::cos(radians(148.0f)), 0.5f + 0.38f * std::sin(radians(148.0f))), len(0.14f),
+        arrowHead(at(0.5f + 0.38f * std::cos(ArtCanvas::radians(148.0f)), 0.5f + 0.38f * std::sin(ArtCanvas::radians(148.0f))), len(0.14f),
                   240.0f, kWhite);
         return true;
     case Symbol::TRIGGER:
@@ -646,21 +624,16 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         for (const auto& [u, v, r] : {std::tuple{0.3f, 0.6f, 0.2f}, {0.5f, 0.44f, 0.24f}, {0.72f, 0.58f, 0.19f}}) {
             _canvas.fillCircle(at(u, v + 0.03f), len(r), 0xA8B4C8FF);
         }
-        _canvas.fillRoundedBox(at(0.2f, 0.0f).x, at(0.0f, 0.6f).y, at(0.84f, 0.0f).x, at(0.0f, 0.8f).y, len(0.1f),
-                               0xA8B4C8FF);
+        box(0.2f, 0.6f, 0.84f, 0.8f, 0.1f, 0xA8B4C8FF);
         for (const auto& [u, v, r] : {std::tuple{0.3f, 0.6f, 0.2f}, {0.5f, 0.44f, 0.24f}, {0.72f, 0.58f, 0.19f}}) {
             _canvas.fillCircle(at(u, v), len(r), 0xF4F8FFFF);
         }
-        _canvas.fillRoundedBox(at(0.22f, 0.0f).x, at(0.0f, 0.58f).y, at(0.82f, 0.0f).x, at(0.0f, 0.76f).y, len(0.09f),
-                               0xF4F8FFFF);
+        box(0.22f, 0.58f, 0.82f, 0.76f, 0.09f, 0xF4F8FFFF);
         return true;
     case Symbol::GIFT:
-        _canvas.fillRoundedBox(at(0.18f, 0.0f).x, at(0.0f, 0.42f).y, at(0.82f, 0.0f).x, at(0.0f, 0.9f).y, len(0.04f),
-                               0xC83838FF);
-        _canvas.fillRoundedBox(at(0.13f, 0.0f).x, at(0.0f, 0.3f).y, at(0.87f, 0.0f).x, at(0.0f, 0.45f).y, len(0.04f),
-                               0xE04848FF);
-        _canvas.fillRoundedBox(at(0.44f, 0.0f).x, at(0.0f, 0.3f).y, at(0.56f, 0.0f).x, at(0.0f, 0.9f).y, 0.0f,
-                               0xFFD040FF);
+        box(0.18f, 0.42f, 0.82f, 0.9f, 0.04f, 0xC83838FF);
+        box(0.13f, 0.3f, 0.87f, 0.45f, 0.04f, 0xE04848FF);
+        box(0.44f, 0.3f, 0.56f, 0.9f, 0.0f, 0xFFD040FF);
         _canvas.fillEllipse(at(0.38f, 0.22f), len(0.11f), len(0.08f), 0xFFD040FF);
         _canvas.fillEllipse(at(0.62f, 0.22f), len(0.11f), len(0.08f), 0xFFD040FF);
         return true;
@@ -680,28 +653,26 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
     case Symbol::LEAVES:
         _canvas.fillCircle(centre, len(0.46f), 0x9AD08070);
         for (float angle : {45.0f, 135.0f, 225.0f, 315.0f}) {
-            const float a = radians(angle);
+            const float a = ArtCanvas::radians(angle);
             leaf(centre, {centre.x + len(0.42f) * std::cos(a), centre.y + len(0.42f) * std::sin(a)}, len(0.2f), kLeaf);
         }
         return true;
     case Symbol::SPINNER:
         _canvas.fillCircle(centre, len(0.45f), 0x5A6A7CFF);
         _canvas.arc(centre, len(0.27f), -60.0f, 200.0f, len(0.08f), kWhite);
-        arrowHead(at(0.5f + 0.27f * std::cos(radians(212.0f)), 0.5f + 0.27f * std::sin(radians(212.0f))), len(0.2f),
+        arrowHead(at(0.5f + 0.27f * std::cos(ArtCanvas::radians(212.0f)), 0.5f + 0.27f * std::sin(ArtCanvas::radians(212.0f))), len(0.2f),
                   300.0f, kWhite);
         return true;
     case Symbol::GLASS:
-        _canvas.fillRoundedBox(at(0.08f, 0.0f).x, at(0.0f, 0.08f).y, at(0.92f, 0.0f).x, at(0.0f, 0.92f).y, len(0.1f),
-                               0xFFFFFFB0);
-        _canvas.fillRoundedBox(at(0.12f, 0.0f).x, at(0.0f, 0.12f).y, at(0.88f, 0.0f).x, at(0.0f, 0.88f).y, len(0.08f),
-                               0xC8E8F860);
+        box(0.08f, 0.08f, 0.92f, 0.92f, 0.1f, 0xFFFFFFB0);
+        box(0.12f, 0.12f, 0.88f, 0.88f, 0.08f, 0xC8E8F860);
         _canvas.line(at(0.26f, 0.5f), at(0.5f, 0.26f), len(0.05f), 0xFFFFFFD0);
         _canvas.line(at(0.36f, 0.62f), at(0.62f, 0.36f), len(0.03f), 0xFFFFFFB0);
         return true;
     case Symbol::FAN:
         _canvas.ring(centre, len(0.45f), len(0.03f), 0x7090B080);
         for (float angle : {-90.0f, 30.0f, 150.0f}) {
-            const float a = radians(angle);
+            const float a = ArtCanvas::radians(angle);
             leaf(centre, {centre.x + len(0.42f) * std::cos(a), centre.y + len(0.42f) * std::sin(a)}, len(0.24f),
                  0x6A8CB0FF);
         }
@@ -749,7 +720,7 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         return true;
     case Symbol::WHEEL:
         for (int i = 0; i < 6; ++i) {
-            const float a = radians(60.0f * static_cast<float>(i));
+            const float a = ArtCanvas::radians(60.0f * static_cast<float>(i));
             _canvas.line(centre, {centre.x + len(0.38f) * std::cos(a), centre.y + len(0.38f) * std::sin(a)},
                          len(0.04f), 0x6A4A28FF);
         }
@@ -757,10 +728,8 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         _canvas.fillCircle(centre, len(0.09f), 0x6A4A28FF);
         return true;
     case Symbol::MIRROR:
-        _canvas.fillRoundedBox(at(0.42f, 0.0f).x, at(0.0f, 0.08f).y, at(0.58f, 0.0f).x, at(0.0f, 0.92f).y, len(0.04f),
-                               0x5A6470FF);
-        _canvas.fillRoundedBox(at(0.44f, 0.0f).x, at(0.0f, 0.1f).y, at(0.56f, 0.0f).x, at(0.0f, 0.9f).y, len(0.03f),
-                               0xD0D8E4FF);
+        box(0.42f, 0.08f, 0.58f, 0.92f, 0.04f, 0x5A6470FF);
+        box(0.44f, 0.1f, 0.56f, 0.9f, 0.03f, 0xD0D8E4FF);
         _canvas.line(at(0.47f, 0.16f), at(0.47f, 0.5f), len(0.02f), kWhite);
         return true;
     case Symbol::CAGE:
@@ -773,12 +742,9 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         _canvas.ring(centre, len(0.44f), len(0.06f), 0x505460FF);
         return true;
     case Symbol::PRIZE_FRAME:
-        _canvas.fillRoundedBox(at(0.06f, 0.0f).x, at(0.0f, 0.06f).y, at(0.94f, 0.0f).x, at(0.0f, 0.94f).y, len(0.12f),
-                               0xB08020FF);
-        _canvas.fillRoundedBox(at(0.1f, 0.0f).x, at(0.0f, 0.1f).y, at(0.9f, 0.0f).x, at(0.0f, 0.9f).y, len(0.1f),
-                               0xE8C050FF);
-        _canvas.fillRoundedBox(at(0.18f, 0.0f).x, at(0.0f, 0.18f).y, at(0.82f, 0.0f).x, at(0.0f, 0.82f).y, len(0.06f),
-                               0x4A2E5CFF);
+        box(0.06f, 0.06f, 0.94f, 0.94f, 0.12f, 0xB08020FF);
+        box(0.1f, 0.1f, 0.9f, 0.9f, 0.1f, 0xE8C050FF);
+        box(0.18f, 0.18f, 0.82f, 0.82f, 0.06f, 0x4A2E5CFF);
         return true;
     case Symbol::PAINT:
         _canvas.fillCircle(at(0.38f, 0.4f), len(0.2f), 0xE04040FF);
@@ -801,7 +767,7 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         _canvas.fillCircle(centre, len(0.25f), 0xE8B040FF);
         const int pips = std::clamp(_style.count, 0, 6);
         for (int i = 0; i < pips; ++i) {
-            const float a = radians(-90.0f + 360.0f * static_cast<float>(i) / static_cast<float>(pips));
+            const float a = ArtCanvas::radians(-90.0f + 360.0f * static_cast<float>(i) / static_cast<float>(pips));
             _canvas.fillCircle({centre.x + len(0.13f) * std::cos(a), centre.y + len(0.13f) * std::sin(a)}, len(0.04f),
                                kInk);
         }
@@ -824,7 +790,7 @@ bool SymbolPainter::drawSpecial(Symbol symbol)
         _canvas.fillCircle(centre, len(0.45f), 0x2E8A8AFF);
         for (float start : {-30.0f, 150.0f}) {
             _canvas.arc(centre, len(0.28f), start, start + 130.0f, len(0.07f), kWhite);
-            const float end = radians(start + 140.0f);
+            const float end = ArtCanvas::radians(start + 140.0f);
             arrowHead({centre.x + len(0.28f) * std::cos(end), centre.y + len(0.28f) * std::sin(end)}, len(0.16f),
                       start + 140.0f + 90.0f, kWhite);
         }
@@ -910,7 +876,7 @@ bool SymbolPainter::drawPlayPiece(Symbol symbol)
     case Symbol::TARGET:
         _canvas.ring(centre, len(0.38f), len(0.06f), 0xFFFFFFE0);
         for (float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
-            const float a = radians(angle);
+            const float a = ArtCanvas::radians(angle);
             _canvas.line({centre.x + len(0.26f) * std::cos(a), centre.y + len(0.26f) * std::sin(a)},
                          {centre.x + len(0.48f) * std::cos(a), centre.y + len(0.48f) * std::sin(a)}, len(0.05f),
                          0xFFFFFFE0);
@@ -945,7 +911,7 @@ bool SymbolPainter::drawPlayPiece(Symbol symbol)
         _canvas.ring(centre, len(0.44f), len(0.04f), 0x8090A0FF);
         _canvas.fillCircle(centre, len(0.33f), 0x1A1E26FF);
         for (float angle : {45.0f, 135.0f, 225.0f, 315.0f}) {
-            const float a = radians(angle);
+            const float a = ArtCanvas::radians(angle);
             _canvas.fillCircle({centre.x + len(0.39f) * std::cos(a), centre.y + len(0.39f) * std::sin(a)}, len(0.025f),
                                0x8090A0FF);
         }
@@ -961,14 +927,10 @@ bool SymbolPainter::drawPlayPiece(Symbol symbol)
         colourMark(at(0.5f, 0.8f), len(0.07f), _style.colour, colour);
         return true;
     case Symbol::FINGER:
-        _canvas.fillRoundedBox(at(0.4f, 0.0f).x, at(0.0f, 0.06f).y, at(0.6f, 0.0f).x, at(0.0f, 0.62f).y, len(0.1f),
-                               0x8A5A40FF);
-        _canvas.fillRoundedBox(at(0.28f, 0.0f).x, at(0.0f, 0.46f).y, at(0.74f, 0.0f).x, at(0.0f, 0.94f).y, len(0.14f),
-                               0x8A5A40FF);
-        _canvas.fillRoundedBox(at(0.43f, 0.0f).x, at(0.0f, 0.09f).y, at(0.57f, 0.0f).x, at(0.0f, 0.6f).y, len(0.07f),
-                               0xF4C8A0FF);
-        _canvas.fillRoundedBox(at(0.31f, 0.0f).x, at(0.0f, 0.49f).y, at(0.71f, 0.0f).x, at(0.0f, 0.91f).y, len(0.12f),
-                               0xF4C8A0FF);
+        box(0.4f, 0.06f, 0.6f, 0.62f, 0.1f, 0x8A5A40FF);
+        box(0.28f, 0.46f, 0.74f, 0.94f, 0.14f, 0x8A5A40FF);
+        box(0.43f, 0.09f, 0.57f, 0.6f, 0.07f, 0xF4C8A0FF);
+        box(0.31f, 0.49f, 0.71f, 0.91f, 0.12f, 0xF4C8A0FF);
         return true;
     case Symbol::CEILING:
         // The field's top edge: a dark beam across the picture's width, bolted along its length.
@@ -986,7 +948,7 @@ bool SymbolPainter::drawPlayPiece(Symbol symbol)
     case Symbol::PATH:
         for (int i = 0; i < 5; ++i) {
             const float t = static_cast<float>(i) / 4.0f;
-            _canvas.fillCircle(at(0.16f + 0.5f * t, 0.86f - 0.5f * t + 0.12f * std::sin(t * kPi * 2.0f)), len(0.05f),
+            _canvas.fillCircle(at(0.16f + 0.5f * t, 0.86f - 0.5f * t + 0.12f * std::sin(t * ArtCanvas::kPi * 2.0f)), len(0.05f),
                                0xF0E0C0FF);
         }
         _canvas.line(at(0.74f, 0.12f), at(0.74f, 0.48f), len(0.04f), 0xF0E0C0FF);

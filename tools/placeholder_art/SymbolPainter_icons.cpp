@@ -9,14 +9,8 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kInk = 0x2A2A33FF;
-
-float radians(float degrees)
-{
-    return degrees * kPi / 180.0f;
-}
 
 } // namespace
 
@@ -71,28 +65,21 @@ bool SymbolPainter::drawIcon(Symbol symbol)
         _canvas.arc(at(0.5f, 0.44f), len(0.16f), 180.0f, 360.0f, len(0.08f), fillOf(0x8A94A4FF));
         _canvas.line(at(0.34f, 0.44f), at(0.34f, 0.5f), len(0.08f), fillOf(0x8A94A4FF));
         _canvas.line(at(0.66f, 0.44f), at(0.66f, 0.5f), len(0.08f), fillOf(0x8A94A4FF));
-        _canvas.fillRoundedBox(at(0.24f, 0.0f).x, at(0.0f, 0.48f).y, at(0.76f, 0.0f).x, at(0.0f, 0.9f).y, len(0.06f),
-                               fillOf(0xC8A040FF));
+        box(0.24f, 0.48f, 0.76f, 0.9f, 0.06f, fillOf(0xC8A040FF));
         _canvas.fillCircle(at(0.5f, 0.64f), len(0.06f), kInk);
         _canvas.line(at(0.5f, 0.66f), at(0.5f, 0.78f), len(0.04f), kInk);
         return true;
     case Symbol::CHEST:
-        _canvas.fillRoundedBox(at(0.12f, 0.0f).x, at(0.0f, 0.42f).y, at(0.88f, 0.0f).x, at(0.0f, 0.88f).y, len(0.04f),
-                               fillOf(0x8A5A30FF));
-        _canvas.fillRoundedBox(at(0.12f, 0.0f).x, at(0.0f, 0.2f).y, at(0.88f, 0.0f).x, at(0.0f, 0.46f).y, len(0.12f),
-                               fillOf(0xA8703CFF));
+        box(0.12f, 0.42f, 0.88f, 0.88f, 0.04f, fillOf(0x8A5A30FF));
+        box(0.12f, 0.2f, 0.88f, 0.46f, 0.12f, fillOf(0xA8703CFF));
         for (float u : {0.24f, 0.76f}) {
-            _canvas.fillRoundedBox(at(u - 0.04f, 0.0f).x, at(0.0f, 0.2f).y, at(u + 0.04f, 0.0f).x, at(0.0f, 0.88f).y,
-                                   0.0f, fillOf(0xD8A840FF));
+            box(u - 0.04f, 0.2f, u + 0.04f, 0.88f, 0.0f, fillOf(0xD8A840FF));
         }
-        _canvas.fillRoundedBox(at(0.43f, 0.0f).x, at(0.0f, 0.38f).y, at(0.57f, 0.0f).x, at(0.0f, 0.56f).y, len(0.03f),
-                               fillOf(0xD8A840FF));
+        box(0.43f, 0.38f, 0.57f, 0.56f, 0.03f, fillOf(0xD8A840FF));
         return true;
     case Symbol::DICE: {
-        _canvas.fillRoundedBox(at(0.12f, 0.0f).x, at(0.0f, 0.12f).y, at(0.88f, 0.0f).x, at(0.0f, 0.88f).y, len(0.16f),
-                               0xB8BCC8FF);
-        _canvas.fillRoundedBox(at(0.15f, 0.0f).x, at(0.0f, 0.15f).y, at(0.85f, 0.0f).x, at(0.0f, 0.85f).y, len(0.14f),
-                               kWhite);
+        box(0.12f, 0.12f, 0.88f, 0.88f, 0.16f, 0xB8BCC8FF);
+        box(0.15f, 0.15f, 0.85f, 0.85f, 0.14f, kWhite);
         for (const auto& [u, v] : {std::pair{0.32f, 0.32f}, {0.68f, 0.32f}, {0.5f, 0.5f}, {0.32f, 0.68f},
                                    {0.68f, 0.68f}}) {
             _canvas.fillCircle(at(u, v), len(0.07f), kInk);
@@ -108,7 +95,7 @@ bool SymbolPainter::drawIcon(Symbol symbol)
     case Symbol::GEAR: {
         std::vector<Point> teeth;
         for (int i = 0; i < 32; ++i) {
-            const float a = radians(360.0f * static_cast<float>(i) / 32.0f);
+            const float a = ArtCanvas::radians(360.0f * static_cast<float>(i) / 32.0f);
             const float r = len((i / 2) % 2 == 0 ? 0.46f : 0.36f);
             teeth.push_back({centre.x + r * std::cos(a), centre.y + r * std::sin(a)});
         }
@@ -128,12 +115,10 @@ bool SymbolPainter::drawIcon(Symbol symbol)
         return true;
     case Symbol::BAG:
         _canvas.arc(at(0.5f, 0.36f), len(0.14f), 180.0f, 360.0f, len(0.06f), fillOf(ArtPalette::shade(_style.own, 0.6f)));
-        _canvas.fillRoundedBox(at(0.2f, 0.0f).x, at(0.0f, 0.36f).y, at(0.8f, 0.0f).x, at(0.0f, 0.88f).y, len(0.08f),
-                               fillOf(_style.own));
+        box(0.2f, 0.36f, 0.8f, 0.88f, 0.08f, fillOf(_style.own));
         return true;
     case Symbol::ENVELOPE:
-        _canvas.fillRoundedBox(at(0.12f, 0.0f).x, at(0.0f, 0.26f).y, at(0.88f, 0.0f).x, at(0.0f, 0.76f).y, len(0.05f),
-                               0xF4F0E8FF);
+        box(0.12f, 0.26f, 0.88f, 0.76f, 0.05f, 0xF4F0E8FF);
         _canvas.polyline({at(0.14f, 0.3f), at(0.5f, 0.56f), at(0.86f, 0.3f)}, len(0.04f), 0x8A7A6AFF);
         return true;
     case Symbol::CUP:
@@ -141,25 +126,20 @@ bool SymbolPainter::drawIcon(Symbol symbol)
         _canvas.arc(at(0.7f, 0.36f), len(0.1f), -90.0f, 90.0f, len(0.05f), fillOf(0xE0B030FF));
         _canvas.fillPolygon({at(0.28f, 0.18f), at(0.72f, 0.18f), at(0.64f, 0.52f), at(0.36f, 0.52f)},
                             fillOf(0xE0B030FF));
-        _canvas.fillRoundedBox(at(0.45f, 0.0f).x, at(0.0f, 0.5f).y, at(0.55f, 0.0f).x, at(0.0f, 0.7f).y, 0.0f,
-                               fillOf(0xC09020FF));
-        _canvas.fillRoundedBox(at(0.3f, 0.0f).x, at(0.0f, 0.7f).y, at(0.7f, 0.0f).x, at(0.0f, 0.82f).y, len(0.03f),
-                               fillOf(0xC09020FF));
+        box(0.45f, 0.5f, 0.55f, 0.7f, 0.0f, fillOf(0xC09020FF));
+        box(0.3f, 0.7f, 0.7f, 0.82f, 0.03f, fillOf(0xC09020FF));
         return true;
     case Symbol::HOUSE:
         _canvas.fillPolygon({at(0.5f, 0.12f), at(0.9f, 0.46f), at(0.1f, 0.46f)}, fillOf(0xC04838FF));
-        _canvas.fillRoundedBox(at(0.2f, 0.0f).x, at(0.0f, 0.44f).y, at(0.8f, 0.0f).x, at(0.0f, 0.88f).y, 0.0f,
-                               fillOf(0xD8C8A8FF));
-        _canvas.fillRoundedBox(at(0.42f, 0.0f).x, at(0.0f, 0.6f).y, at(0.58f, 0.0f).x, at(0.0f, 0.88f).y, len(0.02f),
-                               0x6A4A30FF);
+        box(0.2f, 0.44f, 0.8f, 0.88f, 0.0f, fillOf(0xD8C8A8FF));
+        box(0.42f, 0.6f, 0.58f, 0.88f, 0.02f, 0x6A4A30FF);
         return true;
     case Symbol::HAMMER:
         _canvas.line(at(0.3f, 0.84f), at(0.6f, 0.4f), len(0.08f), 0x8A5A30FF);
         _canvas.fillPolygon({at(0.42f, 0.22f), at(0.66f, 0.1f), at(0.86f, 0.4f), at(0.62f, 0.52f)}, fillOf(0x8A94A4FF));
         return true;
     case Symbol::PUZZLE:
-        _canvas.fillRoundedBox(at(0.18f, 0.0f).x, at(0.0f, 0.3f).y, at(0.74f, 0.0f).x, at(0.0f, 0.86f).y, len(0.05f),
-                               fillOf(_style.own));
+        box(0.18f, 0.3f, 0.74f, 0.86f, 0.05f, fillOf(_style.own));
         _canvas.fillCircle(at(0.46f, 0.24f), len(0.1f), fillOf(_style.own));
         _canvas.fillCircle(at(0.8f, 0.58f), len(0.1f), fillOf(_style.own));
         return true;
@@ -173,16 +153,13 @@ bool SymbolPainter::drawIcon(Symbol symbol)
         _canvas.fillPolygon({at(0.32f, 0.12f), at(0.8f, 0.26f), at(0.32f, 0.44f)}, fillOf(0xD84040FF));
         return true;
     case Symbol::VIDEO:
-        _canvas.fillRoundedBox(at(0.1f, 0.0f).x, at(0.0f, 0.22f).y, at(0.9f, 0.0f).x, at(0.0f, 0.78f).y, len(0.1f),
-                               fillOf(0x3A3F55FF));
+        box(0.1f, 0.22f, 0.9f, 0.78f, 0.1f, fillOf(0x3A3F55FF));
         _canvas.fillPolygon({at(0.42f, 0.34f), at(0.66f, 0.5f), at(0.42f, 0.66f)}, kWhite);
         return true;
     case Symbol::COUPON: {
         const std::uint32_t gold = fillOf(0xF0B830FF);
-        _canvas.fillRoundedBox(at(0.06f, 0.0f).x, at(0.0f, 0.26f).y, at(0.94f, 0.0f).x, at(0.0f, 0.74f).y, len(0.08f),
-                               ArtPalette::shade(gold, 0.6f));
-        _canvas.fillRoundedBox(at(0.09f, 0.0f).x, at(0.0f, 0.29f).y, at(0.91f, 0.0f).x, at(0.0f, 0.71f).y, len(0.06f),
-                               gold);
+        box(0.06f, 0.26f, 0.94f, 0.74f, 0.08f, ArtPalette::shade(gold, 0.6f));
+        box(0.09f, 0.29f, 0.91f, 0.71f, 0.06f, gold);
         for (float v = 0.33f; v < 0.7f; v += 0.08f) {
             _canvas.fillCircle(at(0.3f, v + 0.02f), len(0.015f), ArtPalette::shade(gold, 0.6f));
         }
