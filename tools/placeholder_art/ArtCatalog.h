@@ -46,7 +46,9 @@ public:
     // Image names quoted in the sources under `sourcesDir` (.cpp and .h files).
     void addSources(const std::string& sourcesDir);
     void addStringTable();
-    void addComposedNames();
+    // The pictures the game names by a pattern, and the pages of the atlases and bitmap fonts
+    // under `assetsDir`.
+    void addComposedNames(const std::string& assetsDir);
     // The pictures of the bubble colours, taken from the cells' own colour tables.
     void addColourTables();
     // The field's looks file (`field_looks.txt`): the drawing, colour and size of each picture

@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         catalog.addSources(sourcesDir);
     }
     catalog.addStringTable();
-    catalog.addComposedNames();
+    catalog.addComposedNames(assetsDir);
     catalog.addColourTables();
     std::string error;
     if (!looksFile.empty() && !catalog.addFieldLooks(looksFile, &error)) {

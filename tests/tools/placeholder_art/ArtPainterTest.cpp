@@ -26,7 +26,7 @@ protected:
         catalog->addAssets(kSource + "/assets");
         catalog->addSources(kSource + "/src");
         catalog->addStringTable();
-        catalog->addComposedNames();
+        catalog->addComposedNames(kSource + "/assets");
         catalog->addColourTables();
         std::string error;
         ASSERT_TRUE(catalog->addFieldLooks(kSource + "/tools/placeholder_art/field_looks.txt", &error)) << error;
