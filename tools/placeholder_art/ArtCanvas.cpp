@@ -34,6 +34,11 @@ void ArtCanvas::blend(int x, int y, std::uint32_t colour, float coverage)
             return;
         }
     }
+    // Most pixels of a shape are wholly covered by an opaque colour: they simply take it.
+    if (coverage >= 1.0f && (colour & 0xFF) == 0xFF) {
+        _image.setPixel(x, y, colour);
+        return;
+    }
     const float alpha = static_cast<float>(colour & 0xFF) / 255.0f * std::min(coverage, 1.0f);
     const std::uint32_t under = _image.pixelAt(x, y);
     const float underAlpha = static_cast<float>(under & 0xFF) / 255.0f;
@@ -49,8 +54,8 @@ void ArtCanvas::blend(int x, int y, std::uint32_t colour, float coverage)
     _image.setPixel(x, y, ArtPalette::rgba(mix(24), mix(16), mix(8), outAlpha));
 }
 
-void ArtCanvas::fill(float left, float top, float right, float bottom,
-                     const std::function<float(float, float)>& distance, std::uint32_t colour)
+template <typename Distance>
+void ArtCanvas::fill(float left, float top, float right, float bottom, const Distance& distance, std::uint32_t colour)
 {
     const int x0 = std::max(0, static_cast<int>(std::floor(left)) - 1);
     const int y0 = std::max(0, static_cast<int>(std::floor(top)) - 1);
@@ -192,8 +197,11 @@ void ArtCanvas::verticalGradient(std::uint32_t top, std::uint32_t bottom)
             return (a + (b - a) * t) / 255.0f;
         };
         const std::uint32_t row = ArtPalette::rgba(channel(24), channel(16), channel(8), channel(0));
-        for (int x = 0; x < width(); ++x) {
-            _image.setPixel(x, y, row);
+        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(row >> 24), static_cast<std::uint8_t>(row >> 16),
+                                       static_cast<std::uint8_t>(row >> 8), static_cast<std::uint8_t>(row)};
+        std::uint8_t* pixel = _image.pixels().data() + static_cast<std::size_t>(y) * width() * 4;
+        for (int x = 0; x < width(); ++x, pixel += 4) {
+            std::copy(bytes, bytes + 4, pixel);
         }
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -55,8 +54,8 @@ private:
     };
     static Bounds boundsOf(const std::vector<Point>& points);
     // Fills the pixels of the box [left, right) x [top, bottom) by the signed distance `inside`.
-    void fill(float left, float top, float right, float bottom, const std::function<float(float, float)>& distance,
-              std::uint32_t colour);
+    template <typename Distance>
+    void fill(float left, float top, float right, float bottom, const Distance& distance, std::uint32_t colour);
 
     engine::Image& _image;
     bool _clipped = false;
