@@ -534,6 +534,8 @@ void SettingsDatabase::carryOver(std::vector<Row> rows)
             _memoryKeys.insert(key);
         }
         _overflowing = true;
+        _writesLand = false;
+        _troubleSeen |= static_cast<int>(Trouble::CannotSave);
     }
 }
 
@@ -983,17 +985,14 @@ bool SettingsDatabase::writeChanges(std::uint64_t& memoryVersion)
             rows.emplace_back(key, it != _cache.end() ? &values.back() : nullptr);
         }
     }
-    lock.unlock();
     if (pending.changes.empty() && !fromMemory) {
         _memoryWritten = memoryVersion;
-        if (_overflowing) {
-            lock.lock();
-            if (_memoryKeys.empty() && !_memoryClears && !_log->hasPending()) {
-                _overflowing = false;
-            }
+        if (_overflowing && _memoryKeys.empty() && !_memoryClears && !_log->hasPending()) {
+            _overflowing = false;
         }
         return true;
     }
+    lock.unlock();
     bool landed = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (const Change& change : pending.changes) {
         if (!landed) {
