@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/base/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -18,6 +19,8 @@ constexpr int kMaxTextPixels = 256;
 // Software variants are made for pictures up to this many pixels a side; larger ones are drawn
 // as they are.
 constexpr int kMaxVariantSide = 4096;
+// Fitted text sizes kept before the list starts over.
+constexpr std::size_t kMaxFittedSizes = 8192;
 
 // The renderer's own pixel order: the software blitters' fast paths are for it.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -187,6 +190,47 @@ const DrawListRenderer::TextTexture* DrawListRenderer::textFor(const engine::Dra
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return &_texts.emplace(key, entry).first->second;
+}
+
+int DrawListRenderer::fittedPixelSize(const engine::DrawText& text, int pixelSize, float metricPixels)
+{
+    std::string key = text.text;
+    key += '\x1f';
+    key += std::to_string(pixelSize);
+    key += '\x1f';
+    key += std::to_string(std::lround(metricPixels));
+    auto found = _fittedSizes.find(key);
+    if (found != _fittedSizes.end()) {
+        return found->second;
+    }
+    if (_fittedSizes.size() > kMaxFittedSizes) {
+        _fittedSizes.clear();
+    }
+    auto widthAt = [&](int size) {
+        TTF_Font* font = fontOfSize(size);
+        int widest = 0;
+        std::size_t from = 0;
+        while (font != nullptr && from <= text.text.size()) {
+            const std::size_t end = std::min(text.text.find('\n', from), text.text.size());
+            int w = 0, h = 0;
+            if (end > from && TTF_SizeUTF8(font, text.text.substr(from, end - from).c_str(), &w, &h) == 0) {
+                widest = std::max(widest, w);
+            }
+            from = end + 1;
+        }
+        return static_cast<float>(widest);
+    };
+    int fitted = pixelSize;
+    // Two steps reach it: the face's width grows nearly in proportion to its size.
+    for (int step = 0; step < 3 && fitted > kMinTextPixels; ++step) {
+        const float width = widthAt(fitted);
+        if (width <= metricPixels + 1.0f || width <= 0.0f) {
+            break;
+        }
+        fitted = std::max(kMinTextPixels, std::min(fitted - 1, static_cast<int>(fitted * metricPixels / width)));
+    }
+    _fittedSizes.emplace(key, fitted);
+    return fitted;
 }
 
 void DrawListRenderer::dropUnused()
@@ -486,12 +530,15 @@ void DrawListRenderer::drawText(const engine::DrawItem& item, const engine::Draw
     if (pixelSize < kMinTextPixels || scale <= 0.0f) {
         return;
     }
+    // Texts larger than the face's largest size are set at that size and drawn larger.
+    const int setSize = std::min(pixelSize, kMaxTextPixels);
+    const float sizeFactor = static_cast<float>(pixelSize) / static_cast<float>(setSize);
+    const float metricPixels = engine::TextMetrics::measure(text.text, text.fontSize).width * scale / sizeFactor;
     const engine::Color4B opaque(item.colour.r, item.colour.g, item.colour.b, 255);
-    const TextTexture* shown = textFor(text, std::min(pixelSize, kMaxTextPixels), opaque);
+    const TextTexture* shown = textFor(text, fittedPixelSize(text, setSize, metricPixels), opaque);
     if (shown == nullptr) {
         return;
     }
-    const float sizeFactor = pixelSize > kMaxTextPixels ? static_cast<float>(pixelSize) / kMaxTextPixels : 1.0f;
     const float width = shown->width * sizeFactor / scale;
     const float height = shown->height * sizeFactor / scale;
     const engine::Rect& box = item.rect;
