@@ -29,3 +29,10 @@ const std::vector<GalleryScreen>& galleryScreens();
 
 // The groups' parts of the table, one source file each.
 void addLevelFlowScreens(std::vector<GalleryScreen>& screens);
+void addHomeScreens(std::vector<GalleryScreen>& screens);
+void addStoreScreens(std::vector<GalleryScreen>& screens);
+void addDiceScreens(std::vector<GalleryScreen>& screens);
+void addMiniGameScreens(std::vector<GalleryScreen>& screens);
+void addWheelScreens(std::vector<GalleryScreen>& screens);
+void addMergeScreens(std::vector<GalleryScreen>& screens);
+void addBuildScreens(std::vector<GalleryScreen>& screens);

@@ -195,8 +195,7 @@ bool LayerAsiaJourney::init()
     const std::string file = stringTableEntry(kLayoutEntry);
     _layout = engine::CSLoader::createNode(file);
     _timeline = engine::CSLoader::createTimeline(file);
-    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-    addChild(engine::LayerColor::create(kBackdrop, size.width, size.height), -1);
+    addChild(createScreenDim(kBackdrop), -1);
     addChild(_layout);
     _layout->runAction(_timeline.get());
     _timeline->gotoFrameAndPlay(0, kOpenEndFrame, false);
