@@ -351,17 +351,31 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
             continue;
         }
 
+        // What is behind the text at its centre; a picture's own marks there (a stand-in's name,
+        // a highlight) must not decide it, so the middle of five points around the centre by
+        // brightness stands for the ground.
         const engine::Vec2 centre(text.ink.getMidX(), text.ink.getMidY());
-        const Colour behind = _sampler.over(Colour{}, centre, 0, text.index);
+        const float dx = text.ink.size.width / 4.0f;
+        const float dy = text.ink.size.height / 4.0f;
+        std::vector<engine::Vec2> points = {centre, centre + engine::Vec2(-dx, 0.0f), centre + engine::Vec2(dx, 0.0f),
+                                            centre + engine::Vec2(0.0f, -dy), centre + engine::Vec2(0.0f, dy)};
+        std::vector<std::pair<float, engine::Vec2>> grounds;
+        for (const engine::Vec2& point : points) {
+            grounds.emplace_back(DrawListSampler::luminance(_sampler.over(Colour{}, point, 0, text.index)), point);
+        }
+        std::nth_element(grounds.begin(), grounds.begin() + 2, grounds.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const engine::Vec2 ground = grounds[2].second;
+        const Colour behind = _sampler.over(Colour{}, ground, 0, text.index);
         const Colour letters = DrawListSampler::blend(behind, rgbaOf(item.colour), false);
-        const Colour seenBehind = _sampler.over(behind, centre, text.index + 1, items.size());
-        const Colour seenLetters = _sampler.over(letters, centre, text.index + 1, items.size());
+        const Colour seenBehind = _sampler.over(behind, ground, text.index + 1, items.size());
+        const Colour seenLetters = _sampler.over(letters, ground, text.index + 1, items.size());
         float ratio = DrawListSampler::contrast(seenLetters, seenBehind);
         if (shown.outlineSize >= 1.0f) {
             // An outline of its own carries the letters over any ground.
             engine::Color4B rim = shown.outlineColour;
             rim.a = static_cast<std::uint8_t>(rim.a * item.colour.a / 255);
-            const Colour outline = _sampler.over(DrawListSampler::blend(behind, rgbaOf(rim), false), centre,
+            const Colour outline = _sampler.over(DrawListSampler::blend(behind, rgbaOf(rim), false), ground,
                                                  text.index + 1, items.size());
             ratio = std::max(ratio, DrawListSampler::contrast(seenLetters, outline));
         }

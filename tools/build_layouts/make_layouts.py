@@ -12,11 +12,15 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layout_tidy"))
+import tidy  # noqa: E402  (lays buttons out as the engine places their children)
+
 A = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets") + "/"
 TABLES = "--tables" in sys.argv
 
 
 def w(path, d):
+    tidy.tidy_tree(d)
     os.makedirs(os.path.dirname(A + path) or A, exist_ok=True)
     with open(A + path, "w") as f:
         json.dump(d, f, indent=1)

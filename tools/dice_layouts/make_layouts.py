@@ -8,6 +8,10 @@ what it writes (assets/layouts/asia/, dream/, monopoly/, jigsaw/, assets/strings
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layout_tidy"))
+import tidy  # noqa: E402  (lays buttons out as the engine places their children)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 ENTRIES = {}          # entry number -> text
@@ -25,6 +29,7 @@ def section(heading, pairs):
 
 
 def write_layout(path, tree):
+    tidy.tidy_tree(tree)
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:

@@ -10,7 +10,11 @@ changing it, or after the rest of the table changed, and commit what it writes
 import json
 import math
 import os
+import sys
 import re
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layout_tidy"))
+import tidy  # noqa: E402  (lays buttons out as the engine places their children)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 STRINGS = os.path.join(ROOT, "assets", "strings")
@@ -61,6 +65,7 @@ def e(number):
 
 
 def write_layout(path, tree):
+    tidy.tidy_tree(tree)
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:

@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Mends the layout files written by hand (see tidy.py for what it mends).
+
+    tools/layout_tidy/tidy_layouts.py [--check] [FILE...]
+
+Without files it looks at every layout under assets/ that no generator writes. A file keeps the
+layout of its text: one written by json.dumps is written again the same way, in one laid out by
+hand only the values that change are rewritten, in place. With --check
+nothing is written and the exit status is 1 when something would change.
+"""
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tidy  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+ASSETS = os.path.join(ROOT, "assets")
+# Folders whose layouts a generator writes (tools/dice_layouts, tools/wheels_layouts,
+# tools/build_layouts): the generators tidy what they write.
+GENERATED = ("layouts/asia", "layouts/dream", "layouts/monopoly", "layouts/jigsaw", "layouts/wheels",
+             "layouts/build")
+BLANK = re.compile(r"\s*")
+# Where a field the object did not have goes: after the first of these it has.
+AFTER = {"image": ("size", "type", "name"), "position": ("type", "name")}
+
+
+class Spans:
+    """A JSON reader that also keeps where every object's values stand in the text."""
+
+    def __init__(self, text):
+        self.text = text
+        self.objects = {}  # id(dict) -> (dict of key -> (start, end) of the value, end of the object)
+
+    def read(self):
+        value, at = self._value(0)
+        return value
+
+    def _skip(self, at):
+        return BLANK.match(self.text, at).end()
+
+    def _value(self, at):
+        at = self._skip(at)
+        c = self.text[at]
+        if c == "{":
+            return self._object(at)
+        if c == "[":
+            items = []
+            at = self._skip(at + 1)
+            if self.text[at] == "]":
+                return items, at + 1
+            while True:
+                item, at = self._value(at)
+                items.append(item)
+                at = self._skip(at)
+                if self.text[at] == "]":
+                    return items, at + 1
+                at += 1  # ","
+        value, end = json.JSONDecoder().raw_decode(self.text, at)
+        return value, end
+
+    def _object(self, at):
+        result = {}
+        keys = {}
+        at = self._skip(at + 1)
+        if self.text[at] == "}":
+            self.objects[id(result)] = (keys, at)
+            return result, at + 1
+        while True:
+            key, at = json.JSONDecoder().raw_decode(self.text, self._skip(at))
+            at = self._skip(at) + 1  # ":"
+            start = self._skip(at)
+            value, at = self._value(start)
+            result[key] = value
+            keys[key] = (start, at)
+            at = self._skip(at)
+            if self.text[at] == "}":
+                self.objects[id(result)] = (keys, at)
+                return result, at + 1
+            at += 1  # ","
+
+
+def snapshot(tree, out):
+    """The values tidy may change, by object, before it runs."""
+    if isinstance(tree, dict):
+        out[id(tree)] = (tree, {k: json.dumps(tree.get(k)) for k in ("position", "image")})
+        for child in tree.get("children", []):
+            snapshot(child, out)
+    return out
+
+
+def patched(text, spans, before):
+    edits = []
+    for key, (tree, old) in before.items():
+        keys, close = spans.objects[key]
+        for field in ("position", "image"):
+            if json.dumps(tree.get(field)) == old[field]:
+                continue
+            shown = json.dumps(tree[field], ensure_ascii=False)
+            if field in keys:
+                start, end = keys[field]
+                edits.append((start, end, shown))
+            else:
+                # A new field goes beside the one it belongs with, on its line.
+                after = next((keys[k][1] for k in AFTER[field] if k in keys), None)
+                if after is None:
+                    after = max((end for _, end in keys.values()), default=close)
+                edits.append((after, after, ', "%s": %s' % (field, shown)))
+    for start, end, shown in sorted(edits, reverse=True):
+        text = text[:start] + shown + text[end:]
+    return text
+
+
+def written_as(text, tree):
+    """The indent json.dumps wrote the text with, and its ending; None when laid out otherwise."""
+    for indent in (1, 2, None):
+        shown = json.dumps(tree, indent=indent, ensure_ascii=False)
+        for ending in ("", "\n"):
+            if shown + ending == text:
+                return indent, ending
+    return None
+
+
+def layout_files():
+    for folder, _, files in os.walk(ASSETS):
+        relative = os.path.relpath(folder, ASSETS)
+        if any(relative == g or relative.startswith(g + "/") for g in GENERATED):
+            continue
+        for name in sorted(files):
+            if name.endswith(".csb"):
+                yield os.path.join(folder, name)
+
+
+def main(argv):
+    check = "--check" in argv
+    files = [a for a in argv if a != "--check"] or list(layout_files())
+    changed = False
+    for path in files:
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        spans = Spans(text)
+        try:
+            tree = spans.read()
+        except (ValueError, IndexError):
+            continue
+        before = snapshot(tree, {})
+        style = written_as(text, tree)
+        changes = tidy.tidy_tree(tree)
+        if not changes:
+            continue
+        changed = True
+        if not check:
+            if style is not None:
+                mended = json.dumps(tree, indent=style[0], ensure_ascii=False) + style[1]
+            else:
+                mended = patched(text, spans, before)
+            assert json.loads(mended) == tree, path
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(mended)
+        where = os.path.relpath(path, ROOT)
+        for change in changes:
+            print("%s: %s" % (where, change))
+    return 1 if check and changed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
