@@ -43,6 +43,7 @@ constexpr float kSeenShare = 0.5f;
 constexpr float kSeenAreaFactor = 4.0f;
 constexpr std::uint8_t kSeenAlpha = 40;
 constexpr std::size_t kQuotedLength = 32;
+constexpr float kScrolledAway = 0.5f;
 
 float area(const engine::Rect& r)
 {
@@ -155,6 +156,8 @@ private:
     // The box drawn by the nearest of `node` and its ancestors that draws one, and that node.
     const engine::Node* boxOwner(const engine::Node* node, engine::Rect* box) const;
     bool isCover(std::size_t index) const;
+    // The node of the first item after `index`, of another node than `own`, that hides `point`.
+    const engine::Node* hiderAt(const engine::Vec2& point, std::size_t index, const engine::Node* own) const;
     bool underCover(const engine::Node* node) const;
     void add(std::vector<ScreenCheck::Finding>& findings, const char* rule, const engine::Node* node,
              const std::string& detail);
@@ -267,6 +270,17 @@ const engine::Node* Frame::boxOwner(const engine::Node* node, engine::Rect* box)
     return nullptr;
 }
 
+const engine::Node* Frame::hiderAt(const engine::Vec2& point, std::size_t index, const engine::Node* own) const
+{
+    const auto& items = _list.items();
+    for (std::size_t j = index + 1; j < items.size(); ++j) {
+        if (items[j].node != own && (_sampler.itemColourAt(items[j], point) & 0xFFu) >= kHidingAlpha) {
+            return items[j].node;
+        }
+    }
+    return nullptr;
+}
+
 void Frame::add(std::vector<ScreenCheck::Finding>& findings, const char* rule, const engine::Node* node,
                 const std::string& detail)
 {
@@ -338,12 +352,9 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
         const engine::Node* hider = nullptr;
         for (int k = 0; k < 5; ++k) {
             const engine::Vec2 point(text.ink.getMinX() + text.ink.size.width * (0.1f + 0.2f * k), text.ink.getMidY());
-            for (std::size_t j = text.index + 1; j < items.size(); ++j) {
-                if (items[j].node != item.node && (_sampler.itemColourAt(items[j], point) & 0xFFu) >= kHidingAlpha) {
-                    ++hiddenAt;
-                    hider = items[j].node;
-                    break;
-                }
+            if (const engine::Node* found = hiderAt(point, text.index, item.node)) {
+                ++hiddenAt;
+                hider = found;
             }
         }
         if (hiddenAt >= kHidingPoints) {
@@ -400,8 +411,12 @@ void Frame::checkPictures(std::vector<ScreenCheck::Finding>& findings)
         if (box.size.width > kSmallPicture || box.size.height > kSmallPicture || area(box) <= 0.0f) {
             continue;
         }
-        const float seen = area(intersection(box, _visible));
-        if (seen > 0.0f && seen < area(box) - kSlack * std::max(box.size.width, box.size.height)) {
+        const engine::Rect shown = intersection(box, _visible);
+        const float seen = area(shown);
+        // A picture that something drawn later hides is not what the player sees cut: the rows of
+        // a field behind the top bar, say.
+        if (seen > 0.0f && seen < area(box) - kSlack * std::max(box.size.width, box.size.height) &&
+            hiderAt(engine::Vec2(shown.getMidX(), shown.getMidY()), i, item.node) == nullptr) {
             add(findings, ScreenCheck::kCut, item.node, "a picture at " + boxText(box));
         }
     }
@@ -419,13 +434,19 @@ void Frame::checkButtons(const engine::Node* node, std::vector<ScreenCheck::Find
     if (button == nullptr || !button->isEnabled() || !button->isTouchEnabled() || underCover(node)) {
         return;
     }
-    engine::Rect box = node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+    const engine::Rect whole =
+        node->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, node->getContentSize()));
+    engine::Rect box = whole;
     for (const engine::Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
         const auto* panel = dynamic_cast<const engine::ui::Layout*>(up);
         if (panel != nullptr && panel->isClippingEnabled()) {
             box = intersection(box, up->getNodeToWorldTransform().apply(
                                         engine::Rect(engine::Vec2::ZERO, up->getContentSize())));
         }
+    }
+    // A button a scroll view shows less than half of is scrolled away, not a small button.
+    if (area(box) < kScrolledAway * area(whole)) {
+        return;
     }
     const float seenArea = area(intersection(box, _visible));
     if (seenArea <= 0.0f || seenArea >= kShieldShare * area(_visible)) {

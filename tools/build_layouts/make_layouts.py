@@ -20,7 +20,7 @@ TABLES = "--tables" in sys.argv
 
 
 def w(path, d):
-    tidy.tidy_tree(d)
+    tidy.tidy_layout(path, d)
     os.makedirs(os.path.dirname(A + path) or A, exist_ok=True)
     with open(A + path, "w") as f:
         json.dump(d, f, indent=1)

@@ -29,7 +29,7 @@ def section(heading, pairs):
 
 
 def write_layout(path, tree):
-    tidy.tidy_tree(tree)
+    tidy.tidy_layout(path, tree)
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:

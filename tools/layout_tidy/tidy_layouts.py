@@ -83,32 +83,36 @@ class Spans:
 
 
 def snapshot(tree, out):
-    """The values tidy may change, by object, before it runs."""
+    """Every object's own values (not its children), as text, before tidy runs."""
     if isinstance(tree, dict):
-        out[id(tree)] = (tree, {k: json.dumps(tree.get(k)) for k in ("position", "image")})
+        out[id(tree)] = (tree, {k: json.dumps(v) for k, v in tree.items() if k != "children"})
         for child in tree.get("children", []):
             snapshot(child, out)
     return out
 
 
 def patched(text, spans, before):
+    """The text with the values tidy changed or added rewritten in place; None when it took
+    something away, which only a new text shows."""
     edits = []
     for key, (tree, old) in before.items():
         keys, close = spans.objects[key]
-        for field in ("position", "image"):
-            if json.dumps(tree.get(field)) == old[field]:
+        if any(field not in tree for field in old):
+            return None
+        for field, value in tree.items():
+            if field == "children" or old.get(field) == json.dumps(value):
                 continue
-            shown = json.dumps(tree[field], ensure_ascii=False)
+            shown = json.dumps(value, ensure_ascii=False)
             if field in keys:
                 start, end = keys[field]
                 edits.append((start, end, shown))
             else:
                 # A new field goes beside the one it belongs with, on its line.
-                after = next((keys[k][1] for k in AFTER[field] if k in keys), None)
+                after = next((keys[k][1] for k in AFTER.get(field, ()) if k in keys), None)
                 if after is None:
-                    after = max((end for _, end in keys.values()), default=close)
+                    after = max((end for k, (_, end) in keys.items() if k != "children"), default=close)
                 edits.append((after, after, ', "%s": %s' % (field, shown)))
-    for start, end, shown in sorted(edits, reverse=True):
+    for start, end, shown in sorted(edits, key=lambda e: (e[0], e[1]), reverse=True):
         text = text[:start] + shown + text[end:]
     return text
 
@@ -147,15 +151,17 @@ def main(argv):
             continue
         before = snapshot(tree, {})
         style = written_as(text, tree)
-        changes = tidy.tidy_tree(tree)
+        changes = tidy.tidy_layout(os.path.relpath(path, ASSETS), tree)
         if not changes:
             continue
         changed = True
         if not check:
-            if style is not None:
-                mended = json.dumps(tree, indent=style[0], ensure_ascii=False) + style[1]
-            else:
+            mended = None
+            if style is None:
                 mended = patched(text, spans, before)
+            if mended is None:
+                indent, ending = style if style is not None else (2, "\n")
+                mended = json.dumps(tree, indent=indent, ensure_ascii=False) + ending
             assert json.loads(mended) == tree, path
             with open(path, "w", encoding="utf-8") as f:
                 f.write(mended)

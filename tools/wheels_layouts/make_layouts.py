@@ -65,7 +65,7 @@ def e(number):
 
 
 def write_layout(path, tree):
-    tidy.tidy_tree(tree)
+    tidy.tidy_layout(path, tree)
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:
