@@ -312,7 +312,9 @@ def write_dream():
         [node("img_money_%d" % t, "Sprite", position=[-210 + 140 * t, 0], visible=False) for t in (1, 2, 3)] +
         [node("OpenMark_%d" % t, "Sprite", position=[-210 + 140 * t, 0]) for t in (1, 2, 3)])
     screen = node("DreamDash", children=[
-        node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+        # The screen covers the map, a tall screen's too.
+        node("Dim", "Panel", position=[0, -160], size=[720, 1600], touchEnabled=True, backgroundColor="#1E2D4A",
+             backgroundOpacity=255),
         board, money,
         text("DashPotLabel", position=[600, 1000]), text("BoardCoinsLabel", position=[600, 960]),
         text("DashCountdown", position=[360, 1230]),
@@ -641,7 +643,8 @@ def dim():
 
 
 def blocker():
-    return node("TouchBlocker", "Panel", size=[720, 1280], touchEnabled=True)
+    # It takes every touch of the screen, a tall one's too.
+    return node("TouchBlocker", "Panel", position=[0, -160], size=[720, 1600], touchEnabled=True)
 
 
 def scaled_popup(duration, open_to, close_from, target):
@@ -733,7 +736,7 @@ def write_monopoly():
             button(E(2507), [220, 80], position=[0, -60], children=[text("Text")])])]),
     ])
     write_layout(E(2466), node("MonopolyBoard", children=[
-        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1280]), board, top, bottom],
+        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1600]), board, top, bottom],
         timeline={"duration": 247, "tracks": {"": {"opacity": [[0, 0], [75, 255], [200, 255], [247, 0]]}}}))
     write_layout(E(2511), timeline_only("Token", 80, {"TokenLook": {"position": [[0, 0, 0], [40, 0, 14], [80, 0, 0]]}}))
     write_layout(E(2499), timeline_only("RollButton", 430, {
@@ -924,7 +927,7 @@ def write_dream_map():
     header = node(E(220), position=[0, 548.55], children=[
         text(E(3358), position=[0, 40]), text(E(221), position=[0, 0]), text(E(222), position=[0, -40])])
     write_layout(E(3353), node("DreamDashMap", children=[blocker(), node(E(219), position=[360, 640], children=[
-        node("Background", "ImageView", size=[720, 1280]),
+        node("Background", "ImageView", size=[720, 1600]),
         node(E(13), children=[node(E(298 + i), "Sprite", position=[-240 + 120 * i, 480]) for i in range(5)]),
         node(E(3372)), header,
         node(E(225), position=[0, 431.73], children=[text(E(226))]),
