@@ -21,6 +21,7 @@
 #include "level_flow/LayerRewardList3.h"
 #include "store/LayerPiggyBankFill.h"
 #include "stores/LayerLives.h"
+#include "stores/StarProgressBar.h"
 
 namespace {
 
@@ -69,13 +70,23 @@ void addLevelFlowScreens(std::vector<GalleryScreen>& screens)
         startLevel(app);
         post("show_lose");
     });
-    screen("level_won", "Level won", 850, nullptr, [](HostApp& app) {
+    // The won screen shows a panel of every event that runs, the merge board's too.
+    auto won = [](HostApp& app) {
         startLevel(app);
         if (LayerBubbleBoard* layer = board()) {
+            // Won with three stars: the score of the third and a little more.
+            StarProgressBar::addScore(StarProgressBar::starThresholds()[2] + 1);
             layer->levelWon = true;
             layer->showWinScreen();
         }
-    }, 240);
+    };
+    screen("level_won", "Level won", 850, nullptr, won, 240);
+    screen("level_won_events", "Level won with four events running", 850, &busyMap, won, 420);
+    screen("level_won_more_events", "Level won with four more events running", 850, [] {
+        for (EActivitiesType type : {kActivityShellFloors, kActivityJackpot, kActivityDreamDash, kActivityWishWheel}) {
+            runEvent(type);
+        }
+    }, won, 420);
     screen("quit_level", "Quit the level?", 850, nullptr, overLevel<LayerQuitLevel>("LayerQuitLevel"));
     screen("quit_level_video", "Quit the level: three bubbles for a video", 850, nullptr,
            overLevel<LayerQuitLevelVideoOffer>(stringTableEntry(kVideoOfferNameEntry)));

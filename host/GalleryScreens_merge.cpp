@@ -15,7 +15,6 @@
 #include "merge/LayerMergeOrders.h"
 #include "merge/LayerMergeStorage.h"
 #include "merge/LayerMergeStore.h"
-#include "merge/LayerMergeTicketProgress.h"
 #include "merge/NodeMergeChest.h"
 
 namespace {
@@ -68,7 +67,6 @@ void addMergeScreens(std::vector<GalleryScreen>& screens)
     screen("merge_build_help", "Merge build help", onMerge<LayerMergeBuildHelp>("LayerMergeBuildHelp"));
     screen("merge_build_overview", "Merge build overview", onMerge<LayerMergeBuildOverview>("LayerMergeOverView"));
     screen("merge_build_reward", "Merge build reward", onMerge<LayerMergeBuildReward>());
-    screen("merge_ticket_progress", "Merge tickets after a level", onMerge<LayerMergeTicketProgress>());
     screen("merge_chest_bought", "Merge chest bought", [](HostApp& app) { app.hostThread().reportPurchase(23); },
            kDeliveryFrames);
 }

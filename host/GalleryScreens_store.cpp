@@ -5,7 +5,6 @@
 #include "common/StringTable.h"
 #include "hub/SceneHome.h"
 #include "store/LayerFlowerSale.h"
-#include "store/LayerFlowerSaleSelect.h"
 #include "store/LayerFreeCoins.h"
 #include "store/LayerFreeCoinsReward.h"
 #include "store/LayerPiggyBank.h"
@@ -81,8 +80,9 @@ void addStoreScreens(std::vector<GalleryScreen>& screens)
     screen("magical_sale", "Magical sale", running(kActivityMagicalSale), request(kLayerMagicalSale));
     screen("magical_sale_bought", "Magical sale bought", running(kActivityMagicalSale), bought({30}), kDeliveryFrames);
     screen("flower_sale", "Flower sale", running(kActivityFlowerSale), request(kLayerFlowerSale));
-    screen("flower_sale_select", "Flower sale: pick a flower", running(kActivityFlowerSale),
-           onScene<LayerFlowerSaleSelect>(LayerFlowerSaleSelect::kNodeName));
+    // With nothing picked yet the sale opens its picker on the first slot by itself.
+    screen("flower_sale_select", "Flower sale: pick a flower", running(kActivityFlowerSale), request(kLayerFlowerSale),
+           180);
     screen("flower_sale_bought", "Flower sale bought", running(kActivityFlowerSale), bought({34}), kDeliveryFrames);
     screen("wonder_deals", "Deals ladder", running(kActivityWonderDeals), request(kLayerWonderDeals));
     screen("wonder_deals_bought", "Deals ladder step bought", running(kActivityWonderDeals), bought({46}),

@@ -16,6 +16,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -399,12 +400,24 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
     }
 }
 
+// A picture of no widget is part of the scene's world: a field, a map that pans under the
+// screen. It may run past the edge; what belongs to a button, a panel or a label may not.
+bool partOfWidget(const engine::Node* node)
+{
+    for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
+        if (dynamic_cast<const engine::ui::Widget*>(up) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Frame::checkPictures(std::vector<ScreenCheck::Finding>& findings)
 {
     const auto& items = _list.items();
     for (std::size_t i = _cover; i < items.size(); ++i) {
         const engine::DrawItem& item = items[i];
-        if (item.kind == Kind::TEXT) {
+        if (item.kind == Kind::TEXT || !partOfWidget(item.node)) {
             continue;
         }
         const engine::Rect box = _sampler.boxOf(item);

@@ -15,7 +15,8 @@ class Node;
 //   - a text that is not inside the button or panel it belongs to (its nearest ancestor that
 //     draws a box), or that another picture hides;
 //   - two texts over one another;
-//   - a text, a button or a small picture cut by the edge of the visible area;
+//   - a text, a button or a small picture of a widget cut by the edge of the visible area (the
+//     pictures of the scene's world, a field or a map that pans, may run past it);
 //   - a button that shows nothing, or is smaller than a finger (60 x 60 design points);
 //   - a text whose contrast with what is drawn behind its centre is below 3:1.
 // Only what is on top is looked at: everything from the last thing that covers the whole screen

@@ -99,7 +99,10 @@ def text(name, box="240*44", size=26, **fields):
 
 
 def sprite(name, image, size, **fields):
-    return node(name, "Sprite", image=image, size=size, **fields)
+    # A backing picture stretches to the size laid out for it: a sprite would show its picture's
+    # own size, whatever the popup.
+    kind = "ImageView" if name == "Back" else "Sprite"
+    return node(name, kind, image=image, size=size, **fields)
 
 
 def button(name, size, image=None, **fields):
@@ -567,9 +570,16 @@ def monthly_pass_row():
     ])
 
 
+def summary_slot(i):
+    """Eleven slots in two rows, six over five, a finger's width apart."""
+    if i < 6:
+        return [-225 + 90 * i, 40]
+    return [-180 + 90 * (i - 6), -40]
+
+
 def summary_panel(entry, position):
     return node(e(entry), position=position, children=[
-        node("Node", children=[node("Node_%d" % i, position=[-250 + 50 * i, 0]) for i in range(11)]),
+        node("Node", children=[node("Node_%d" % i, position=summary_slot(i)) for i in range(11)]),
     ])
 
 
@@ -578,16 +588,16 @@ def monthly_pass_vip_offer():
         node(e(663), position=[0, 0], children=[
             sprite("Back", "wheels/tip.png", [300, 100]), text("Text", "280*80", 22),
         ]),
-        button(e(4), [80, 80], "wheels/button_close.png", position=[270, 320]),
-        labelled_button(893, [260, 90], [0, -290]),
-        text(e(1038), "440*60", 26, position=[0, 250]),
-        text(e(363), "440*60", 22, position=[0, 190]),
-        node(e(9), position=[0, 320], children=[text("Text", "400*50", 34)]),
-        node(e(3067), position=[-150, 120], children=[text("Text", "200*30", 22), node(e(2268), position=[120, 0])]),
-        node(e(3070), position=[-150, -60], children=[text("Text", "200*30", 22), node(e(2268), position=[120, 0])]),
-        summary_panel(115, [0, 60]),
+        button(e(4), [80, 80], "wheels/button_close.png", position=[255, 375]),
+        labelled_button(893, [260, 90], [0, -355]),
+        text(e(1038), "440*60", 26, position=[0, 310]),
+        text(e(363), "440*60", 22, position=[0, 250]),
+        node(e(9), position=[0, 375], children=[text("Text", "400*50", 34)]),
+        node(e(3067), position=[-150, 190], children=[text("Text", "200*30", 22), node(e(2268), position=[220, 0])]),
+        node(e(3070), position=[-150, -30], children=[text("Text", "200*30", 22), node(e(2268), position=[220, 0])]),
+        summary_panel(115, [0, 100]),
         summary_panel(113, [0, -120]),
-    ])
+    ], size=(600, 860))
     return tree
 
 
