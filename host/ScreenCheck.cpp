@@ -15,7 +15,9 @@
 #include "engine/base/TextMetrics.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -331,7 +333,9 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
             }
         }
 
-        if (area(intersection(text.ink, _visible)) < area(text.ink) - kSlack * text.ink.size.height) {
+        // A text wholly off the screen has been moved away on purpose (a panel slid out).
+        const float inView = area(intersection(text.ink, _visible));
+        if (inView > 0.0f && inView < area(text.ink) - kSlack * text.ink.size.height) {
             add(findings, ScreenCheck::kCut, item.node, words + " at " + boxText(text.ink));
         }
 
@@ -400,16 +404,21 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
     }
 }
 
-// A picture of no widget is part of the scene's world: a field, a map that pans under the
-// screen. It may run past the edge; what belongs to a button, a panel or a label may not.
-bool partOfWidget(const engine::Node* node)
+// What belongs to the scene's world may run past the screen's edge: a picture of no widget (a
+// field's cells, a map's scenery), and anything on a node larger than the screen (a villa's room
+// that pans under it). A button, a panel or a label of the screen itself may not.
+bool partOfWorld(const engine::Node* node, const engine::Rect& visible)
 {
+    bool widget = false;
     for (const engine::Node* up = node; up != nullptr; up = up->getParent()) {
-        if (dynamic_cast<const engine::ui::Widget*>(up) != nullptr) {
+        const engine::Size& size = up->getContentSize();
+        if (size.width > visible.size.width && size.height > visible.size.height &&
+            dynamic_cast<const engine::Scene*>(up) == nullptr && dynamic_cast<const engine::ui::ScrollView*>(up) == nullptr) {
             return true;
         }
+        widget = widget || dynamic_cast<const engine::ui::Widget*>(up) != nullptr;
     }
-    return false;
+    return !widget;
 }
 
 void Frame::checkPictures(std::vector<ScreenCheck::Finding>& findings)
@@ -417,7 +426,7 @@ void Frame::checkPictures(std::vector<ScreenCheck::Finding>& findings)
     const auto& items = _list.items();
     for (std::size_t i = _cover; i < items.size(); ++i) {
         const engine::DrawItem& item = items[i];
-        if (item.kind == Kind::TEXT || !partOfWidget(item.node)) {
+        if (item.kind == Kind::TEXT || partOfWorld(item.node, _visible)) {
             continue;
         }
         const engine::Rect box = _sampler.boxOf(item);
@@ -482,7 +491,7 @@ void Frame::checkButtons(const engine::Node* node, std::vector<ScreenCheck::Find
     if (box.size.width < ScreenCheck::kFingerSize - 0.5f || box.size.height < ScreenCheck::kFingerSize - 0.5f) {
         add(findings, ScreenCheck::kButtonSmall, node, number(box.size.width) + " x " + number(box.size.height));
     }
-    if (seenArea < area(box) - kSlack * std::max(box.size.width, box.size.height)) {
+    if (seenArea < area(box) - kSlack * std::max(box.size.width, box.size.height) && !partOfWorld(node, _visible)) {
         add(findings, ScreenCheck::kCut, node, "a button at " + boxText(box));
     }
 }
