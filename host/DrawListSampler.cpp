@@ -94,7 +94,12 @@ std::uint32_t DrawListSampler::itemColourAt(const engine::DrawItem& item, const 
     if (item.kind == Kind::TEXT || !insideClip(item, point)) {
         return 0;
     }
-    const engine::Vec2 local = item.transform.invert().apply(point);
+    // A node scaled to nothing shows nothing (its inverse would take every point to its origin).
+    const engine::AffineTransform& world = item.transform;
+    if (std::fabs(world.a * world.d - world.b * world.c) < 1e-6f) {
+        return 0;
+    }
+    const engine::Vec2 local = world.invert().apply(point);
     if (item.kind == Kind::POLYGON) {
         const engine::Vec2* points = _list.points().data() + item.first;
         return insideConvex(points, item.count, local) ? rgbaOf(item.colour) : 0;

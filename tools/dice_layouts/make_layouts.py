@@ -745,7 +745,7 @@ def write_monopoly():
     write_layout(E(2505), timeline_only("DicePanel", 70, {
         E(1121): {"scale": [[0, 0.3], [20, 1.0], [50, 1.0], [70, 0.3]]}}))
     write_layout(E(2513), node("BuildPanelLook", children=[
-        node(E(1093), position=[0, 60], children=[text(E(2516), position=[0, 20]), text(E(1581), position=[0, -15])]),
+        node(E(1093), position=[0, 60], children=[text(E(2516), position=[0, 20]), text(E(1581), position=[0, -15], outline={"size": 2, "color": "#000000"})]),
         button(E(2519), [140, 60], position=[0, 0], children=[text("Text")])],
         timeline={"duration": 30, "tracks": {"": {"scale": [[0, 0.2], [15, 1.0], [30, 0.2]],
                                                   "visible": [[0, True], [30, False]]}}}))

@@ -566,7 +566,8 @@ def monthly_pass_row():
         ]),
         labelled_button(1807, [120, 50], [250, 25], label_size=20),
         labelled_button(2287, [120, 50], [30, -40], label_size=20),
-        node(e(1798), position=[-220, 0], children=[node(e(1799), children=[text(e(902), "60*30", 24)])]),
+        node(e(1798), position=[-220, 0], children=[node(e(1799), children=[
+            text(e(902), "60*30", 24, outline={"size": 2, "color": "#000000"})])]),
     ])
 
 
@@ -593,12 +594,12 @@ def monthly_pass_vip_offer():
         text(e(1038), "440*60", 26, position=[0, 310]),
         text(e(363), "440*60", 22, position=[0, 250]),
         node(e(9), position=[0, 375], children=[text("Text", "400*50", 34)]),
-        node(e(3067), position=[-150, 190], children=[text("Text", "200*30", 22),
+        node(e(3067), position=[-150, 215], children=[text("Text", "200*30", 22),
                                                        node(e(2268), position=[260, 0], scale=0.5)]),
-        node(e(3070), position=[-150, -30], children=[text("Text", "200*30", 22),
+        node(e(3070), position=[-150, -10], children=[text("Text", "200*30", 22),
                                                        node(e(2268), position=[260, 0], scale=0.5)]),
-        summary_panel(115, [0, 100]),
-        summary_panel(113, [0, -120]),
+        summary_panel(115, [0, 90]),
+        summary_panel(113, [0, -130]),
     ], size=(600, 860))
     return tree
 
