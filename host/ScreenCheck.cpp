@@ -474,6 +474,11 @@ void Frame::checkButtons(const engine::Node* node, std::vector<ScreenCheck::Find
     if (seenArea <= 0.0f || seenArea >= kShieldShare * area(_visible)) {
         return;
     }
+    // A button drawn at no opacity is a touch area laid over something else the player sees (a
+    // guide's target): it is seen when a picture not much larger than it shows under its centre,
+    // and it may reach past the edge, as the thing it lies over does not.
+    const bool touchArea = node->getDisplayedOpacity() == 0;
+    const engine::Vec2 centre(box.getMidX(), box.getMidY());
     bool seen = false;
     const auto& items = _list.items();
     for (std::size_t i = _cover; i < items.size() && !seen; ++i) {
@@ -482,7 +487,7 @@ void Frame::checkButtons(const engine::Node* node, std::vector<ScreenCheck::Find
             continue;
         }
         const engine::Rect itemBox = _sampler.boxOf(item);
-        seen = area(intersection(itemBox, box)) >= kSeenShare * area(box) &&
+        seen = (touchArea ? itemBox.containsPoint(centre) : area(intersection(itemBox, box)) >= kSeenShare * area(box)) &&
                area(itemBox) <= kSeenAreaFactor * area(box);
     }
     if (!seen) {
@@ -491,7 +496,8 @@ void Frame::checkButtons(const engine::Node* node, std::vector<ScreenCheck::Find
     if (box.size.width < ScreenCheck::kFingerSize - 0.5f || box.size.height < ScreenCheck::kFingerSize - 0.5f) {
         add(findings, ScreenCheck::kButtonSmall, node, number(box.size.width) + " x " + number(box.size.height));
     }
-    if (seenArea < area(box) - kSlack * std::max(box.size.width, box.size.height) && !partOfWorld(node, _visible)) {
+    if (!touchArea && seenArea < area(box) - kSlack * std::max(box.size.width, box.size.height) &&
+        !partOfWorld(node, _visible)) {
         add(findings, ScreenCheck::kCut, node, "a button at " + boxText(box));
     }
 }

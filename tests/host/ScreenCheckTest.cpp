@@ -165,6 +165,22 @@ TEST_F(ScreenCheckTest, AButtonIsSeenAndTakesAFinger)
     EXPECT_EQ(rules(), Rules{ScreenCheck::kButtonUnseen});
 }
 
+TEST_F(ScreenCheckTest, AnInvisibleTouchAreaIsSeenByThePictureUnderItsCentre)
+{
+    // A guide's tap area over an icon at the screen's left edge: the area reaches past the edge,
+    // the icon does not.
+    engine::ui::Button* tap = button(70, 600, 160, 160, true);
+    tap->setOpacity(0);
+    EXPECT_EQ(rules(), Rules{ScreenCheck::kButtonUnseen}) << "over the bare background";
+    panel(25, 555, 90, 90, kLight);
+    EXPECT_EQ(rules(), Rules{});
+    tap->setPositionX(200);
+    EXPECT_EQ(rules(), Rules{ScreenCheck::kButtonUnseen}) << "beside the icon";
+    tap->setContentSize(engine::Size(50, 50));
+    tap->setPositionX(70);
+    EXPECT_EQ(rules(), Rules{ScreenCheck::kButtonSmall});
+}
+
 TEST_F(ScreenCheckTest, ShieldsDisabledButtonsAndButtonsScrolledAwayAreNotAimedAt)
 {
     button(360, 640, 720, 1280, true)->setOpacity(0);
