@@ -19,6 +19,9 @@ constexpr int kMaxTextPixels = 256;
 // Software variants are made for pictures up to this many pixels a side; larger ones are drawn
 // as they are.
 constexpr int kMaxVariantSide = 4096;
+// The face is wider than the engine's text metric: a text is first drawn narrower, down to this
+// share of its set width, and set smaller only for what is left, so it keeps nearly its height.
+constexpr float kNarrowest = 0.8f;
 // Fitted text sizes kept before the list starts over.
 constexpr std::size_t kMaxFittedSizes = 8192;
 
@@ -535,12 +538,16 @@ void DrawListRenderer::drawText(const engine::DrawItem& item, const engine::Draw
     const float sizeFactor = static_cast<float>(pixelSize) / static_cast<float>(setSize);
     const float metricPixels = engine::TextMetrics::measure(text.text, text.fontSize).width * scale / sizeFactor;
     const engine::Color4B opaque(item.colour.r, item.colour.g, item.colour.b, 255);
-    const TextTexture* shown = textFor(text, fittedPixelSize(text, setSize, metricPixels), opaque);
+    const int fittedSize = fittedPixelSize(text, setSize, metricPixels / kNarrowest);
+    const TextTexture* shown = textFor(text, fittedSize, opaque);
     if (shown == nullptr) {
         return;
     }
-    const float width = shown->width * sizeFactor / scale;
+    const float metricWidth = metricPixels * sizeFactor / scale;
+    const float width = std::min(shown->width * sizeFactor / scale, std::max(metricWidth, 1.0f));
     const float height = shown->height * sizeFactor / scale;
+    // A text set smaller stays on the middle of the line it was laid out for.
+    const float fullHeight = height * static_cast<float>(setSize) / static_cast<float>(fittedSize);
     const engine::Rect& box = item.rect;
     float x = box.getMinX();
     if (text.hAlignment == engine::TextHAlignment::CENTER) {
@@ -548,12 +555,13 @@ void DrawListRenderer::drawText(const engine::DrawItem& item, const engine::Draw
     } else if (text.hAlignment == engine::TextHAlignment::RIGHT) {
         x = box.getMaxX() - width;
     }
-    float y = box.getMaxY() - height;
+    float y = box.getMaxY() - fullHeight;
     if (text.vAlignment == engine::TextVAlignment::CENTER) {
-        y = box.getMidY() - height / 2.0f;
+        y = box.getMidY() - fullHeight / 2.0f;
     } else if (text.vAlignment == engine::TextVAlignment::BOTTOM) {
         y = box.getMinY();
     }
+    y += (fullHeight - height) / 2.0f;
     QuadLook look;
     look.colour = engine::Color4B(255, 255, 255, item.colour.a);
     look.blend = item.blend;
