@@ -3,7 +3,7 @@
 
     tools/layout_tidy/tidy_layouts.py [--check] [FILE...]
 
-Without files it looks at every layout under assets/ that no generator writes. A file keeps the
+Without files it mends every layout under assets/ that no generator writes, and checks them all. A file keeps the
 layout of its text: one written by json.dumps is written again the same way, in one laid out by
 hand only the values that change are rewritten, in place. With --check
 nothing is written and the exit status is 1 when something would change.
@@ -127,10 +127,10 @@ def written_as(text, tree):
     return None
 
 
-def layout_files():
+def layout_files(generated):
     for folder, _, files in os.walk(ASSETS):
         relative = os.path.relpath(folder, ASSETS)
-        if any(relative == g or relative.startswith(g + "/") for g in GENERATED):
+        if not generated and any(relative == g or relative.startswith(g + "/") for g in GENERATED):
             continue
         for name in sorted(files):
             if name.endswith(".csb"):
@@ -139,7 +139,8 @@ def layout_files():
 
 def main(argv):
     check = "--check" in argv
-    files = [a for a in argv if a != "--check"] or list(layout_files())
+    # A check also reads what the generators wrote: they tidy it, and a hand edit would not be.
+    files = [a for a in argv if a != "--check"] or list(layout_files(check))
     changed = False
     for path in files:
         with open(path, encoding="utf-8") as f:
