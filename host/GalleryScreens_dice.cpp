@@ -34,25 +34,6 @@ using namespace gallery;
 constexpr const char* kGroup = "dice";
 constexpr int kDeliveryFrames = 150;
 
-Open request(ELayers layer)
-{
-    return [layer](HostApp&) { SceneHome::requestLayer(layer); };
-}
-
-Prepare running(EActivitiesType type)
-{
-    return [type] {
-        quietMap();
-        giveItems();
-        runEvent(type);
-    };
-}
-
-Open bought(int id)
-{
-    return [id](HostApp& app) { app.hostThread().reportPurchase(id); };
-}
-
 } // namespace
 
 void addDiceScreens(std::vector<GalleryScreen>& screens)
@@ -65,7 +46,7 @@ void addDiceScreens(std::vector<GalleryScreen>& screens)
     screen("dream_dash_map", "Dream dash map", dream, request(kLayerDreamDashMap), 120);
     screen("dream_help", "Dream dash help", dream, onScene<LayerDreamHelp>("LayerDreamHelp"));
     screen("dream_sale", "Dream dash dice sale", dream, onScene<LayerDreamSale>("LayerDreamSale"));
-    screen("dream_sale_bought", "Dream dash dice bought", dream, bought(20), kDeliveryFrames);
+    screen("dream_sale_bought", "Dream dash dice bought", dream, bought({20}), kDeliveryFrames);
 
     const EActivitiesType asia = kActivityAsiaJourney;
     screen("asia_journey", "Asia journey", asia, request(kLayerAsiaJourney), 120);
@@ -84,8 +65,8 @@ void addDiceScreens(std::vector<GalleryScreen>& screens)
     screen("asia_shop_dice", "Asia journey dice shop", asia, onScene<LayerAsiaJourneyShopSuperDice>());
     screen("asia_shop_complete_dice", "Asia journey dice shop done", asia,
            onScene<LayerAsiaJourneyShopCompleteDice>("LayerAsiaJourneyShopCompleteDice"));
-    screen("asia_coins_bought", "Asia journey coins bought", asia, bought(40), kDeliveryFrames);
-    screen("asia_dice_bought", "Asia journey dice bought", asia, bought(43), kDeliveryFrames);
+    screen("asia_coins_bought", "Asia journey coins bought", asia, bought({40}), kDeliveryFrames);
+    screen("asia_dice_bought", "Asia journey dice bought", asia, bought({43}), kDeliveryFrames);
 
     const EActivitiesType monopoly = kActivityMonopoly;
     screen("monopoly", "Monopoly", monopoly, onScene<LayerMonopoly>(), 120);
@@ -98,5 +79,5 @@ void addDiceScreens(std::vector<GalleryScreen>& screens)
     screen("jigsaw_shop", "Jigsaw shop", jigsaw, onScene<LayerJigsawShop>());
     screen("jigsaw_help", "Jigsaw help", jigsaw, onScene<LayerJigsawHelp>());
     screen("jigsaw_convert", "Jigsaw pieces converted", jigsaw, onScene<LayerJigsawConvert>());
-    screen("jigsaw_bought", "Jigsaw pieces bought", jigsaw, bought(37), kDeliveryFrames);
+    screen("jigsaw_bought", "Jigsaw pieces bought", jigsaw, bought({37}), kDeliveryFrames);
 }

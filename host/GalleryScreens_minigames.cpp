@@ -27,20 +27,6 @@ using namespace gallery;
 constexpr const char* kGroup = "minigames";
 constexpr int kDeliveryFrames = 150;
 
-Prepare running(EActivitiesType type)
-{
-    return [type] {
-        quietMap();
-        giveItems();
-        runEvent(type);
-    };
-}
-
-Open bought(int id)
-{
-    return [id](HostApp& app) { app.hostThread().reportPurchase(id); };
-}
-
 // The event's main popup, then `Popup` beside it as the popup's buttons open it.
 template <typename Main, typename Popup>
 Open besideMain(const std::string& mainName, const std::string& name = "")
@@ -71,7 +57,7 @@ void addMiniGameScreens(std::vector<GalleryScreen>& screens)
            besideMain<LayerMagicPair, LayerMagicPairQuit>(pair, "LayerMagicPairQuit"));
     screen("magic_pair_win", "Magic pair won", kActivityMagicPair,
            besideMain<LayerMagicPair, LayerMagicPairWin>(pair, "LayerMagicPairWin"));
-    screen("ticket_pack_bought", "Ticket pack bought", kActivityMagicPair, bought(26), kDeliveryFrames);
+    screen("ticket_pack_bought", "Ticket pack bought", kActivityMagicPair, bought({26}), kDeliveryFrames);
 
     const std::string run = stringTableEntry(LayerMonkeyRun::kNameEntry);
     screen("monkey_run", "Monkey run", kActivityMonkeyRun, onScene<LayerMonkeyRun>(run), 120);
@@ -114,6 +100,6 @@ void addMiniGameScreens(std::vector<GalleryScreen>& screens)
            120);
     screen("treasure_express_help", "Treasure express help", kActivityTreasureExpress,
            besideMain<LayerTreasureExpress, LayerTreasureExpressHelp>(express, "LayerSaleTreasureExpressHelp"));
-    screen("treasure_express_bought", "Treasure express sale bought", kActivityTreasureExpress, bought(32),
+    screen("treasure_express_bought", "Treasure express sale bought", kActivityTreasureExpress, bought({32}),
            kDeliveryFrames);
 }

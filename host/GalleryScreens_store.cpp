@@ -24,29 +24,6 @@ constexpr const char* kGroup = "store";
 // A purchase reported now is delivered by the next poll, within a second.
 constexpr int kDeliveryFrames = 150;
 
-Open request(ELayers layer)
-{
-    return [layer](HostApp&) { SceneHome::requestLayer(layer); };
-}
-
-// The host app reports purchases, one after another, as it would after the player bought them.
-Open bought(std::vector<int> ids)
-{
-    return [ids](HostApp& app) {
-        for (int id : ids) {
-            app.hostThread().reportPurchase(id);
-        }
-    };
-}
-
-Prepare running(EActivitiesType type)
-{
-    return [type] {
-        quietMap();
-        runEvent(type);
-    };
-}
-
 void saleRunning()
 {
     quietMap();

@@ -26,25 +26,6 @@ constexpr int kWishWheelNameEntry = 3446;
 constexpr int kSeasonOfferNameEntry = 3433;
 constexpr int kMonthlyOfferNameEntry = 3435;
 
-Prepare running(EActivitiesType type)
-{
-    return [type] {
-        quietMap();
-        giveItems();
-        runEvent(type);
-    };
-}
-
-Open request(ELayers layer)
-{
-    return [layer](HostApp&) { SceneHome::requestLayer(layer); };
-}
-
-Open bought(int id)
-{
-    return [id](HostApp& app) { app.hostThread().reportPurchase(id); };
-}
-
 void openJackpot(HostApp&)
 {
     if (engine::Scene* board = GameJackpot::createScene()) {
@@ -65,18 +46,18 @@ void addWheelScreens(std::vector<GalleryScreen>& screens)
            onScene<LayerFarmPassReset>("LayerClaimFarmPass", 1));
     screen("farm_pass_vip_offer", "Season pass VIP offer", &quietMap,
            onScene<LayerFarmPassVipOffer>(stringTableEntry(kSeasonOfferNameEntry), 1));
-    screen("farm_pass_vip_bought", "Season pass VIP bought", &quietMap, bought(29), kDeliveryFrames);
+    screen("farm_pass_vip_bought", "Season pass VIP bought", &quietMap, bought({29}), kDeliveryFrames);
     screen("monthly_pass", "Monthly pass", both(&quietMap, &giveItems), request(kLayerMonthlyPass), 120);
     screen("monthly_pass_vip_offer", "Monthly pass VIP offer", &quietMap,
            onScene<LayerMonthlyPassVipOffer>(stringTableEntry(kMonthlyOfferNameEntry), 1));
-    screen("monthly_pass_vip_bought", "Monthly pass VIP bought", &quietMap, bought(19), kDeliveryFrames);
+    screen("monthly_pass_vip_bought", "Monthly pass VIP bought", &quietMap, bought({19}), kDeliveryFrames);
     screen("daily_feature", "Daily login reward", nullptr, onScene<LayerDailyFeature>(), 120);
     screen("tournament", "Tournament", running(kActivityTournament), request(kLayerTournament), 120);
     screen("tournament_start", "Tournament: a new round", running(kActivityTournament),
            onScene<LayerTournamentStart>());
     screen("wish_wheel", "Wish wheel", running(kActivityWishWheel),
            onScene<LayerWishWheel>(stringTableEntry(kWishWheelNameEntry)), 120);
-    screen("wish_wheel_bought", "Wish wheel spins bought", running(kActivityWishWheel), bought(31), kDeliveryFrames);
+    screen("wish_wheel_bought", "Wish wheel spins bought", running(kActivityWishWheel), bought({31}), kDeliveryFrames);
     screen("wish_wheel_keep_spinning", "Wish wheel: keep spinning", running(kActivityWishWheel),
            onScene<LayerWishWheelKeepSpinning>());
     screen("reward_multi", "Rewards of a pass", &quietMap, [](HostApp&) {

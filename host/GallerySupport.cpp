@@ -19,6 +19,7 @@
 #include "events/wheels/LayerDailyFeature.h"
 #include "events/wheels/LayerTournament.h"
 #include "events/wheels/LayerWishWheel.h"
+#include "hub/SceneHome.h"
 #include "level_flow/ScenePlay.h"
 #include "store/LayerFlowerSale.h"
 #include "store/LayerMagicalSale.h"
@@ -184,6 +185,29 @@ void busyMap()
     for (EActivitiesType type : {kActivityMonopoly, kActivityMagicPair, kActivityJigsaw, kActivityAsiaJourney}) {
         runEvent(type);
     }
+}
+
+Prepare running(EActivitiesType type)
+{
+    return [type] {
+        quietMap();
+        giveItems();
+        runEvent(type);
+    };
+}
+
+Open request(ELayers layer)
+{
+    return [layer](HostApp&) { SceneHome::requestLayer(layer); };
+}
+
+Open bought(std::vector<int> ids)
+{
+    return [ids](HostApp& app) {
+        for (int id : ids) {
+            app.hostThread().reportPurchase(id);
+        }
+    };
 }
 
 } // namespace gallery

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GalleryScreens.h"
+#include "hub/ELayers.h"
 #include "stores/EActivitiesType.h"
 
 class HostApp;
@@ -51,5 +52,12 @@ void runEvent(EActivitiesType type);
 void busyMap();
 Prepare both(Prepare first, Prepare second);
 void giveItems();
+// A quiet map with some items and the event running.
+Prepare running(EActivitiesType type);
+
+// The home map's layer request, as the map's icons and popup chain ask for it.
+Open request(ELayers layer);
+// The host app reports purchases, one after another, as it would after the player bought them.
+Open bought(std::vector<int> ids);
 
 } // namespace gallery
