@@ -11,6 +11,8 @@
 
 #include "DrawListRenderer.h"
 #include "GameLaunch.h"
+#include "SceneProbe.h"
+#include "StopSignals.h"
 #include "board/LayerBubbleBoard.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Clock.h"
@@ -198,6 +200,7 @@ HostApp::~HostApp()
     if (_scratchSave) {
         std::error_code ignored;
         fs::remove_all(_saveDir, ignored);
+        StopSignals::forget(_saveDir);
     }
 }
 
@@ -212,15 +215,15 @@ bool HostApp::openSaveGame(std::string* error)
     if (!_options.saveDir.empty()) {
         _saveDir = _options.saveDir;
     } else if (_options.headless) {
-        // A headless run starts from a saved game of its own, unless its script names one.
-        char pattern[] = "/tmp/bubble-host-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (made == nullptr) {
+        // A headless run starts from a saved game of its own, unless its script names one; the
+        // folder goes with the run, also when a signal ends it.
+        _saveDir = StopSignals::makeTempFolder("bubble-host-");
+        if (_saveDir.empty()) {
             *error = "cannot make a scratch folder for the saved game";
             return false;
         }
-        _saveDir = made;
         _scratchSave = true;
+        StopSignals::removeOnSignal(_saveDir);
     } else {
         _saveDir = userDataDir();
     }
@@ -249,6 +252,9 @@ bool HostApp::openDisplay(std::string* error)
         // The offscreen driver needs no display; the picture is drawn by the software renderer.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    // SDL would turn SIGTERM and SIGINT into a quit event that only a window polls: the host
+    // takes them itself (StopSignals), so that a headless run ends on them too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     _sdlVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_sdlVideo && !_options.headless) {
         *error = std::string("no display: ") + SDL_GetError();
@@ -310,7 +316,7 @@ bool HostApp::start(std::string* error)
     std::string ignored;
     error = error != nullptr ? error : &ignored;
     engine::Director::getInstance()->reset();
-    if (!_options.script.empty() && !_script.load(_options.script, error)) {
+    if (!_scriptGiven && !_options.script.empty() && !_script.load(_options.script, error)) {
         return false;
     }
     if (_options.frames > 0) {
@@ -503,12 +509,22 @@ void HostApp::enterForeground()
 int HostApp::runHeadless()
 {
     const int last = _script.lastFrame();
-    while (_frame < last) {
+    while (_frame < last && StopSignals::requested() == 0) {
         stepFrame();
+    }
+    if (StopSignals::requested() != 0) {
+        log("host: stopped by signal " + std::to_string(StopSignals::requested()) + " after frame " +
+            std::to_string(_frame));
     }
     _recording.frames = _frame;
     if (!_options.recordPath.empty() && !_recording.saveTo(_options.recordPath)) {
         log("host: cannot write the recording " + _options.recordPath);
+    }
+    if (_options.printTargets) {
+        SceneProbe probe;
+        probe.probe();
+        std::printf("targets after frame %d:\n%s\nscene:\n%s", _frame, probe.describeTargets().c_str(),
+                    probe.describeTree().c_str());
     }
     std::printf("digest %s\n", digestText(digest()).c_str());
     return 0;
@@ -611,7 +627,7 @@ int HostApp::runWindow()
 {
     bool quit = false;
     Uint64 next = SDL_GetTicks64();
-    while (!quit) {
+    while (!quit && StopSignals::requested() == 0) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             handle(event, &quit);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SceneProbe.h"
+
+// Watches what the player sees for the two ways a screen traps a person, by rule:
+//
+// - stuck: for 10 s of game time no target is on top inside the screen, or nothing the player
+//   sees changes (the probe's seen digest) while every target and the back key are tried;
+// - ghost: a popup (a layer with a dim of its own) whose way out was taken is still drawn a
+//   second later with nothing of it left to touch, or it stays under the next screen once the
+//   prompt it opened has gone.
+//
+// The player tells it what it tapped; the watch only looks.
+class StuckWatch {
+public:
+    static constexpr int kStuckFrames = 600;
+    static constexpr int kGhostFrames = 60;
+
+    struct Finding {
+        enum class Kind { STUCK, GHOST };
+        Kind kind = Kind::STUCK;
+        int frame = 0;
+        std::string what;
+    };
+
+    // Every probe the player makes, in frame order.
+    void observe(int frame, const SceneProbe& probe);
+    // A tap on a target, or the back key (`target` null), just before it is sent.
+    void noteInput(int frame, const SceneProbe& probe, const SceneProbe::Target* target);
+
+    // Frames since what the player sees last changed.
+    int quietFrames(int frame) const { return frame - _lastChange; }
+    // The screen changed since `frame` (an escape round's start).
+    bool changedSince(int frame) const { return _lastChange > frame; }
+    bool noTargetsTooLong(int frame) const { return _noTargetsSince >= 0 && frame - _noTargetsSince >= kStuckFrames; }
+
+    // Findings so far, oldest first.
+    const std::vector<Finding>& findings() const { return _findings; }
+    void addStuck(int frame, const std::string& what);
+
+private:
+    struct Watched {
+        const engine::Node* layer = nullptr;
+        std::string layerType;
+        std::vector<std::string> texts;
+        int due = 0;
+        // The layers on top of it when it was due: it may stay under them, not under others.
+        std::vector<const engine::Node*> coveredBy;
+        bool reported = false;
+    };
+
+    void judge(Watched& watched, int frame, const SceneProbe& probe);
+
+    std::vector<Watched> _watched;
+    std::vector<Finding> _findings;
+    std::uint64_t _lastSeen = 0;
+    int _lastChange = 0;
+    int _noTargetsSince = -1;
+};
