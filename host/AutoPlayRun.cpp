@@ -337,6 +337,9 @@ PlayReport::Row AutoPlayRun::playOne(const HostOptions& options, const Play& pla
     }
     if (play.homeScreens) {
         row.exits = std::to_string(result.screensOpened) + " screens opened and left";
+        for (const std::string& screen : result.screensSeen) {
+            row.exits += "; " + screen;
+        }
     }
     for (const StuckWatch::Finding& finding : result.findings) {
         row.findings.push_back(std::string(finding.kind == StuckWatch::Finding::Kind::GHOST ? "ghost" : "stuck") +

@@ -6,8 +6,6 @@
 #include <algorithm>
 
 #include "HostApp.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -24,9 +22,13 @@ const char* const kInnerAvoided[] = {"play", "start", "game", "language", "langu
 
 bool AutoPlayer::mapIdle() const
 {
-    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene != nullptr && SceneProbe::typeName(*scene) == "SceneHome" && !modalOnTop() &&
-           findTarget({"play"}, false) != nullptr;
+    // The map itself is in front (no screen of an event over it) and shows its Play button.
+    const auto& targets = _probe.targets();
+    if (targets.empty() || targets.front().layerType != "SceneHome") {
+        return false;
+    }
+    const SceneProbe::Target* play = findTarget({"play"}, false);
+    return play != nullptr && play->layerType == "SceneHome";
 }
 
 void AutoPlayer::thinkHome()
@@ -64,6 +66,12 @@ void AutoPlayer::thinkHome()
         _homePhase = OPEN;
         [[fallthrough]];
     case OPEN:
+        if (!mapIdle()) {
+            // Something came up over the map (its popup chain, a delivery): out of the way first.
+            _homePhase = SETTLE;
+            leaveTop();
+            return;
+        }
         while (true) {
             if (_homeIndex >= _homeTargets.size()) {
                 if (_homeWay == BY_CLOSE) {

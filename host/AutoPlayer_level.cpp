@@ -91,18 +91,14 @@ void AutoPlayer::thinkLevel()
     if (board != nullptr && !board->levelWon && !modalOnTop() && shoot(*board)) {
         return;
     }
-    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    const bool home = scene != nullptr && SceneProbe::typeName(*scene) == "SceneHome";
-    if (home && !modalOnTop()) {
-        if (const SceneProbe::Target* play = findTarget({"play"}, false)) {
-            if (_boardEntries > 0) {
-                // Back on the map with the level behind: the play is over.
-                finish("left");
-                return;
-            }
-            tap(*play);
+    if (mapIdle()) {
+        if (_boardEntries > 0) {
+            // Back on the map with the level behind: the play is over.
+            finish("left");
             return;
         }
+        tap(*findTarget({"play"}, false));
+        return;
     }
     if (const SceneProbe::Target* target = bestGeneric()) {
         tap(*target);

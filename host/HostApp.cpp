@@ -508,7 +508,8 @@ void HostApp::enterForeground()
 
 int HostApp::runHeadless()
 {
-    const int last = _script.lastFrame();
+    // --frames cuts a script short: a replay stopped where a fault shows.
+    const int last = _options.frames > 0 ? _options.frames : _script.lastFrame();
     while (_frame < last && StopSignals::requested() == 0) {
         stepFrame();
     }

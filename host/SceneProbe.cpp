@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -203,6 +204,11 @@ void SceneProbe::probe()
         }
     }
 
+    if (std::getenv("PROBE_DEBUG")) {
+        for (const Listener& l : _listeners) {
+            std::fprintf(stderr, "L %s <%s> rec=%d sw=%d drawn=%d region=%.0f,%.0f %.0fx%.0f gz=%.1f\n", l.node ? pathOf(l.node).c_str() : "-", l.node ? typeName(*l.node).c_str() : "-", l.receives, l.swallows, l.node ? (int)_lastItem.count(l.node) : 0, l.region.origin.x, l.region.origin.y, l.region.size.width, l.region.size.height, l.node ? l.node->getGlobalZOrder() : 0.f);
+        }
+    }
     std::unordered_map<const engine::Node*, std::size_t> targetOf;
     for (std::size_t i = 0; i < _listeners.size(); ++i) {
         const Listener& listener = _listeners[i];
@@ -214,11 +220,12 @@ void SceneProbe::probe()
             continue;
         }
         // A hit area that draws nothing itself (a guide's button over the picture of what it
-        // points at) is seen by what its own layer draws under it; a bare full-screen one is a
-        // touch blocker, which no person sees.
+        // points at, or its "tap anywhere" button) is seen by what its own layer draws under it;
+        // a full-screen one that is no button is a touch blocker, which no person sees.
         const bool drawn = _lastItem.count(listener.node) != 0;
+        const bool button = dynamic_cast<const engine::ui::Button*>(listener.node) != nullptr;
         const engine::Node* layer = layerOf(listener.node);
-        if (!drawn && (area(box) >= area(_screen) * kBackdropShare || layer == nullptr)) {
+        if (!drawn && ((area(box) >= area(_screen) * kBackdropShare && !button) || layer == nullptr)) {
             continue;
         }
         // The middle first, then the middles of the quarters and points near the corners.
@@ -247,7 +254,7 @@ void SceneProbe::probe()
         target.layerType = target.layer != nullptr ? typeName(*target.layer) : "";
         target.box = box;
         target.point = point;
-        target.button = dynamic_cast<const engine::ui::Button*>(listener.node) != nullptr;
+        target.button = button;
         target.backdrop = area(box) >= area(_screen) * kBackdropShare;
         targetOf.emplace(listener.node, _targets.size());
         _targets.push_back(std::move(target));
