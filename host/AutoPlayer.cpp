@@ -40,11 +40,15 @@ constexpr WordWeight kWordWeights[] = {
     {"language", -20}, {"languages", -20}, {"game", -30},
 };
 constexpr int kBackdropWeight = -15;
+constexpr int kLeavingCloseWeight = 15;
+constexpr int kLeavingOtherWeight = -8;
 constexpr int kTriedWeight = -40;
 constexpr int kBehindWeight = -10;
 // Below this every target was tried here: the back key is next.
 constexpr int kNothingLeft = -30;
 
+// Buttons that take their popup away as they go on.
+const char* const kGoOnWords[] = {"ok", "claim", "collect", "continue", "next", "good", "agree", "confirm", "skip"};
 const char* const kCloseWords[] = {"close", "back", "later", "cancel", "quit", "leave", "no", "stay", "exit"};
 
 bool hasWord(const std::string& words, const std::string& word)
@@ -290,14 +294,19 @@ void AutoPlayer::tapAt(const engine::Vec2& point, int waitFrames)
 
 void AutoPlayer::tap(const SceneProbe::Target& target, int waitFrames)
 {
-    _watch.noteInput(_app.frame(), _probe, &target);
+    const std::string words = wordsOf(target.name);
+    const bool goesOn = std::any_of(std::begin(kGoOnWords), std::end(kGoOnWords),
+                                    [&](const char* word) { return hasWord(words, word); });
+    if (isClose(target) || goesOn) {
+        _watch.noteInput(_app.frame(), _probe, &target, isClose(target));
+    }
     _tried[_probe.seenDigest()].insert(target.path);
     tapAt(target.point, waitFrames);
 }
 
 void AutoPlayer::backKey(int waitFrames)
 {
-    _watch.noteInput(_app.frame(), _probe, nullptr);
+    _watch.noteInput(_app.frame(), _probe, nullptr, true);
     _tried[_probe.seenDigest()].insert("<back>");
     ReplayScript::Event key;
     key.kind = ReplayScript::Event::Kind::KEY;
@@ -378,7 +387,7 @@ const SceneProbe::Target* AutoPlayer::findTarget(const std::vector<std::string>&
     return nullptr;
 }
 
-const SceneProbe::Target* AutoPlayer::bestGeneric()
+const SceneProbe::Target* AutoPlayer::bestGeneric(bool leaving)
 {
     const auto& targets = _probe.targets();
     if (targets.empty()) {
@@ -393,9 +402,20 @@ const SceneProbe::Target* AutoPlayer::bestGeneric()
         }
         const std::string words = wordsOf(target.name);
         int score = 0;
-        for (const WordWeight& weight : kWordWeights) {
-            if (hasWord(words, weight.word)) {
-                score += weight.weight;
+        if (leaving) {
+            // On the way back a person looks for the way out, and leaves the rest alone.
+            score = isClose(target) ? kLeavingCloseWeight : kLeavingOtherWeight;
+            if (_leaveTried.count(target.layerType + "/" + target.path) != 0) {
+                score += kTriedWeight;
+            }
+        } else {
+            for (const WordWeight& weight : kWordWeights) {
+                if (hasWord(words, weight.word)) {
+                    score += weight.weight;
+                }
+            }
+            if (triedHere(target)) {
+                score += kTriedWeight;
             }
         }
         if (target.backdrop) {
@@ -404,13 +424,13 @@ const SceneProbe::Target* AutoPlayer::bestGeneric()
         if (target.layer != top) {
             score += kBehindWeight;
         }
-        if (triedHere(target)) {
-            score += kTriedWeight;
-        }
         if (best == nullptr || score > bestScore) {
             best = &target;
             bestScore = score;
         }
+    }
+    if (best != nullptr && leaving) {
+        _leaveTried.insert(best->layerType + "/" + best->path);
     }
     return bestScore < kNothingLeft ? nullptr : best;
 }

@@ -107,7 +107,8 @@ private:
     bool escapeRound();
     void record(const StuckWatch::Finding& finding);
     const SceneProbe::Target* findTarget(const std::vector<std::string>& words, bool inTopLayer = true) const;
-    const SceneProbe::Target* bestGeneric();
+    // The target a person who wants to get on (or, `leaving`, to get back) taps next.
+    const SceneProbe::Target* bestGeneric(bool leaving = false);
     bool triedHere(const SceneProbe::Target& target) const;
     bool modalOnTop() const;
     bool isClose(const SceneProbe::Target& target) const;
@@ -190,4 +191,8 @@ private:
     std::uint64_t _homeMapSeen = 0;
     int _homeInnerTaps = 0;
     std::set<std::string> _homeInnerTried;
+    // What was tried on the way back to the map since it was last seen, by screen and path.
+    std::set<std::string> _leaveTried;
+    int _homeOpenedAt = 0;
+    int _leavingSince = 0;
 };

@@ -12,8 +12,11 @@ namespace {
 enum Phase { SETTLE, OPEN, OPENED, EXPLORE, LEAVE, LEFT };
 enum Way { BY_CLOSE, BY_BACK };
 
-// Buttons of an opened screen tried before it is left.
+// Buttons of an opened screen tried before it is left, and the game time it is given.
 constexpr int kInnerTaps = 3;
+constexpr int kScreenFrames = 60 * 60;
+// Trying to get back to the map this long without seeing it is a trap.
+constexpr int kLeaveFrames = 60 * 40;
 // Words of buttons the walk leaves alone inside a screen: they start a level, quit the game, or
 // change the language or the saved game.
 const char* const kInnerAvoided[] = {"play", "start", "game", "language", "languages", "delete", "rate"};
@@ -43,12 +46,36 @@ void AutoPlayer::thinkHome()
                 return;
             }
         }
-        if (const SceneProbe::Target* target = bestGeneric()) {
+        if (const SceneProbe::Target* target = bestGeneric(true)) {
             tap(*target);
             return;
         }
         backKey();
+        _leaveTried.clear();
     };
+    if (mapIdle()) {
+        _leaveTried.clear();
+    }
+    // A screen that keeps the walk busy (its buttons open more and more) is left after a while.
+    if ((_homePhase == EXPLORE || _homePhase == LEFT) && _app.frame() - _homeOpenedAt > kScreenFrames) {
+        if (_homePhase != LEFT) {
+            _leavingSince = _app.frame();
+        }
+        _homePhase = LEFT;
+    }
+    if (_homePhase == LEFT && !mapIdle() && _app.frame() - _leavingSince > kLeaveFrames) {
+        // Every close button, go-on button and the back key tried, over and over: what is shown
+        // has no way back to the map a person can see.
+        std::string what = "no way back to the home map from <" +
+                           (targets.empty() ? std::string("nothing") : targets.front().layerType) + "> for " +
+                           std::to_string(kLeaveFrames / 60) + " s of trying its close buttons and the back key";
+        for (const SceneProbe::Target& target : targets) {
+            what += "\n  " + target.path + " <" + target.type + ">" + (target.text.empty() ? "" : " \"" + target.text + "\"");
+        }
+        _watch.addStuck(_app.frame(), what);
+        record(_watch.findings().back());
+        return;
+    }
     switch (_homePhase) {
     case SETTLE:
         if (!mapIdle()) {
@@ -105,6 +132,7 @@ void AutoPlayer::thinkHome()
         _result.screensSeen.push_back(_homeTargets[_homeIndex] + " -> " +
                                       (targets.empty() ? std::string("nothing") : targets.front().layerType));
         _homeScreen = top;
+        _homeOpenedAt = _app.frame();
         _homeInnerTaps = 0;
         _homeInnerTried.clear();
         _homePhase = EXPLORE;
@@ -156,6 +184,7 @@ void AutoPlayer::thinkHome()
     }
     case LEAVE:
         _homePhase = LEFT;
+        _leavingSince = _app.frame();
         if (_homeWay == BY_CLOSE) {
             for (const SceneProbe::Target& target : targets) {
                 if (target.layer == _homeScreen && isClose(target)) {

@@ -15,7 +15,7 @@ std::string joined(const std::vector<std::string>& texts)
 
 } // namespace
 
-void StuckWatch::noteInput(int frame, const SceneProbe& probe, const SceneProbe::Target* target)
+void StuckWatch::noteInput(int frame, const SceneProbe& probe, const SceneProbe::Target* target, bool closing)
 {
     const engine::Node* layer = nullptr;
     if (target != nullptr) {
@@ -30,6 +30,7 @@ void StuckWatch::noteInput(int frame, const SceneProbe& probe, const SceneProbe:
         if (watched.layer == layer && !watched.reported) {
             watched.due = frame + kGhostFrames;
             watched.coveredBy.clear();
+            watched.closing = closing;
             return;
         }
     }
@@ -38,6 +39,7 @@ void StuckWatch::noteInput(int frame, const SceneProbe& probe, const SceneProbe:
     watched.layerType = SceneProbe::typeName(*layer);
     watched.texts = probe.textsOf(layer);
     watched.due = frame + kGhostFrames;
+    watched.closing = closing;
     _watched.push_back(std::move(watched));
 }
 
@@ -97,6 +99,11 @@ void StuckWatch::judge(Watched& watched, int frame, const SceneProbe& probe)
     };
     if (covers.empty()) {
         ghost("is still drawn a second after its way out was taken, with nothing of it to touch");
+        return;
+    }
+    if (!watched.closing) {
+        // A tap that went on may open the next popup over this one.
+        watched.reported = true;
         return;
     }
     if (watched.coveredBy.empty()) {

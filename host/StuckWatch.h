@@ -28,8 +28,10 @@ public:
 
     // Every probe the player makes, in frame order.
     void observe(int frame, const SceneProbe& probe);
-    // A tap on a target, or the back key (`target` null), just before it is sent.
-    void noteInput(int frame, const SceneProbe& probe, const SceneProbe::Target* target);
+    // A tap that should take a popup away, or the back key (`target` null), just before it is
+    // sent. A tap that goes on (ok, claim) may leave the popup under the next one it opens; a
+    // close or the back key may not (`closing`).
+    void noteInput(int frame, const SceneProbe& probe, const SceneProbe::Target* target, bool closing);
 
     // Frames since what the player sees last changed.
     int quietFrames(int frame) const { return frame - _lastChange; }
@@ -49,6 +51,7 @@ private:
         int due = 0;
         // The layers on top of it when it was due: it may stay under them, not under others.
         std::vector<const engine::Node*> coveredBy;
+        bool closing = false;
         bool reported = false;
     };
 
