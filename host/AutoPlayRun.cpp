@@ -473,7 +473,7 @@ int AutoPlayRun::run()
     if (!_report.write(reportPath, wall)) {
         std::fprintf(stderr, "bubble_desktop: cannot write the report %s\n", reportPath.c_str());
     }
-    std::printf("%s", _report.text(wall).c_str());
+    std::printf("%s", _report.summary(wall).c_str());
     std::printf("report: %s and %s\n", reportPath.c_str(), PlayReport::csvPathOf(reportPath).c_str());
     StopSignals::removeTree(_tempDir.c_str());
     StopSignals::forget(_tempDir);

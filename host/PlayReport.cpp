@@ -66,18 +66,27 @@ std::string PlayReport::text(double wallSeconds) const
     std::ostringstream out;
     out << padded("play", 28) << padded("mode", 6) << padded("shots", 7) << padded("used", 6) << padded("result", 9)
         << padded("stuck", 7) << padded("seconds", 9) << "way out\n";
-    int won = 0;
-    int lost = 0;
     for (const Row& row : _rows) {
         const bool stuck = row.outcome == "stuck";
-        won += row.outcome == "won" ? 1 : 0;
-        lost += row.outcome == "lost" ? 1 : 0;
         out << padded(row.play, 28) << padded(std::to_string(row.mode), 6) << padded(std::to_string(row.shotsAllowed), 7)
             << padded(std::to_string(row.shotsUsed), 6) << padded(row.outcome, 9) << padded(stuck ? "yes" : "no", 7)
             << padded(fixed(row.seconds, 2), 9) << (row.exits.empty() ? row.plan : row.exits) << "\n";
     }
+    out << "\n" << summary(wallSeconds);
+    return out.str();
+}
+
+std::string PlayReport::summary(double wallSeconds) const
+{
+    std::ostringstream out;
+    int won = 0;
+    int lost = 0;
+    for (const Row& row : _rows) {
+        won += row.outcome == "won" ? 1 : 0;
+        lost += row.outcome == "lost" ? 1 : 0;
+    }
     const double playSeconds = this->playSeconds();
-    out << "\n" << _rows.size() << " plays: " << won << " won, " << lost << " lost; " << totalFrames() << " frames in "
+    out << _rows.size() << " plays: " << won << " won, " << lost << " lost; " << totalFrames() << " frames in "
         << fixed(playSeconds, 1) << " s of play, "
         << fixed(playSeconds > 0.0 ? static_cast<double>(totalFrames()) / playSeconds : 0.0, 0) << " frames a second, "
         << fixed(wallSeconds > 0.0 ? static_cast<double>(_rows.size()) * 60.0 / wallSeconds : 0.0, 1)

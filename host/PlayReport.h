@@ -34,6 +34,8 @@ public:
     const std::vector<Row>& rows() const { return _rows; }
 
     std::string text(double wallSeconds) const;
+    // The totals (frames a second, plays a minute) and the findings: the text after its table.
+    std::string summary(double wallSeconds) const;
     std::string csv() const;
     // The text at `path` and the CSV beside it ("report.txt" -> "report.csv", else path + ".csv").
     bool write(const std::string& path, double wallSeconds) const;

@@ -204,11 +204,6 @@ void SceneProbe::probe()
         }
     }
 
-    if (std::getenv("PROBE_DEBUG")) {
-        for (const Listener& l : _listeners) {
-            std::fprintf(stderr, "L %s <%s> rec=%d sw=%d drawn=%d region=%.0f,%.0f %.0fx%.0f gz=%.1f\n", l.node ? pathOf(l.node).c_str() : "-", l.node ? typeName(*l.node).c_str() : "-", l.receives, l.swallows, l.node ? (int)_lastItem.count(l.node) : 0, l.region.origin.x, l.region.origin.y, l.region.size.width, l.region.size.height, l.node ? l.node->getGlobalZOrder() : 0.f);
-        }
-    }
     std::unordered_map<const engine::Node*, std::size_t> targetOf;
     for (std::size_t i = 0; i < _listeners.size(); ++i) {
         const Listener& listener = _listeners[i];
