@@ -310,12 +310,14 @@ void PhysicsWorld::removeAllBodies()
 void PhysicsWorld::update(float dt)
 {
     _pending += dt;
-    int steps = 0;
-    while (_pending + kTimeEpsilon >= kStepSeconds && steps < kMaxStepsPerFrame) {
+    const int steps =
+        std::min(kMaxStepsPerFrame, static_cast<int>(std::floor((_pending + kTimeEpsilon) / kStepSeconds)));
+    for (int i = 0; i < steps; ++i) {
         _pending -= kStepSeconds;
+        _stepsLeftInFrame = steps - i;
         step();
-        ++steps;
     }
+    _stepsLeftInFrame = 1;
     if (_pending + kTimeEpsilon >= kStepSeconds) {
         // A stalled frame: the world goes on from now instead of catching up for ever.
         _pending = 0.0;
@@ -354,8 +356,10 @@ void PhysicsWorld::followNodes()
             continue;
         }
         const b2Vec2 target = toMetres(pose.position);
-        const b2Vec2 move = target - b->GetPosition();
-        const float turn = shortestTurn(b->GetAngle(), pose.angle);
+        // This step's share of the way still to go in the frame.
+        const float share = 1.0f / static_cast<float>(_stepsLeftInFrame);
+        const b2Vec2 move = share * (target - b->GetPosition());
+        const float turn = share * shortestTurn(b->GetAngle(), pose.angle);
         if (move.LengthSquared() <= 1e-12f && std::fabs(turn) <= kAngleTolerance) {
             if (body->_kinematic) {
                 b->SetLinearVelocity(b2Vec2_zero);

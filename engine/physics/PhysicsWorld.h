@@ -104,6 +104,9 @@ private:
     std::vector<RefPtr<PhysicsBody>> _bodies;
     double _pending = 0.0;
     std::uint64_t _steps = 0;
+    // The steps still to run in this frame, this one included: a node moved by actions once a
+    // frame spreads its move over them, so its body pushes at the node's speed at any frame rate.
+    int _stepsLeftInFrame = 1;
 };
 
 } // namespace engine

@@ -183,6 +183,9 @@ void Director::setNextScene()
         if (_sendCleanupToScene) {
             _runningScene->cleanup();
         }
+        // The old scene may be freed below, and its listeners with it: a touch one of them holds
+        // is cancelled for it now, while it can still hear it.
+        _eventDispatcher->cancelLapsedTouches();
     }
     bool enteredByTransition =
         runningIsTransition && static_cast<TransitionScene*>(_runningScene)->getInScene() == next;

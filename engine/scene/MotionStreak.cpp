@@ -38,8 +38,19 @@ bool MotionStreak::initWith(float fadeTime, float minSegment, float strokeWidth,
     // The streak lies in its parent's space; its own position is the head of the trail.
     setAnchorPoint(Vec2::ZERO);
     setIgnoreAnchorPointForPosition(true);
-    scheduleUpdate();
     return true;
+}
+
+void MotionStreak::onEnter()
+{
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void MotionStreak::onExit()
+{
+    unscheduleUpdate();
+    Node::onExit();
 }
 
 void MotionStreak::update(float dt)

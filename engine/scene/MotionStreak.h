@@ -45,6 +45,10 @@ public:
     const std::deque<Point>& getPoints() const { return _points; }
 
     void update(float dt) override;
+    // The update is scheduled only while the node is in the running scene: a tree built and let
+    // go without ever being shown holds nothing until a frame.
+    void onEnter() override;
+    void onExit() override;
 
 protected:
     MotionStreak() = default;

@@ -71,7 +71,6 @@ bool ParticleSystem::initWithTotalParticles(int count)
 {
     _totalParticles = count > 0 ? count : 0;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    scheduleUpdate();
     return true;
 }
 
@@ -141,6 +140,18 @@ void ParticleSystem::resetSystem()
     _active = true;
     _elapsed = 0.0;
     _stoppedAt = -1.0;
+}
+
+void ParticleSystem::onEnter()
+{
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void ParticleSystem::onExit()
+{
+    unscheduleUpdate();
+    Node::onExit();
 }
 
 void ParticleSystem::update(float dt)

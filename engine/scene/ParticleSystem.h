@@ -56,6 +56,10 @@ public:
     const std::string& getFile() const { return _file; }
 
     void update(float dt) override;
+    // The update is scheduled only while the node is in the running scene: a tree built and let
+    // go without ever being shown holds nothing until a frame.
+    void onEnter() override;
+    void onExit() override;
 
     // Property lists are read once per file name (a missing one too) and kept until this, or
     // until the search paths change.

@@ -146,7 +146,6 @@ bool SkeletonAnimation::initWithFiles(const std::string& skeletonFile, const std
     _loadScale = scale;
     _data = dataForFile(skeletonFile);
     setContentSize(_data->size * scale);
-    scheduleUpdate();
     return true;
 }
 
@@ -470,6 +469,18 @@ void SkeletonAnimation::advanceTrack(Track& t, double dt)
     if (t.current != nullptr && t.current->started) {
         t.current->trackTime = static_cast<float>((until - t.current->startsAt) * t.current->timeScale);
     }
+}
+
+void SkeletonAnimation::onEnter()
+{
+    Node::onEnter();
+    scheduleUpdate();
+}
+
+void SkeletonAnimation::onExit()
+{
+    unscheduleUpdate();
+    Node::onExit();
 }
 
 void SkeletonAnimation::update(float dt)

@@ -157,6 +157,10 @@ public:
     void clearCalls() { _calls.clear(); }
 
     void update(float dt) override;
+    // The update is scheduled only while the node is in the running scene: a tree built and let
+    // go without ever being shown holds nothing until a frame.
+    void onEnter() override;
+    void onExit() override;
 
 protected:
     SkeletonAnimation() = default;

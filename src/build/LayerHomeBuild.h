@@ -73,6 +73,16 @@ public:
     // The picture of an item in a style; "" for an item or style the areas do not have.
     static std::string stylePicturePath(int area, int item, int style);
 
+    // The skeleton files of an item: its own, its stars (with the style preview's atlas or its
+    // area's) and its smoke (none, an empty skeleton name, for an item that raises no smoke).
+    struct SkeletonFiles {
+        std::string skeleton;
+        std::string atlas;
+    };
+    static SkeletonFiles itemSkeletonFiles(int area, int item);
+    static SkeletonFiles starSkeletonFiles(int area, int item, bool preview);
+    static SkeletonFiles smokeSkeletonFiles(int area, int item);
+
     // The home build has no timer.
     static int secondsLeft() { return -1; }
     static void reset() {}
@@ -126,7 +136,7 @@ private:
     void confirmStyle();
     void completeArea(float delay);
     void afterBuild(int area, int item, int style);
-    void showStarEffect(int area, int item, int style, const std::string& atlas);
+    void showStarEffect(int area, int item, int style, bool preview);
     void showSmoke(int area, int item, int style);
 
     engine::RefPtr<engine::ActionTimeline> _stylePanelTimeline;

@@ -66,6 +66,8 @@ constexpr const char* kCompletionAnimation = "Area_complete";
 
 // The style preview's star effect uses this atlas in both areas; a finished build uses its area's.
 constexpr const char* kPreviewStarAtlas = "les_checked/les_stocking/select_star.atlas";
+// Every smoke skeleton shares one atlas.
+constexpr const char* kSmokeAtlas = "les_checked/les_unknown/AbuildSmoke.atlas";
 constexpr const char* kStarsName = "stars";
 constexpr const char* kSmokeName = "smoke";
 
@@ -88,8 +90,8 @@ std::string number(int value)
 
 engine::SkeletonAnimation* itemSkeletonFor(int area, int item)
 {
-    const std::string base = std::string(kAreaLooks[area].itemFolder) + "Abuild_" + number(item + 1);
-    return engine::SkeletonAnimation::createWithBinaryFile(base + ".skel", base + ".atlas", 1.0f);
+    const LayerHomeBuild::SkeletonFiles files = LayerHomeBuild::itemSkeletonFiles(area, item);
+    return engine::SkeletonAnimation::createWithBinaryFile(files.skeleton, files.atlas, 1.0f);
 }
 
 // The skeleton's animation at the style's index, or its first when it has fewer; "" for none.
@@ -275,7 +277,7 @@ void LayerHomeBuild::refresh()
         engine::SkeletonAnimation* selected = itemSkeleton(_selectedItem);
         selected->setVisible(true);
         selected->setAnimation(0, "select_light_" + number(_selectedStyle + 1), true);
-        showStarEffect(_area, _selectedItem, _selectedStyle, kPreviewStarAtlas);
+        showStarEffect(_area, _selectedItem, _selectedStyle, true);
     }
     const int affordable = affordableItemCount();
     setLabelText(_badgeText, number(affordable));
@@ -285,12 +287,32 @@ void LayerHomeBuild::refresh()
     }
 }
 
-void LayerHomeBuild::showStarEffect(int area, int item, int style, const std::string& atlas)
+LayerHomeBuild::SkeletonFiles LayerHomeBuild::itemSkeletonFiles(int area, int item)
+{
+    const std::string base = std::string(kAreaLooks[area].itemFolder) + "Abuild_" + number(item + 1);
+    return {base + ".skel", base + ".atlas"};
+}
+
+LayerHomeBuild::SkeletonFiles LayerHomeBuild::starSkeletonFiles(int area, int item, bool preview)
+{
+    const std::string folder = kAreaLooks[area].starFolder;
+    return {folder + "sta_" + number(item + 1) + ".skel", preview ? kPreviewStarAtlas : folder + "select_star.atlas"};
+}
+
+LayerHomeBuild::SkeletonFiles LayerHomeBuild::smokeSkeletonFiles(int area, int item)
+{
+    if (area != 0 || std::find(std::begin(kSmokeItems), std::end(kSmokeItems), item) == std::end(kSmokeItems)) {
+        return {};
+    }
+    return {"les_checked/les_unknown/AbuildSmoke_" + number(item + 1) + ".skel", kSmokeAtlas};
+}
+
+void LayerHomeBuild::showStarEffect(int area, int item, int style, bool preview)
 {
     removeChildNamed(_pictureHolder, kStarsName);
-    const std::string skeleton = std::string(kAreaLooks[area].starFolder) + "sta_" + number(item + 1) + ".skel";
-    addEffect(_pictureHolder, engine::SkeletonAnimation::createWithBinaryFile(skeleton, atlas, 1.0f), kStarsName,
-              style);
+    const SkeletonFiles files = starSkeletonFiles(area, item, preview);
+    addEffect(_pictureHolder, engine::SkeletonAnimation::createWithBinaryFile(files.skeleton, files.atlas, 1.0f),
+              kStarsName, style);
 }
 
 void LayerHomeBuild::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
@@ -403,18 +425,17 @@ void LayerHomeBuild::confirmStyle()
 void LayerHomeBuild::showSmoke(int area, int item, int style)
 {
     removeChildNamed(_pictureHolder, kSmokeName);
-    if (area != 0 || std::find(std::begin(kSmokeItems), std::end(kSmokeItems), item) == std::end(kSmokeItems)) {
+    const SkeletonFiles files = smokeSkeletonFiles(area, item);
+    if (files.skeleton.empty()) {
         return;
     }
-    const std::string skeleton = "les_checked/les_unknown/AbuildSmoke_" + number(item + 1) + ".skel";
-    addEffect(_pictureHolder,
-              engine::SkeletonAnimation::createWithBinaryFile(skeleton, "les_checked/les_unknown/AbuildSmoke.atlas", 1.0f),
+    addEffect(_pictureHolder, engine::SkeletonAnimation::createWithBinaryFile(files.skeleton, files.atlas, 1.0f),
               kSmokeName, style);
 }
 
 void LayerHomeBuild::afterBuild(int area, int item, int style)
 {
-    showStarEffect(area, item, style, std::string(kAreaLooks[area].starFolder) + "select_star.atlas");
+    showStarEffect(area, item, style, false);
     playSound("tf_act_viable");
     playOpenAnimation();
 }

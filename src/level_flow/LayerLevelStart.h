@@ -44,6 +44,8 @@ public:
     void showVideoBoosterReveal();
     // True once the level was asked for: a second tap starts nothing more.
     bool isStarting() const { return _starting; }
+    // The booster picture the roll shows at `counter`, the pre-level boosters in turn.
+    static std::string boosterPicture(int counter);
 
 protected:
     LayerLevelStart() = default;
@@ -57,7 +59,6 @@ private:
     void openLivesRefill();
     void showBoosterGuides();
     void rollBoosterPicture();
-    static std::string boosterPicture(int counter);
 
     int _pictureCounter = 0;
     bool _starting = false;

@@ -34,6 +34,12 @@ engine::Scene* ScenePlay::createScene()
     return ScenePlay::create();
 }
 
+std::string ScenePlay::backgroundPicture(int level)
+{
+    const int background = (level / kLevelsPerBackground) % kBackgrounds;
+    return "reach/boldtype" + std::to_string(background) + ".jpg";
+}
+
 bool ScenePlay::init()
 {
     if (!SceneBase::init()) {
@@ -41,9 +47,8 @@ bool ScenePlay::init()
     }
     LayerSettings::tryPlayBackgroundMusic();
 
-    // A new background every seven levels, twelve in turn; drawn at half brightness.
-    const int background = (LevelData::currentLevel() / kLevelsPerBackground) % kBackgrounds;
-    engine::Sprite* picture = engine::Sprite::create("reach/boldtype" + std::to_string(background) + ".jpg");
+    // Drawn at half brightness.
+    engine::Sprite* picture = engine::Sprite::create(backgroundPicture(LevelData::currentLevel()));
     picture->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     picture->setColor(engine::Color3B(128, 128, 128));
     addChild(picture);

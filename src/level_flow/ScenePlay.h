@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "store/SceneBase.h"
 
 class LayerBubbleBoard;
@@ -16,6 +18,8 @@ public:
 
     static constexpr int kBackgrounds = 12;
     static constexpr int kLevelsPerBackground = 7;
+    // The background picture of a level: a new one every seven levels, twelve in turn.
+    static std::string backgroundPicture(int level);
     static constexpr float kLeaveFadeSeconds = 0.6f;
 
 protected:

@@ -238,8 +238,11 @@ void LayerMergeBuild::refresh()
         setVisibleIf(deliveryArea, false);
         setVisibleIf(completedMark, true);
         if (shown == current) {
+            // The stage is taken now: previous and next stay live until the reward opens, and
+            // the reward is the finished stage's whatever is shown by then.
             runAction(engine::Sequence::create(engine::DelayTime::create(kCompletionDelay),
-                                               engine::CallFunc::create([this] { runCompletionStep(); }), nullptr));
+                                               engine::CallFunc::create([this, current] { runCompletionStep(current); }),
+                                               nullptr));
         }
         return;
     }
@@ -256,7 +259,7 @@ void LayerMergeBuild::refresh()
     setVisibleIf(goButton, !offers);
 }
 
-void LayerMergeBuild::runCompletionStep()
+void LayerMergeBuild::runCompletionStep(int finishedStage)
 {
     engine::Node* parent = getParent();
     if (parent == nullptr || childByEntry(parent, kRewardPopupEntry) != nullptr) {
@@ -267,8 +270,7 @@ void LayerMergeBuild::runCompletionStep()
     if (engine::UserDefault::getInstance()->getIntegerForKey(kAllKey, 0) != 0) {
         return;
     }
-    const int shown = clampedSelectIndex();
-    LayerMergeBuildReward::rewardCoins = rewardCoins[static_cast<std::size_t>(shown)];
+    LayerMergeBuildReward::rewardCoins = rewardCoins[static_cast<std::size_t>(finishedStage)];
     parent->addChild(LayerMergeBuildReward::create(), 0, stringTableEntry(kRewardPopupEntry));
 }
 

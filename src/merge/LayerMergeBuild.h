@@ -97,7 +97,7 @@ private:
     // it delivered; false, and nothing changes, when neither holds it.
     bool deliverySucceeds(int slot);
     void showDelivered(engine::Node* slotNode);
-    void runCompletionStep();
+    void runCompletionStep(int finishedStage);
     void moveRemainingItems();
 
     engine::Node* completedMark = nullptr;

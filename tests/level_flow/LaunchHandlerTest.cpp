@@ -1,6 +1,7 @@
 // Start-up: the window and design size, the launch counters and first-run keys, the start events,
 // the coin conversion of old saves, the first scene, and going to the background and back.
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,13 @@ TEST_F(Launch, TheStartEventsFollowTheDaysSinceTheFirstRun)
         EXPECT_EQ(names, c.events);
         engine::test::resetEngine();
     }
+    // A damaged first-run time as far back as a saved integer goes: the difference is taken in
+    // 64 bits, so it cannot wrap into the window (and is no overflow for the sanitizer).
+    saved()->setIntegerForKey("start_time", std::numeric_limits<int>::min());
+    host->clear();
+    launch();
+    EXPECT_TRUE(startEvents().empty());
+    engine::test::resetEngine();
     // A save from before the first-run time was kept sends none.
     saved()->deleteValueForKey("start_time");
     host->clear();

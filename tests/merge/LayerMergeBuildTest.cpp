@@ -224,6 +224,39 @@ TEST_F(LayerMergeBuildTest, AFinishedStagePaysOnceAndTheBuildMovesOn)
     EXPECT_EQ(LayerMergeBuild::index(), 4);
 }
 
+// The reward opens a moment after the screen shows the finished stage; a tap on previous or next
+// in that moment shows another stage, and the popup still pays the stage that was finished.
+TEST_F(LayerMergeBuildTest, AStageSwitchBeforeTheRewardOpensStillPaysTheFinishedStage)
+{
+    for (bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "next" : "previous");
+        store()->setIntegerForKey("merge_build_index", 3);
+        store()->setIntegerForKey("merge_build_all", 0);
+        markDelivered(3, 22);
+        const MergeItem last = LayerMergeBuild::buildItems[3][22];
+        savePlate({{0, 0, last.type, last.level}});
+        const int before = ItemCoins::coins();
+        openLayer();
+        LayerMergeBuild* build = openBuild();
+        ASSERT_EQ(build->deliveryRowNode()->getChildrenCount(), 1u);
+        tapNode(childByEntry(build->deliveryRowNode()->getChildren()[0], 50));
+        // The stage shows finished once the item has flown in; its reward opens a third of a second later.
+        ASSERT_GT(engine::test::stepUntil([build] { return build->completedMarkNode()->isVisible(); }, 300), 0);
+        tapNode(forward ? build->next() : build->previous());
+        EXPECT_EQ(LayerMergeBuild::selectIndex, forward ? 4 : 2);
+        step(21);
+        auto* reward = dynamic_cast<LayerMergeBuildReward*>(layer->getChildByName("LayerMergeBuildReward"));
+        ASSERT_NE(reward, nullptr);
+        step(121);
+        EXPECT_EQ(reward->counter()->getString(), "70,000");
+        tapNode(reward->claimButton());
+        EXPECT_EQ(ItemCoins::coins(), before + 70000);
+        EXPECT_EQ(LayerMergeBuild::index(), 4);
+        EXPECT_EQ(store()->getIntegerForKey("merge_build_all", 0), 0) << "the last stage is not given up";
+        killAndRestart();
+    }
+}
+
 TEST_F(LayerMergeBuildTest, TheLastStagePaysItsMillionOnceASeason)
 {
     store()->setIntegerForKey("merge_build_index", 4);

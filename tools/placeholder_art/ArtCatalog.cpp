@@ -9,6 +9,7 @@
 
 #include <cjson/cJSON.h>
 
+#include "ResourceCatalog.h"
 #include "board/nodes/NodeBubble.h"
 #include "common/StringTable.h"
 
@@ -29,29 +30,14 @@ constexpr int kCharacterCount = 16;
 constexpr int kMaxSide = 4096;
 constexpr int kLayoutDepthLimit = 64;
 
-// Names the game builds at run time: a number from first to last between a prefix and a suffix.
-struct ComposedName {
-    const char* prefix;
-    const char* suffix;
-    int first;
-    int last;
-};
-// The play scene's background pictures, one per band of seven levels.
-constexpr ComposedName kComposedNames[] = {
-    {"reach/boldtype", ".jpg", 0, 11},
-};
-
 bool endsWith(const std::string& text, const std::string& tail)
 {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return ResourceCatalog::endsWith(text, tail);
 }
 
 std::string readFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ResourceCatalog::readFile(path);
 }
 
 std::string stringOf(const cJSON* object, const char* key)
@@ -217,12 +203,15 @@ void ArtCatalog::addStringTable()
     }
 }
 
-void ArtCatalog::addComposedNames()
+void ArtCatalog::addComposedNames(const std::string& assetsDir)
 {
-    for (const ComposedName& composed : kComposedNames) {
-        for (int n = composed.first; n <= composed.last; ++n) {
-            note(composed.prefix + std::to_string(n) + composed.suffix, Look::BACKGROUND, kScreenWidth, kScreenHeight);
-        }
+    // The names the game builds at run time, and the pages of the skeletons' atlases and the
+    // bitmap fonts; the catalog keeps the pictures among them.
+    ResourceCatalog names;
+    names.addComposedNames();
+    names.addNestedNames(assetsDir);
+    for (const auto& [name, origins] : names.names()) {
+        note(name, Look::PICTURE);
     }
 }
 

@@ -32,7 +32,9 @@ public:
     // Image names quoted in the sources under `sourcesDir` (.cpp and .h files).
     void addSources(const std::string& sourcesDir);
     void addStringTable();
-    void addComposedNames();
+    // The pictures the game names by a pattern, and the pages of the atlases and bitmap fonts
+    // under `assetsDir`.
+    void addComposedNames(const std::string& assetsDir);
     // The pictures of the bubble colours, taken from the cells' own colour tables.
     void addColourTables();
     // Gives every entry its look, size and mark where nothing said them; call after the adds.

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         catalog.addSources(sourcesDir);
     }
     catalog.addStringTable();
-    catalog.addComposedNames();
+    catalog.addComposedNames(assetsDir);
     catalog.addColourTables();
     catalog.complete();
 

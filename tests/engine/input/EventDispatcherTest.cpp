@@ -235,6 +235,31 @@ TEST_F(TouchDispatch, AClaimedTouchWhoseOwnerCanNoLongerTakeItIsCancelledForIt)
     }
 }
 
+// A scene replaced without a transition is released in the frame's switch: a touch its nodes
+// held must be cancelled before then, or a pressed button never lets go.
+TEST_F(TouchDispatch, ATouchHeldOnASceneReplacedWithoutATransitionIsCancelledForItsOwner)
+{
+    for (bool pushed : {false, true}) {
+        SCOPED_TRACE(pushed ? "a scene pushed over it" : "replaced");
+        log.clear();
+        nodeWith("owner", true, true);
+        // A scene that has run a frame is held by the director alone.
+        step(1);
+        dispatcher->injectTouchBegan(0, 1, 1);
+        Scene* next = Scene::create();
+        if (pushed) {
+            Director::getInstance()->pushScene(next);
+        } else {
+            Director::getInstance()->replaceScene(next);
+        }
+        step(1);
+        EXPECT_EQ(log, (std::vector<std::string>{"owner.began", "owner.cancelled"}));
+        dispatcher->injectTouchEnded(0, 1, 1);
+        EXPECT_EQ(log, (std::vector<std::string>{"owner.began", "owner.cancelled"}));
+        scene = next;
+    }
+}
+
 TEST_F(TouchDispatch, TouchesKnowWhereTheyStartedAndMoved)
 {
     std::vector<Vec2> seen;

@@ -178,6 +178,44 @@ TEST_F(PhysicsWorldTest, ABodyOnANodeMovedByAnActionPushesWhatItMeets)
     EXPECT_NEAR(lying->getPositionY(), 210.0f, 1.0f);
 }
 
+// A frame of 1/30 s runs two steps: the node's move of that frame is spread over both, so a
+// shelf lifts the ball on it as gently as at 60 frames a second instead of flinging it.
+TEST_F(PhysicsWorldTest, ANodeMovedByAnActionPushesAlikeAtAnyFrameRate)
+{
+    struct Run {
+        float highest = 0.0f;
+        float fastest = 0.0f;
+        float last = 0.0f;
+    };
+    auto lift = [this](float frameTime) {
+        test::resetEngine();
+        scene = test::startScene();
+        world = PhysicsWorld::create(Vec2(0, -500));
+        scene->addChild(world);
+        PhysicsBody* shelf = PhysicsBody::createEdgeChain({{-100, 0}, {100, 0}});
+        shelf->setDynamic(false);
+        Node* shelfNode = place(shelf, Vec2(300, 100));
+        Node* lying = ball(Vec2(300, 111));
+        step(60);
+        shelfNode->runAction(MoveBy::create(0.5f, Vec2(0, 100)));
+        Run run;
+        const int frames = static_cast<int>(std::lround(1.5f / frameTime));
+        for (int i = 0; i < frames; ++i) {
+            step(1, frameTime);
+            run.highest = std::max(run.highest, lying->getPositionY());
+            run.fastest = std::max(run.fastest, bodyOf(world, lying)->getVelocity().y);
+        }
+        run.last = lying->getPositionY();
+        return run;
+    };
+    const Run smooth = lift(1.0f / 60.0f);
+    const Run coarse = lift(1.0f / 30.0f);
+    EXPECT_NEAR(smooth.last, 210.0f, 1.0f);
+    EXPECT_NEAR(coarse.last, smooth.last, 1.0f);
+    EXPECT_NEAR(coarse.highest, smooth.highest, 1.0f);
+    EXPECT_NEAR(coarse.fastest, smooth.fastest, 5.0f);
+}
+
 TEST_F(PhysicsWorldTest, BodiesTurnAndScaleWithTheirNodes)
 {
     // A mirrored, rotated parent: the bar's end lies where the node tree puts it.

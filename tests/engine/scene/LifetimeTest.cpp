@@ -4,6 +4,9 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/NotificationCenter.h"
+#include "engine/scene/MotionStreak.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SkeletonAnimation.h"
 #include "engine/scene/Scheduler.h"
 
 using namespace engine;
@@ -169,6 +172,23 @@ TEST_F(Lifetime, ANodeThatOnlyItsActionsOrSchedulesHoldOutsideTheSceneIsReleased
     }
     EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(Director::getInstance()->getScheduler()->getTimerCount(), 0u);
+}
+
+// Screens are built and dropped by the thousand without a frame between (a benchmark, a
+// gallery): the nodes that update themselves hold nothing until they are shown.
+TEST_F(Lifetime, NodesThatUpdateThemselvesAreScheduledOnlyWhileInTheRunningScene)
+{
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    Node* nodes[] = {ParticleSystemQuad::create(), SkeletonAnimation::createWithBinaryFile("none.skel", "none.atlas"),
+                     MotionStreak::create(0.5f, 1.0f, 10.0f, Color3B::WHITE, "none.png")};
+    for (Node* node : nodes) {
+        EXPECT_FALSE(scheduler->holdsTarget(node));
+        EXPECT_EQ(node->getReferenceCount(), 1u) << "only the pool holds a node never shown";
+        scene->addChild(node);
+        EXPECT_TRUE(scheduler->holdsTarget(node));
+        node->removeFromParent();
+        EXPECT_FALSE(scheduler->holdsTarget(node));
+    }
 }
 
 TEST_F(Lifetime, AClosureMayRemoveItsOwnNodeOrItsParent)
