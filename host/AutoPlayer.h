@@ -178,6 +178,7 @@ private:
         int items = 0;
         int price = 0;
         int shots = 0;
+        bool shotsDue = false;
     };
     PaymentCheck _payment;
 

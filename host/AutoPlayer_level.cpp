@@ -119,6 +119,14 @@ bool AutoPlayer::shoot(LayerBubbleBoard& board)
     if (!boardTakes) {
         return false;
     }
+    if (_payment.shotsDue && board.shotsCounter != nullptr) {
+        _payment.shotsDue = false;
+        if (board.shotsCounter->count < _payment.shots + kBoughtShots) {
+            _result.paymentFaults.push_back("a bought continue gives " + std::to_string(board.shotsCounter->count) +
+                                            " shots after " + std::to_string(_payment.shots) + " and " +
+                                            std::to_string(kBoughtShots) + " bought");
+        }
+    }
     const ShotPicker::Shot shot = _picker.pick(board, careless(), _random);
     const engine::Vec2 origin = LayerBubbleBoard::bottomBubblePoses[0];
     if (shot.swapFirst && _probe.reaches(&board, origin)) {
@@ -271,13 +279,8 @@ void AutoPlayer::checkPayment()
         fault = "a continue that shows the price " + std::to_string(_payment.price) + " took " +
                 std::to_string(_payment.coins - coins) + " coins";
     }
-    const LayerBubbleBoard* board = LayerBubbleBoard::instance;
-    if (fault.empty() && board != nullptr && board->shotsCounter != nullptr && _payment.coins >= _payment.price &&
-        board->shotsCounter->count < _payment.shots + kBoughtShots - 1) {
-        // One shot may already be on its way: the counter then reads one less.
-        fault = "a bought continue shows " + std::to_string(board->shotsCounter->count) + " shots after " +
-                std::to_string(_payment.shots) + " and " + std::to_string(kBoughtShots) + " bought";
-    }
+    // The shots come by an animation: they are counted at the next shot the field takes.
+    _payment.shotsDue = fault.empty() && _payment.coins >= _payment.price;
     if (!fault.empty()) {
         _result.paymentFaults.push_back(fault);
     }
