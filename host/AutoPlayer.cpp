@@ -279,16 +279,19 @@ void AutoPlayer::queue(int inFrames, const ReplayScript::Event& event)
     _inputs.push_back({_app.frame() + 1 + inFrames, event});
 }
 
+void AutoPlayer::touch(int inFrames, ReplayScript::Event::Kind kind, const engine::Vec2& point)
+{
+    ReplayScript::Event event;
+    event.kind = kind;
+    event.x = point.x;
+    event.y = point.y;
+    queue(inFrames, event);
+}
+
 void AutoPlayer::tapAt(const engine::Vec2& point, int waitFrames)
 {
-    ReplayScript::Event down;
-    down.kind = ReplayScript::Event::Kind::DOWN;
-    down.x = point.x;
-    down.y = point.y;
-    ReplayScript::Event up = down;
-    up.kind = ReplayScript::Event::Kind::UP;
-    queue(0, down);
-    queue(kTapHold, up);
+    touch(0, ReplayScript::Event::Kind::DOWN, point);
+    touch(kTapHold, ReplayScript::Event::Kind::UP, point);
     _nextThink = _app.frame() + kTapHold + 1 + waitFrames;
 }
 

@@ -103,6 +103,7 @@ private:
     void tapAt(const engine::Vec2& point, int waitFrames);
     void backKey(int waitFrames = kTapWait);
     void queue(int inFrames, const ReplayScript::Event& event);
+    void touch(int inFrames, ReplayScript::Event::Kind kind, const engine::Vec2& point);
     void answerHost();
     bool escapeRound();
     void record(const StuckWatch::Finding& finding);

@@ -144,19 +144,9 @@ bool AutoPlayer::shoot(LayerBubbleBoard& board)
         if (!inside || !_probe.reaches(&board, from)) {
             continue;
         }
-        ReplayScript::Event down;
-        down.kind = ReplayScript::Event::Kind::DOWN;
-        down.x = from.x;
-        down.y = from.y;
-        ReplayScript::Event move = down;
-        move.kind = ReplayScript::Event::Kind::MOVE;
-        move.x = to.x;
-        move.y = to.y;
-        ReplayScript::Event up = move;
-        up.kind = ReplayScript::Event::Kind::UP;
-        queue(0, down);
-        queue(kDragStep, move);
-        queue(2 * kDragStep, up);
+        touch(0, ReplayScript::Event::Kind::DOWN, from);
+        touch(kDragStep, ReplayScript::Event::Kind::MOVE, to);
+        touch(2 * kDragStep, ReplayScript::Event::Kind::UP, to);
         _nextThink = _app.frame() + 2 * kDragStep + 1 + kShotWait;
         return true;
     }

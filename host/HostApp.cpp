@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "DrawListRenderer.h"
+#include "Fnv.h"
 #include "GameLaunch.h"
 #include "SceneProbe.h"
 #include "StopSignals.h"
@@ -38,45 +39,34 @@ constexpr const char* kSettingsFile = "settings.db";
 constexpr float kScreenShare = 0.9f;
 constexpr int kTouchId = 0;
 
-std::uint64_t fnv(std::uint64_t hash, const void* data, std::size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash = (hash ^ bytes[i]) * 1099511628211ull;
-    }
-    return hash;
-}
-
-std::uint64_t fnvText(std::uint64_t hash, const std::string& text)
-{
-    return fnv(fnv(hash, text.data(), text.size()), "\0", 1);
-}
+using fnv::mix;
+using fnv::mixText;
 
 // Positions are hashed to a hundredth of a point: the same play gives the same floats, and a
 // hundredth is far below what a person sees.
 std::uint64_t fnvNumber(std::uint64_t hash, float value)
 {
     const long long rounded = std::llround(static_cast<double>(value) * 100.0);
-    return fnv(hash, &rounded, sizeof rounded);
+    return mix(hash, &rounded, sizeof rounded);
 }
 
 std::uint64_t hashDrawList(std::uint64_t hash, const engine::DrawList& list)
 {
     for (const engine::DrawItem& item : list.items()) {
         const int kind = static_cast<int>(item.kind);
-        hash = fnv(hash, &kind, sizeof kind);
+        hash = mix(hash, &kind, sizeof kind);
         for (float v : {item.transform.a, item.transform.b, item.transform.c, item.transform.d, item.transform.tx,
                         item.transform.ty, item.rect.origin.x, item.rect.origin.y, item.rect.size.width,
                         item.rect.size.height}) {
             hash = fnvNumber(hash, v);
         }
-        hash = fnv(hash, &item.colour, sizeof item.colour);
-        hash = fnv(hash, &item.colourEnd, sizeof item.colourEnd);
+        hash = mix(hash, &item.colour, sizeof item.colour);
+        hash = mix(hash, &item.colourEnd, sizeof item.colourEnd);
         if (item.texture) {
-            hash = fnvText(hash, item.texture->getPath());
+            hash = mixText(hash, item.texture->getPath());
         }
         if (item.kind == engine::DrawItem::Kind::TEXT) {
-            hash = fnvText(hash, list.textOf(item).text);
+            hash = mixText(hash, list.textOf(item).text);
         }
     }
     return hash;
@@ -96,7 +86,7 @@ std::uint64_t hashSavedGame(std::uint64_t hash, const std::string& databasePath)
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < 3; ++column) {
                 const unsigned char* text = sqlite3_column_text(statement, column);
-                hash = fnvText(hash, text != nullptr ? reinterpret_cast<const char*>(text) : "");
+                hash = mixText(hash, text != nullptr ? reinterpret_cast<const char*>(text) : "");
             }
         }
     }
@@ -479,7 +469,7 @@ bool HostApp::saveScreenshot(const std::string& path)
 std::uint64_t HostApp::digest()
 {
     _drawList.capture();
-    std::uint64_t hash = 14695981039346656037ull;
+    std::uint64_t hash = fnv::kStart;
     hash = hashDrawList(hash, _drawList);
     hash = hashSavedGame(hash, engine::UserDefault::getInstance()->databasePath());
     return hash;

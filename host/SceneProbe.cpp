@@ -1,5 +1,7 @@
 #include "SceneProbe.h"
 
+#include "Fnv.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -28,19 +30,8 @@ constexpr int kOpaqueAlpha = 250;
 // Targets' points are digested to this grid, so a pulsing or bobbing button reads the same.
 constexpr float kSeenGrid = 24.0f;
 
-std::uint64_t mix(std::uint64_t hash, const void* data, std::size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash = (hash ^ bytes[i]) * 1099511628211ull;
-    }
-    return hash;
-}
-
-std::uint64_t mixText(std::uint64_t hash, const std::string& text)
-{
-    return mix(mix(hash, text.data(), text.size()), "\0", 1);
-}
+using fnv::mix;
+using fnv::mixText;
 
 // Texts without their digits: a countdown or a score that ticks is no new screen.
 std::uint64_t mixWords(std::uint64_t hash, const std::string& text)
@@ -192,7 +183,7 @@ void SceneProbe::probe()
         _listeners.push_back(entry);
     }
 
-    std::uint64_t seen = 14695981039346656037ull;
+    std::uint64_t seen = fnv::kStart;
     for (const engine::DrawItem& item : items) {
         const int kind = static_cast<int>(item.kind);
         seen = mix(seen, &kind, sizeof kind);
