@@ -9,12 +9,16 @@
 #include "engine/input/Event.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "store/LayerCoinStore.h"
+#include "stores/ItemCoins.h"
 
 namespace {
 
 // A person's answer to a request of the host app comes a little later, and one in four never.
 constexpr int kPurchaseAnswerFrames = 40;
 constexpr int kVideoAnswerFrames = 90;
+// The store's poll delivers within this long of the report.
+constexpr int kDeliveryFrames = 150;
 constexpr unsigned kAnswerOneIn = 4;
 // A tap is a press and a release two frames later.
 constexpr int kTapHold = 2;
@@ -224,6 +228,18 @@ void AutoPlayer::think()
     if (_payment.due >= 0 && frame >= _payment.due) {
         checkPayment();
     }
+    if (_coinPack.due >= 0 && frame < _coinPack.due) {
+        return;
+    }
+    if (_coinPack.due >= 0 && frame >= _coinPack.due) {
+        const int gained = ItemCoins::coins() - _coinPack.coins;
+        const int paid = LayerCoinStore::productCoins[_coinPack.pack - 1];
+        if (gained != paid) {
+            _result.paymentFaults.push_back("coin pack " + std::to_string(_coinPack.pack) + " paid " +
+                                            std::to_string(gained) + " coins, not " + std::to_string(paid));
+        }
+        _coinPack.due = -1;
+    }
     if (_watch.noTargetsTooLong(frame)) {
         _watch.addStuck(frame, "no target a person can see and touch on top inside the screen for 10 s");
         record(_watch.findings().back());
@@ -334,6 +350,13 @@ void AutoPlayer::answerHost()
             bought.value = id;
             queue(kPurchaseAnswerFrames, bought);
             _result.purchasesReported.push_back(id);
+            if (id >= 1 && id <= LayerCoinStore::kPackCount && _coinPack.due < 0) {
+                // A coin pack pays its coins, and nothing else touches the coins while a person
+                // waits for the store to deliver.
+                _coinPack.due = _app.frame() + kPurchaseAnswerFrames + kDeliveryFrames;
+                _coinPack.coins = ItemCoins::coins();
+                _coinPack.pack = id;
+            }
         }
     }
     const int videos = bridge.videoRequestCount();

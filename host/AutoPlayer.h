@@ -182,6 +182,13 @@ private:
         bool shotsDue = false;
     };
     PaymentCheck _payment;
+    // A coin pack reported bought: the coins before it.
+    struct CoinPackCheck {
+        int due = -1;
+        int coins = 0;
+        int pack = 0;
+    };
+    CoinPackCheck _coinPack;
 
     // The home map's walk: the map's targets by path, and how far the walk got.
     std::vector<std::string> _homeTargets;
