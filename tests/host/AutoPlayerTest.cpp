@@ -4,7 +4,9 @@
 #include <string>
 
 #include "AutoPlayer.h"
+#include "HostFieldScene.h"
 #include "HostTestSupport.h"
+#include "engine/platform/HostBridge.h"
 #include "SceneProbe.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -192,6 +194,32 @@ TEST_F(PlayerOnAScene, AScreenWithNoTargetForTenSecondsIsStuck)
     EXPECT_NE(result.findings.front().what.find("no target"), std::string::npos);
     EXPECT_GE(result.findings.front().frame - start, StuckWatch::kStuckFrames);
     EXPECT_LT(result.findings.front().frame - start, StuckWatch::kStuckFrames + 60);
+}
+
+// A coin pack asked of the host app is answered as the host app would; what the scene then pays
+// is held against the pack's coins.
+TEST_F(PlayerOnAScene, ACoinPackBoughtMustPayItsCoins)
+{
+    struct Case {
+        bool delivering;
+        bool fault;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        // The base scene of the game's scenes delivers what the host reports; a plain one does not.
+        engine::Scene* shop = c.delivering ? static_cast<engine::Scene*>(HostFieldScene::create()) : engine::Scene::create();
+        engine::Director::getInstance()->replaceScene(shop);
+        host->stepFrames(2);
+        auto* layer = engine::Layer::create();
+        shop->addChild(layer, 50);
+        addButton(layer, "ButtonBuy", engine::Vec2(360.0f, 300.0f))->addClickEventListener([](engine::Ref*) {
+            engine::HostBridge::current().sendMessage(51);
+        });
+        host->stepFrames(2);
+        const AutoPlayer::Result result = playFor(*host, 400);
+        ASSERT_FALSE(result.purchasesReported.empty()) << c.delivering;
+        EXPECT_EQ(result.purchasesReported.front(), 1);
+        EXPECT_EQ(!result.paymentFaults.empty(), c.fault) << c.delivering;
+    }
 }
 
 TEST(AutoPlayer, ReadsTheWordsOfANodeName)
