@@ -79,7 +79,7 @@ void writeRow(const std::string& path, const PlayReport::Row& row)
     out << "level " << row.level << "\nmode " << row.mode << "\nshotsAllowed " << row.shotsAllowed << "\nshotsUsed "
         << row.shotsUsed << "\noutcome " << row.outcome << "\nframes " << row.frames << "\nseconds " << row.seconds
         << "\nscreens " << row.screensOpened << "\nexits " << row.exits << "\nreplay " << row.replay << "\nscreenshot "
-        << row.screenshot << "\nscene " << row.scene << "\n";
+        << row.screenshot << "\nscene " << row.scene << "\ndigest " << row.digest << "\n";
     for (const std::string& finding : row.findings) {
         std::string line = finding;
         std::replace(line.begin(), line.end(), '\n', ' ');
@@ -124,6 +124,8 @@ bool readRow(const std::string& path, PlayReport::Row* row)
             row->screenshot = value;
         } else if (key == "scene") {
             row->scene = value;
+        } else if (key == "digest") {
+            row->digest = value;
         } else if (key == "finding") {
             row->findings.push_back(value);
         }
@@ -361,6 +363,7 @@ PlayReport::Row AutoPlayRun::playOne(const HostOptions& options, const Play& pla
     ReplayScript replay = app.recording();
     replay.frames = app.frame();
     replay.saveTo(row.replay);
+    row.digest = HostApp::digestText(app.digest());
     if (!row.findings.empty()) {
         if (exists(plan.screenshotPath)) {
             row.screenshot = plan.screenshotPath;

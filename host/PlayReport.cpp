@@ -118,7 +118,8 @@ std::string PlayReport::summary(double wallSeconds) const
 std::string PlayReport::csv() const
 {
     std::ostringstream out;
-    out << "play,level,mode,shots_allowed,shots_used,result,stuck,seconds,frames,plan,ways_out,findings,known,replay\n";
+    out << "play,level,mode,shots_allowed,shots_used,result,stuck,seconds,frames,plan,ways_out,findings,known,replay,"
+           "digest\n";
     for (const Row& row : _rows) {
         std::string findings;
         for (const std::string& finding : row.findings) {
@@ -127,7 +128,8 @@ std::string PlayReport::csv() const
         out << csvField(row.play) << ',' << row.level << ',' << row.mode << ',' << row.shotsAllowed << ','
             << row.shotsUsed << ',' << row.outcome << ',' << (row.outcome == "stuck" ? "yes" : "no") << ','
             << fixed(row.seconds, 3) << ',' << row.frames << ',' << csvField(row.plan) << ',' << csvField(row.exits)
-            << ',' << csvField(findings) << ',' << (row.known ? "yes" : "no") << ',' << csvField(row.replay) << "\n";
+            << ',' << csvField(findings) << ',' << (row.known ? "yes" : "no") << ',' << csvField(row.replay) << ','
+            << row.digest << "\n";
     }
     return out.str();
 }

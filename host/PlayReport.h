@@ -26,6 +26,8 @@ public:
         std::string screenshot;
         std::string scene;
         int screensOpened = 0;
+        // The digest of the play's last frame and saved game: its replay prints the same.
+        std::string digest;
         // Findings excused by the list of known cases.
         bool known = false;
     };

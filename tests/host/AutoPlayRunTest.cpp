@@ -131,7 +131,8 @@ TEST(PlayReport, WritesATableAPersonReadsAndCsv)
     EXPECT_NE(text.find("findings:\n- level 2"), std::string::npos);
     const std::string csv = report.csv();
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
-              "play,level,mode,shots_allowed,shots_used,result,stuck,seconds,frames,plan,ways_out,findings,known,replay");
+              "play,level,mode,shots_allowed,shots_used,result,stuck,seconds,frames,plan,ways_out,findings,known,replay,"
+              "digest");
     EXPECT_NE(csv.find("level 2,1,0,25,12,stuck,yes,0.250,3000,,,\"stuck: nothing answers, \"\"Dim\"\"\",no,"),
               std::string::npos)
         << csv;

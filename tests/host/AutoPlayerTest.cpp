@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "AutoPlayer.h"
 #include "HostFieldScene.h"
 #include "HostTestSupport.h"
+#include "ProcessSupport.h"
 #include "engine/platform/HostBridge.h"
 #include "SceneProbe.h"
 #include "engine/scene/Director.h"
@@ -235,37 +240,35 @@ TEST(AutoPlayer, ReadsTheWordsOfANodeName)
     }
 }
 
-// The player's play of a level, replayed from its recording by the plain host, ends on the very
-// same frame: what the player finds is found again by its replay.
+// A play of the player, replayed from its recording by the plain host in a fresh process, ends
+// on the very same frame and saved game: what the player finds, its replay finds again.
 TEST(AutoPlayer, TheReplayOfAPlayEndsWhereThePlayEnded)
 {
     engine_test::ScratchFolder folder;
-    std::string played;
-    ReplayScript recording;
-    AutoPlayer::Result result;
-    {
-        HeadlessHost host("seed 3\nlevel 2\n", 2);
-        ASSERT_TRUE(host.started);
-        AutoPlayer::Plan plan;
-        plan.exit = LevelExit::MOVES_GIVE_UP;
-        plan.seed = 11;
-        plan.maxFrames = 60 * 60 * 4;
-        result = AutoPlayer(*host, plan).play();
-        played = HostApp::digestText(host->digest());
-        recording = host->recording();
-        recording.frames = host->frame();
+    const std::string tmp = folder.file("tmp");
+    ASSERT_EQ(::mkdir(tmp.c_str(), 0700), 0);
+    // Whatever it finds, the run ends of itself.
+    int status = 0;
+    ASSERT_TRUE(host_test::waitEnd(host_test::startProcess(tmp, {host_test::kRunner, "--headless", "--autoplay",
+                                                                 "--levels", "2-3", "--seed", "3", "--findings",
+                                                                 folder.file("plays")}),
+                                   &status));
+    std::ifstream csv(folder.file("plays/report.csv"));
+    std::string line;
+    std::getline(csv, line);
+    int plays = 0;
+    while (std::getline(csv, line)) {
+        const std::string digest = line.substr(line.rfind(',') + 1);
+        const std::string replay = folder.file("plays/level-000" + std::to_string(2 + plays) + ".txt");
+        ASSERT_EQ(digest.size(), 16u) << line;
+        ASSERT_TRUE(host_test::runProcess(tmp, {host_test::kRunner, "--headless", "--script", replay},
+                                          folder.file("replayed.txt")));
+        std::ifstream replayed(folder.file("replayed.txt"));
+        std::string printed((std::istreambuf_iterator<char>(replayed)), std::istreambuf_iterator<char>());
+        EXPECT_NE(printed.find("digest " + digest), std::string::npos) << replay << "\n" << printed;
+        ++plays;
     }
-    EXPECT_GT(result.shotsUsed, 0);
-    EXPECT_FALSE(result.exits.empty());
-    ASSERT_TRUE(recording.saveTo(folder.file("replay.txt")));
-
-    HostOptions options;
-    options.headless = true;
-    options.script = folder.file("replay.txt");
-    HeadlessHost replay(options);
-    ASSERT_TRUE(replay.started);
-    replay->runHeadless();
-    EXPECT_EQ(HostApp::digestText(replay->digest()), played);
+    EXPECT_EQ(plays, 2);
 }
 
 TEST(AutoPlayer, PlaysLevelOneToItsWonScreen)

@@ -13,15 +13,16 @@
 #include <thread>
 #include <vector>
 
+#include "ProcessSupport.h"
 #include "StopSignals.h"
 #include "engine/ServiceTestSupport.h"
 
 namespace {
 
-const std::string kRunner = std::string(GAME_BINARY_DIR) + "/host/bubble_desktop";
+using host_test::kEndWithin;
+using host_test::kRunner;
+using host_test::waitEnd;
 const std::string kBench = std::string(GAME_BINARY_DIR) + "/bench/game_bench";
-// A process that does not end this long after its signal is taken as ignoring it.
-constexpr auto kEndWithin = std::chrono::seconds(30);
 
 std::vector<std::string> entriesOf(const std::string& folder)
 {
@@ -38,40 +39,9 @@ std::vector<std::string> entriesOf(const std::string& folder)
     return names;
 }
 
-// Starts a program with TMPDIR set to `tmp` and its output thrown away.
 pid_t start(const std::string& tmp, const std::vector<std::string>& args)
 {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("TMPDIR", tmp.c_str(), 1);
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::FILE* quiet = std::freopen("/dev/null", "w", stdout);
-        quiet = std::freopen("/dev/null", "w", stderr);
-        (void)quiet;
-        std::vector<char*> argv;
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
-}
-
-// Waits for the process to end; false when it did not end in time (it is then killed).
-bool waitEnd(pid_t pid, int* status)
-{
-    const auto until = std::chrono::steady_clock::now() + kEndWithin;
-    while (std::chrono::steady_clock::now() < until) {
-        if (::waitpid(pid, status, WNOHANG) == pid) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, status, 0);
-    return false;
+    return host_test::startProcess(tmp, args);
 }
 
 // Waits until the process made a folder in `tmp`: it runs its frames from then on.
