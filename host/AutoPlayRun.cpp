@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -20,6 +21,8 @@
 #include "SavedGameCheck.h"
 #include "StopSignals.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "level_data/LevelData.h"
 
 namespace fs = std::filesystem;
 
@@ -194,32 +197,45 @@ std::vector<int> AutoPlayRun::shippedLevels(const std::string& resourceDir)
     return levels;
 }
 
-std::vector<int> AutoPlayRun::sampleLevels(const std::vector<int>& levels, int count, unsigned int seed)
+std::vector<int> AutoPlayRun::sampleLevels(const std::vector<int>& levels, int count, unsigned int seed,
+                                           const std::function<int(int level)>& modeOf)
 {
     if (count <= 0 || static_cast<std::size_t>(count) >= levels.size()) {
         return levels;
     }
-    // The same share of each band, at least one level of every band that has any; seeded picks.
+    // The same share of each kind (band, and mode when known), at least one level of every kind
+    // there is; seeded picks.
+    std::map<std::pair<int, int>, std::vector<int>> kinds;
+    for (int level : levels) {
+        int band = 0;
+        while (band + 1 < static_cast<int>(std::size(kBands)) && level > kBands[band].last) {
+            ++band;
+        }
+        kinds[{band, modeOf ? modeOf(level) : 0}].push_back(level);
+    }
     std::mt19937 random(seed);
     std::vector<int> picked;
-    for (const Band& band : kBands) {
-        std::vector<int> inBand;
-        for (int level : levels) {
-            if (level >= band.first && level <= band.last) {
-                inBand.push_back(level);
-            }
-        }
-        if (inBand.empty()) {
-            continue;
-        }
-        const std::size_t share = std::max<std::size_t>(
-            1, inBand.size() * static_cast<std::size_t>(count) / levels.size());
-        std::shuffle(inBand.begin(), inBand.end(), random);
-        inBand.resize(std::min(share, inBand.size()));
-        picked.insert(picked.end(), inBand.begin(), inBand.end());
+    for (auto& [kind, inKind] : kinds) {
+        const std::size_t share =
+            std::max<std::size_t>(1, inKind.size() * static_cast<std::size_t>(count) / levels.size());
+        std::shuffle(inKind.begin(), inKind.end(), random);
+        inKind.resize(std::min(share, inKind.size()));
+        picked.insert(picked.end(), inKind.begin(), inKind.end());
     }
     std::sort(picked.begin(), picked.end());
     return picked;
+}
+
+int AutoPlayRun::levelMode(int level)
+{
+    if (level <= kBands[0].last) {
+        LevelData::readKeywordFormatLevel(level);
+    } else if (level <= kBands[1].last) {
+        LevelData::readLineFormatLevel(level);
+    } else {
+        LevelData::readXmlLevel(level);
+    }
+    return LevelData::mode;
 }
 
 std::vector<AutoPlayRun::Play> AutoPlayRun::levelPlays(const std::vector<int>& levels, int seed)
@@ -399,7 +415,16 @@ int AutoPlayRun::run()
             return 2;
         }
     } else if (!_options.homeScreens || _options.sample > 0) {
-        levels = sampleLevels(shippedLevels(resources), _options.sample, static_cast<unsigned int>(_options.seed));
+        const std::vector<int> shipped = shippedLevels(resources);
+        std::function<int(int)> modeOf;
+        if (_options.sample > 0 && static_cast<std::size_t>(_options.sample) < shipped.size()) {
+            // The level files are read here only to sort the levels by mode; each play reads its
+            // own again in a process of its own.
+            engine::FileUtils::getInstance()->setSearchPaths({resources + "/"});
+            engine::setLogSink([](const std::string&) {});
+            modeOf = &levelMode;
+        }
+        levels = sampleLevels(shipped, _options.sample, static_cast<unsigned int>(_options.seed), modeOf);
     }
     _plays = levelPlays(levels, _options.seed);
     if (_options.homeScreens) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,8 +40,13 @@ public:
     static bool parseLevels(const std::string& spec, std::vector<int>* levels, std::string* error);
     // The levels whose files the resource tree has, by the band that reads each.
     static std::vector<int> shippedLevels(const std::string& resourceDir);
-    // A fixed sample of `count` of them, the same for the same seed, spread over the bands.
-    static std::vector<int> sampleLevels(const std::vector<int>& levels, int count, unsigned int seed);
+    // A fixed sample of `count` of them, the same for the same seed, spread over the bands and,
+    // when `modeOf` tells a level's mode, over the modes of each band: every kind keeps at least
+    // one level.
+    static std::vector<int> sampleLevels(const std::vector<int>& levels, int count, unsigned int seed,
+                                         const std::function<int(int level)>& modeOf = nullptr);
+    // The mode a level's file gives it, read as the game reads it.
+    static int levelMode(int level);
     // The plays of a run.
     static std::vector<Play> levelPlays(const std::vector<int>& levels, int seed);
     static std::vector<Play> homePlays(int seed);

@@ -81,6 +81,10 @@ TEST(AutoPlayRun, ASampleIsTheSameForASeedAndTakesEveryBand)
     EXPECT_NE(std::find(fewSample.begin(), fewSample.end(), 2001), fewSample.end());
     EXPECT_EQ(AutoPlayRun::sampleLevels(few, 0, 1), few);
     EXPECT_EQ(AutoPlayRun::sampleLevels(few, 50, 1), few);
+    // Known modes: a mode of one level in a band keeps that level too.
+    const std::vector<int> byMode =
+        AutoPlayRun::sampleLevels(levels, 30, 4, [](int level) { return level == 1234 ? 7 : 0; });
+    EXPECT_NE(std::find(byMode.begin(), byMode.end(), 1234), byMode.end());
 }
 
 TEST(AutoPlayRun, TakesEachWayOutOfALevelInTurn)
