@@ -144,6 +144,12 @@ TEST_F(VillainPlay, TheVillainLosesOneHitPointAShotThatReachesItAndFallsWithTheL
     expectWon();
     EXPECT_EQ(LayerBubbleBoard::bottomLeftBubble, 2);
     EXPECT_EQ(LevelData::defeatThrowData.bossTarget, 2) << "the level's own data is not played on";
+    // The beaten villain has dropped off the screen; its holder's timeline stays with it.
+    EXPECT_FLOAT_EQ(board->villainHolder->getPositionY(), -300.0f);
+    EXPECT_EQ(board->villainHolder->getNumberOfRunningActions(), 1u) << "the holder's timeline";
+    board->villainHolderTimeline->gotoFrameAndPlay(0, 20, false);
+    step(30);
+    EXPECT_EQ(board->villainHolderTimeline->getCurrentFrame(), 20);
 }
 
 TEST_F(VillainPlay, AVillainWithNoBubbleLeftToMoveToIsBeaten)
