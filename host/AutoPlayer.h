@@ -118,6 +118,7 @@ private:
     void thinkLevel();
     void trackBoard();
     bool shoot(LayerBubbleBoard& board);
+    static int filledCells(const LayerBubbleBoard& board);
     bool levelScreen();
     bool careless() const;
     void noteExit(const std::string& exit);
@@ -164,6 +165,10 @@ private:
     int _boardEntries = 0;
     int _lastPlayTimes = -1;
     int _lastShotCount = -1;
+    // The counter and the field at the last drag, and the drags since either changed.
+    int _lastDragShots = -2;
+    int _lastDragCells = -1;
+    int _dragsUntaken = 0;
     int _offersSeen = 0;
     bool _offerOpen = false;
     int _offerActs = 0;

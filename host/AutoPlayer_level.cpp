@@ -24,6 +24,8 @@ constexpr int kDragStep = 2;
 // The shots a bought continue adds, and when its payment is looked at.
 constexpr int kBoughtShots = 5;
 constexpr int kPaymentCheckFrames = 60;
+// Shots fired in a row that change neither the counter nor the field: none reaches it.
+constexpr int kUntakenDrags = 20;
 
 int digitsOf(const std::string& text)
 {
@@ -127,6 +129,22 @@ bool AutoPlayer::shoot(LayerBubbleBoard& board)
                                             std::to_string(kBoughtShots) + " bought");
         }
     }
+    // A field that takes no shot however often one is fired leaves nothing to play.
+    const int shotsLeft = board.shotsCounter != nullptr ? board.shotsCounter->count : -1;
+    const int cells = filledCells(board);
+    if (shotsLeft == _lastDragShots && cells == _lastDragCells) {
+        if (++_dragsUntaken >= kUntakenDrags) {
+            _watch.addStuck(_app.frame(), "the field takes no shot: " + std::to_string(kUntakenDrags) +
+                                              " drags and releases, and the shots counter stays at " +
+                                              std::to_string(shotsLeft) + " and the field as it is");
+            record(_watch.findings().back());
+            return true;
+        }
+    } else {
+        _dragsUntaken = 0;
+    }
+    _lastDragShots = shotsLeft;
+    _lastDragCells = cells;
     const ShotPicker::Shot shot = _picker.pick(board, careless(), _random);
     const engine::Vec2 origin = LayerBubbleBoard::bottomBubblePoses[0];
     if (shot.swapFirst && _probe.reaches(&board, origin)) {
@@ -151,6 +169,15 @@ bool AutoPlayer::shoot(LayerBubbleBoard& board)
         return true;
     }
     return false;
+}
+
+int AutoPlayer::filledCells(const LayerBubbleBoard& board)
+{
+    int filled = 0;
+    for (int index = 0; index < board.field.cellCount(); ++index) {
+        filled += board.field.at(index).isEmpty() ? 0 : 1;
+    }
+    return filled;
 }
 
 bool AutoPlayer::levelScreen()

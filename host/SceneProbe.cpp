@@ -366,6 +366,10 @@ bool SceneProbe::inScene(const engine::Node* node) const
 
 bool SceneProbe::isPopup(const engine::Node* layer) const
 {
+    // A scene is the screen itself, never a popup over it.
+    if (layer == nullptr || dynamic_cast<const engine::Scene*>(layer) != nullptr) {
+        return false;
+    }
     return std::any_of(_targets.begin(), _targets.end(), [layer](const Target& target) {
         return target.layer == layer && target.backdrop && target.type.rfind("ui::", 0) == 0;
     });
