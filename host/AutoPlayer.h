@@ -185,6 +185,7 @@ private:
         int price = 0;
         int shots = 0;
         bool shotsDue = false;
+        int shotsFrom = 0;
     };
     PaymentCheck _payment;
     // A coin pack reported bought: the coins before it.

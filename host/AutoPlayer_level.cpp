@@ -23,6 +23,8 @@ constexpr float kDragLength = 40.0f;
 constexpr int kDragStep = 2;
 // The shots a bought continue adds, and when its payment is looked at.
 constexpr int kBoughtShots = 5;
+// The bought shots fly to the counter one by one; all are in after this long.
+constexpr int kBoughtShotsFrames = 180;
 constexpr int kPaymentCheckFrames = 60;
 // Shots fired in a row that change neither the counter nor the field: none reaches it.
 constexpr int kUntakenDrags = 20;
@@ -120,6 +122,11 @@ bool AutoPlayer::shoot(LayerBubbleBoard& board)
     }
     if (!boardTakes) {
         return false;
+    }
+    if (_payment.shotsDue && _app.frame() < _payment.shotsFrom) {
+        // The player watches the bought shots come in before it shoots, and counts them.
+        _nextThink = _payment.shotsFrom;
+        return true;
     }
     if (_payment.shotsDue && board.shotsCounter != nullptr) {
         _payment.shotsDue = false;
@@ -298,6 +305,7 @@ void AutoPlayer::checkPayment()
     }
     // The shots come by an animation: they are counted at the next shot the field takes.
     _payment.shotsDue = fault.empty() && _payment.coins >= _payment.price;
+    _payment.shotsFrom = _app.frame() + kBoughtShotsFrames;
     if (!fault.empty()) {
         _result.paymentFaults.push_back(fault);
     }

@@ -99,7 +99,9 @@ void LayerBubbleBoard::updateBottomBubblePositions()
             continue;
         }
         ball->setPosition(bottomBubblePoses[i]);
-        const bool shown = i == 0 ? shots >= 1 : shots >= 2;
+        // The launcher's empty placeholder for a ball in flight stays hidden whatever the count
+        // (shots a continue gives land during the flight): the turn's refill knows it by that.
+        const bool shown = (i == 0 ? shots >= 1 : shots >= 2) && ball->type != BubbleEmpty;
         ball->setVisible(shown);
         ball->setScale(shown ? (i == 0 ? 1.0f : kNextBallScale) * bubbleScale : 0.0f);
     }
