@@ -57,6 +57,11 @@ void AutoPlayer::trackBoard()
     LayerBubbleBoard* board = LayerBubbleBoard::instance;
     // A board of another entry (a retry makes a new one, perhaps where the old one was).
     const bool entered = board != nullptr && (board != _board || LayerBubbleBoard::levelPlayTimes != _lastPlayTimes);
+    if (entered && _boardEntries > 0 && board->level != _result.level) {
+        // The level won leads on to the next one: this play is over.
+        finish("left");
+        return;
+    }
     if (entered) {
         ++_boardEntries;
         _lastPlayTimes = LayerBubbleBoard::levelPlayTimes;
@@ -88,6 +93,9 @@ void AutoPlayer::trackBoard()
 void AutoPlayer::thinkLevel()
 {
     trackBoard();
+    if (_done) {
+        return;
+    }
     if (levelScreen()) {
         return;
     }

@@ -3,6 +3,7 @@
 // saved game: a closed popup is drawn no more, the next screen shows, the shot counts, and a
 // level that does not start costs nothing.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "HostTestSupport.h"
+#include "SceneProbe.h"
 #include "board/LayerBubbleBoard.h"
 #include "board/StartBoosters.h"
+#include "board/nodes/NodeBubble.h"
 #include "engine/DrawnFrame.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
@@ -129,6 +132,34 @@ TEST_F(SoftLockReplay, TheOutOfMovesOfferGoesOnceBoughtAndTheFieldTakesShotsAgai
         playToEnd();
         EXPECT_EQ(shotsLeft(), 3);
         EXPECT_FALSE(DrawnFrame().showsAnythingOf(offer.get()));
+    });
+}
+
+// Found by the player: shots fired as soon as the continue is bought, while its shots still fly
+// to the counter, left the launcher empty with shots on the counter, and no shot was taken again.
+TEST_F(SoftLockReplay, ShotsFiredWhileABoughtContinueFliesInLeaveTheFieldPlayable)
+{
+    inItsOwnProcess([&] {
+        play("continue-shots-in-flight.txt");
+        // Bought at frame 1387; the first drag comes before any bought shot is in.
+        playTo(1428);
+        EXPECT_FALSE(DrawnFrame().showsText("Out of moves"));
+        EXPECT_EQ(shotsLeft(), 0);
+
+        playToEnd();
+        const LayerBubbleBoard* board = LayerBubbleBoard::instance;
+        ASSERT_NE(board, nullptr);
+        EXPECT_LT(shotsLeft(), 5) << "the drags once the shots were in were shots";
+        EXPECT_GT(shotsLeft(), 0);
+        ASSERT_FALSE(board->shooterQueue.empty());
+        const NodeBubble* loaded = board->shooterQueue.front();
+        EXPECT_NE(loaded->type, BubbleEmpty) << "a ball is loaded for the shots on the counter";
+        EXPECT_TRUE(DrawnFrame().showsAnythingOf(loaded));
+        SceneProbe probe;
+        probe.probe();
+        EXPECT_TRUE(std::any_of(probe.targets().begin(), probe.targets().end(),
+                                [&](const SceneProbe::Target& target) { return target.node == board; }))
+            << "the field takes touches: " << probe.describeTargets();
     });
 }
 
