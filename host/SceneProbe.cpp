@@ -375,6 +375,33 @@ bool SceneProbe::isPopup(const engine::Node* layer) const
     });
 }
 
+std::vector<const engine::Node*> SceneProbe::layers() const
+{
+    std::vector<const engine::Node*> found;
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    std::vector<const engine::Node*> pending;
+    if (scene != nullptr) {
+        pending.push_back(scene);
+    }
+    while (!pending.empty()) {
+        const engine::Node* at = pending.back();
+        pending.pop_back();
+        if (layerOf(at) == at) {
+            found.push_back(at);
+        }
+        for (const engine::Node* child : at->getChildren()) {
+            pending.push_back(child);
+        }
+    }
+    return found;
+}
+
+int SceneProbe::lastDrawn(const engine::Node* node) const
+{
+    auto found = _lastItem.find(node);
+    return found != _lastItem.end() ? found->second : -1;
+}
+
 bool SceneProbe::drawsAnything(const engine::Node* node) const
 {
     return _lastItem.count(node) != 0;

@@ -56,12 +56,16 @@ public:
     // Whether anything of the node's subtree was drawn at the last probe; the node must be in the
     // scene.
     bool drawsAnything(const engine::Node* node) const;
+    // The place in the draw order of the last thing a node's subtree drew (-1: nothing).
+    int lastDrawn(const engine::Node* node) const;
     // The texts a node's subtree drew at the last probe.
     std::vector<std::string> textsOf(const engine::Node* node) const;
     // Whether a touch at `point` would reach the listener of `node`: it claims there, and nothing
     // in front of it claims and swallows the touch first.
     bool reaches(const engine::Node* node, const engine::Vec2& point) const;
     engine::Size screenSize() const { return _screen.size; }
+    // Every layer (and the scene) in the running scene's tree now, by pointer.
+    std::vector<const engine::Node*> layers() const;
     // A popup: a layer with a dim of its own among the targets (a widget over most of the screen).
     bool isPopup(const engine::Node* layer) const;
 

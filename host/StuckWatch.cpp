@@ -1,6 +1,7 @@
 #include "StuckWatch.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -26,21 +27,19 @@ void StuckWatch::noteInput(int frame, const SceneProbe& probe, const SceneProbe:
     if (layer == nullptr || !probe.isPopup(layer)) {
         return;
     }
-    for (Watched& watched : _watched) {
-        if (watched.layer == layer && !watched.reported) {
-            watched.due = frame + kGhostFrames;
-            watched.coveredBy.clear();
-            watched.closing = closing;
-            return;
-        }
+    auto found = std::find_if(_watched.begin(), _watched.end(),
+                              [layer](const Watched& w) { return w.layer == layer && !w.reported; });
+    if (found == _watched.end()) {
+        _watched.emplace_back();
+        found = std::prev(_watched.end());
+        found->layer = layer;
+        found->layerType = SceneProbe::typeName(*layer);
+        found->texts = probe.textsOf(layer);
     }
-    Watched watched;
-    watched.layer = layer;
-    watched.layerType = SceneProbe::typeName(*layer);
-    watched.texts = probe.textsOf(layer);
-    watched.due = frame + kGhostFrames;
-    watched.closing = closing;
-    _watched.push_back(std::move(watched));
+    found->due = frame + kGhostFrames;
+    found->closing = closing;
+    found->existed = probe.layers();
+    found->prompt.clear();
 }
 
 void StuckWatch::observe(int frame, const SceneProbe& probe)
@@ -106,13 +105,32 @@ void StuckWatch::judge(Watched& watched, int frame, const SceneProbe& probe)
         watched.reported = true;
         return;
     }
-    if (watched.coveredBy.empty()) {
-        watched.coveredBy = covers;
+    const bool drawnOverAll = std::all_of(covers.begin(), covers.end(), [&](const engine::Node* cover) {
+        return probe.lastDrawn(cover) < probe.lastDrawn(layer);
+    });
+    if (drawnOverAll) {
+        ghost("is still drawn over the screen that takes the touches, with nothing of it to touch");
         return;
     }
-    const bool promptGone = std::none_of(covers.begin(), covers.end(), [&](const engine::Node* cover) {
-        return std::find(watched.coveredBy.begin(), watched.coveredBy.end(), cover) != watched.coveredBy.end();
-    });
+    auto isNew = [&](const engine::Node* node) {
+        return std::find(watched.existed.begin(), watched.existed.end(), node) == watched.existed.end();
+    };
+    if (std::none_of(covers.begin(), covers.end(), isNew)) {
+        // Under a screen that was there already (the one it was opened from): still to be seen.
+        return;
+    }
+    if (watched.prompt.empty()) {
+        // Whatever came up since, seen or covered by more of its own, is the prompt.
+        for (const engine::Node* node : probe.layers()) {
+            if (isNew(node)) {
+                watched.prompt.push_back(node);
+            }
+        }
+        return;
+    }
+    // The pointers are compared with the live scene's nodes only.
+    const bool promptGone = std::none_of(watched.prompt.begin(), watched.prompt.end(),
+                                         [&](const engine::Node* cover) { return probe.inScene(cover); });
     if (promptGone) {
         ghost("is still drawn under the next screen after the prompt over it went");
     }

@@ -49,8 +49,11 @@ private:
         std::string layerType;
         std::vector<std::string> texts;
         int due = 0;
-        // The layers on top of it when it was due: it may stay under them, not under others.
-        std::vector<const engine::Node*> coveredBy;
+        // The layers the scene held when its way out was taken: it may stay under those (a
+        // screen it was opened from). The first new ones over it are its prompt; once they have
+        // gone it may not stay under yet another.
+        std::vector<const engine::Node*> existed;
+        std::vector<const engine::Node*> prompt;
         bool closing = false;
         bool reported = false;
     };
