@@ -100,7 +100,11 @@ void AutoPlayer::thinkLevel()
         return;
     }
     LayerBubbleBoard* board = LayerBubbleBoard::instance;
-    if (board != nullptr && !board->levelWon && !modalOnTop() && shoot(*board)) {
+    if (board != nullptr && !board->levelWon && !modalOnTop()) {
+        // In play a person shoots, or waits while the field is busy (a shot, the level's start),
+        // and leaves the buttons around the field alone; a field that never frees is what the
+        // stuck rules are for.
+        shoot(*board);
         return;
     }
     if (mapIdle()) {
@@ -251,11 +255,12 @@ bool AutoPlayer::levelScreen()
         return take({"close"}, "prompt: no video");
     }
     if (screen == "LayerGiveUpConfirm") {
+        // Its captioned button keeps playing (back to the offer), its cross gives up.
         if (cancelNow) {
             _cancelledOnce = true;
-            return take({"close"}, "prompt: cancel, back to the offer");
+            return take({"ok"}, "prompt: keep playing, back to the offer");
         }
-        return take({"ok"}, "prompt: give up");
+        return take({"close"}, "prompt: give up");
     }
     if (screen == "LayerQuitLevel") {
         if (cancelNow) {
