@@ -169,6 +169,11 @@ private:
     int _lastDragShots = -2;
     int _lastDragCells = -1;
     int _dragsUntaken = 0;
+    // The last tap on the launcher, to swap its balls: whether it did.
+    bool _swapTapped = false;
+    bool _swapRefused = false;
+    int _colourBeforeSwap = 0;
+    int _shotsAtSwap = -1;
     int _offersSeen = 0;
     bool _offerOpen = false;
     int _offerActs = 0;

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "level_data/LevelData.h"
+#include "level_flow/LayerBoosterBar.h"
 #include "level_flow/NodeBottomRingCounter.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
@@ -48,8 +49,9 @@ int digitsOf(const std::string& text)
 
 bool AutoPlayer::careless() const
 {
-    // A plan that wants the offer or the lost screen plays for them until the first offer came.
-    return _plan.exit != LevelExit::WIN_CONTINUE && _offersSeen == 0;
+    // A plan that wants the offer or the lost screen plays for them until the first offer came;
+    // a ball the board gives is played for what it is worth.
+    return _plan.exit != LevelExit::WIN_CONTINUE && _offersSeen == 0 && !LayerBoosterBar::isAnyArmed();
 }
 
 void AutoPlayer::trackBoard()
@@ -164,9 +166,32 @@ bool AutoPlayer::shoot(LayerBubbleBoard& board)
     }
     _lastDragShots = shotsLeft;
     _lastDragCells = cells;
+    if (LayerBoosterBar::isAnyArmed() && !LayerBoosterBar::rewardArmed) {
+        // A booster bought on the bar by a stray tap (an escape round tries every button): a
+        // person cancels it rather than pay for it.
+        for (const SceneProbe::Target& target : _probe.targets()) {
+            if (target.layerType == "LayerBubbleHud" && wordsOf(target.name) == "button confirm" && !triedHere(target)) {
+                tap(target);
+                return true;
+            }
+        }
+    }
     const ShotPicker::Shot shot = _picker.pick(board, careless(), _random);
     const engine::Vec2 origin = LayerBubbleBoard::bottomBubblePoses[0];
-    if (shot.swapFirst && _probe.reaches(&board, origin)) {
+    // A tap on the launcher that did not swap the balls (an armed ball, the last shots) is not
+    // tried again until a shot is taken.
+    const int loaded = board.loadedBallColor();
+    if (_swapTapped && loaded == _colourBeforeSwap) {
+        _swapRefused = true;
+    }
+    if (shotsLeft != _shotsAtSwap) {
+        _swapRefused = false;
+    }
+    _swapTapped = false;
+    if (shot.swapFirst && !_swapRefused && !LayerBoosterBar::isAnyArmed() && _probe.reaches(&board, origin)) {
+        _swapTapped = true;
+        _colourBeforeSwap = loaded;
+        _shotsAtSwap = shotsLeft;
         tapAt(origin, kShotWait);
         return true;
     }

@@ -154,6 +154,7 @@ void LayerBubbleBoard::fireShot()
                                                     LayerBoosterBar::boosterIndex = LayerBoosterBar::kNoBooster;
                                                     LayerBoosterBar::rewardArmed = false;
                                                     checkCrownChange(visibleRowLimit + kCrownRowsAfterBooster);
+                                                    refillLeftPlaceholder();
                                                 })));
     }
 

@@ -16,6 +16,7 @@
 #include "common/StringTable.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
+#include "level_flow/LayerBoosterBar.h"
 #include "level_flow/LayerOutOfMoves.h"
 #include "level_flow/NodeShooterBall.h"
 
@@ -264,6 +265,40 @@ TEST_F(ContinueShots, ShotsFiredWhileTheBoughtOnesFlyInLeaveABallInTheLauncher)
     ASSERT_GT(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, 600), 0);
     step(60);
     EXPECT_TRUE(launcherLoaded());
+}
+
+// A ball the board gives (a full meter arms it) may come while a shot flies: that turn ends with the
+// ball armed and leaves the launcher's placeholder. Once the given ball is fired, or cancelled, the
+// launcher gets its ball back and the shots go on.
+TEST_F(ContinueShots, ABallGivenWhileAShotFliesLeavesTheLauncherLoadedOnceItIsUsed)
+{
+    for (const bool fired : {true, false}) {
+        SCOPED_TRACE(fired ? "fired" : "cancelled");
+        board->shotsCounter->addToCount(10, true);
+        const int shots = board->shotsCounter->count;
+        shoot(kUp);
+        step(2);
+        board->useBooster(LayerBoosterBar::kRainbowBall, true);
+        ASSERT_GT(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, 600), 0);
+        EXPECT_EQ(board->shotsCounter->count, shots - 1);
+        if (fired) {
+            shoot(kUp);
+        } else {
+            board->useHudBooster();
+        }
+        step(2);
+        ASSERT_GT(engine::test::stepUntil([this] {
+                      return !LayerBoosterBar::isAnyArmed() && !board->touchBlocker->isEnabled();
+                  }, 900),
+                  0);
+        step(60);
+        EXPECT_TRUE(launcherLoaded());
+        shoot(kUp);
+        ASSERT_GT(engine::test::stepUntil([&] { return board->shotsCounter->count == shots - 2; }, 300), 0)
+            << "the next shot is taken";
+        ASSERT_GT(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, 600), 0);
+        step(60);
+    }
 }
 
 TEST_F(Boosters, AnArmedBallHidesTheShooterUntilItIsCancelled)
