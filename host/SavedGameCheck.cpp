@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/platform/UserDefault.h"
 #include "store/PurchaseLedger.h"
 
 namespace {
@@ -79,8 +80,21 @@ std::map<std::string, std::string> SavedGameCheck::readRows(const std::string& d
     return rows;
 }
 
+namespace {
+
+// The store may keep what was set in memory for a moment: the file is read once it holds it all.
+void flushStore()
+{
+    if (engine::UserDefault::isOpen()) {
+        engine::UserDefault::getInstance()->flush();
+    }
+}
+
+} // namespace
+
 void SavedGameCheck::atStart(const std::string& saveDir)
 {
+    flushStore();
     _saveDir = saveDir;
     _level = std::clamp(savedInt(readRows(saveDir + kSettingsFile), kLevelKey, kFirstLevel), kFirstLevel, kLastLevel);
 }
@@ -89,6 +103,7 @@ std::vector<std::string> SavedGameCheck::atEnd(int wins, const std::vector<int>&
                                                bool finished) const
 {
     std::vector<std::string> faults;
+    flushStore();
     const auto rows = readRows(_saveDir + kSettingsFile);
     for (const auto& [key, text] : rows) {
         long long value = 0;
