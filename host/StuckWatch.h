@@ -10,8 +10,12 @@
 // - stuck: for 10 s of game time no target is on top inside the screen, or nothing the player
 //   sees changes (the probe's seen digest) while every target and the back key are tried;
 // - ghost: a popup (a layer with a dim of its own) whose way out was taken is still drawn a
-//   second later with nothing of it left to touch, or it stays under the next screen once the
-//   prompt it opened has gone.
+//   second later with nothing of it left to touch: with nothing over it, drawn over the screen
+//   that takes the touches, or left under yet another new screen once the prompt it opened has
+//   gone. Under a screen that was there before (the one it was opened from) it may stay.
+//
+// The other ways a play gets nowhere (a field that takes no shot, no way back to the home map)
+// the player finds itself and hands in as stuck findings.
 //
 // The player tells it what it tapped; the watch only looks.
 class StuckWatch {

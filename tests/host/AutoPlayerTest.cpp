@@ -142,6 +142,36 @@ TEST_F(PlayerOnAScene, AButtonOverTheOverlayIsTheWayOnAndIsTaken)
     EXPECT_GE(pressed, 1);
 }
 
+// What draws nothing is seen by what lies under it: a guide's see-through button over the picture
+// of what it points at is a target; a bare full-screen touch blocker is none, and takes the
+// touches of what it covers.
+TEST_F(PlayerOnAScene, ASeeThroughButtonOverAPictureIsATargetAndABareBlockerIsNone)
+{
+    auto* guide = engine::Layer::create();
+    scene->addChild(guide, 5);
+    auto* picture = engine::Sprite::create("test/player_backdrop.png");
+    picture->setPosition(200.0f, 1000.0f);
+    guide->addChild(picture);
+    engine::ui::Button* hole = addButton(guide, "TapButton", engine::Vec2(200.0f, 1000.0f));
+    hole->setOpacity(0);
+    host->stepFrames(2);
+    SceneProbe probe;
+    probe.probe();
+    ASSERT_EQ(probe.targets().size(), 1u) << probe.describeTargets();
+    EXPECT_EQ(probe.targets().front().name, "TapButton");
+
+    auto* blocker = engine::ui::Widget::create();
+    blocker->setContentSize(engine::Size(720.0f, 1280.0f));
+    blocker->setAnchorPoint(engine::Vec2());
+    blocker->setTouchEnabled(true);
+    auto* front = engine::Layer::create();
+    scene->addChild(front, 6);
+    front->addChild(blocker);
+    host->stepFrames(2);
+    probe.probe();
+    EXPECT_TRUE(probe.targets().empty()) << probe.describeTargets();
+}
+
 // A popup whose close button only turns its touches off: drawn on, nothing of it to touch.
 TEST_F(PlayerOnAScene, APopupThatStaysDrawnAfterItsCloseTapIsAGhost)
 {
