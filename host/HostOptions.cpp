@@ -34,7 +34,7 @@ const char* HostOptions::usage()
            "--autoplay plays the levels of LIST (\"1-20,852\"; all shipped levels without it) from fresh saved\n"
            "           games by touches, taking each way out of a level in turn; --home walks the home map's\n"
            "           screens; it reports stuck screens, popups left drawn and saved-game faults with their\n"
-           "           replays in DIR, writes FILE (text) and FILE.csv, and fails on any finding not in --known\n";
+           "           replays in DIR, writes FILE (text) and its .csv beside it, and fails on any finding not in --known\n";
 }
 
 bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
