@@ -22,6 +22,8 @@
 #include "engine/DrawnFrame.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
+#include "events/dice/LayerDreamDash.h"
+#include "events/dice/LayerDreamDashMap.h"
 #include "hub/SceneHome.h"
 #include "level_data/LevelData.h"
 #include "level_flow/LayerLevelLose.h"
@@ -160,6 +162,32 @@ TEST_F(SoftLockReplay, ShotsFiredWhileABoughtContinueFliesInLeaveTheFieldPlayabl
         EXPECT_TRUE(std::any_of(probe.targets().begin(), probe.targets().end(),
                                 [&](const SceneProbe::Target& target) { return target.node == board; }))
             << "the field takes touches: " << probe.describeTargets();
+    });
+}
+
+// Found by the player's walk of the home map: the dream dash screen's close opened the map over
+// it and left it there, the map's close showed it again, and each close opened the other.
+TEST_F(SoftLockReplay, TheDreamDashMapsCloseLeadsBackToTheHomeMap)
+{
+    inItsOwnProcess([&] {
+        play("dream-dash-close-loop.txt");
+        // The screen's close: the map over it, the screen left under it.
+        playTo(3840);
+        ASSERT_NE(find<LayerDreamDashMap>(), nullptr);
+        EXPECT_NE(find<LayerDreamDash>(), nullptr);
+        SceneProbe probe;
+        probe.probe();
+        ASSERT_FALSE(probe.targets().empty());
+        EXPECT_EQ(probe.targets().front().layerType, "LayerDreamDashMap");
+
+        // The map's close: back on the home map, with nothing of the event left on it.
+        playToEnd();
+        EXPECT_EQ(find<LayerDreamDashMap>(), nullptr);
+        EXPECT_EQ(find<LayerDreamDash>(), nullptr);
+        probe.probe();
+        ASSERT_FALSE(probe.targets().empty());
+        EXPECT_EQ(probe.targets().front().layerType, "SceneHome") << probe.describeTargets();
+        EXPECT_TRUE(onTheMap());
     });
 }
 
