@@ -426,11 +426,12 @@ int AutoPlayRun::run()
         }
         levels = sampleLevels(shipped, _options.sample, static_cast<unsigned int>(_options.seed), modeOf);
     }
-    _plays = levelPlays(levels, _options.seed);
+    // The home map's walks first: a time budget cuts the levels' tail, never them.
     if (_options.homeScreens) {
-        const std::vector<Play> home = homePlays(_options.seed);
-        _plays.insert(_plays.end(), home.begin(), home.end());
+        _plays = homePlays(_options.seed);
     }
+    const std::vector<Play> levelRun = levelPlays(levels, _options.seed);
+    _plays.insert(_plays.end(), levelRun.begin(), levelRun.end());
     if (_plays.empty()) {
         std::fprintf(stderr, "bubble_desktop: no level to play (the resource tree %s ships none)\n", resources.c_str());
         return 2;
