@@ -452,6 +452,14 @@ int AutoPlayRun::run()
     _rows.assign(_plays.size(), PlayReport::Row());
     _haveRow.assign(_plays.size(), false);
     _startSeconds = nowSeconds();
+    // Plays start in a seeded order of their own (the home map's walks first), so that a time
+    // budget leaves out levels of every band alike; the report keeps the levels' order.
+    std::vector<std::size_t> order(_plays.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    const auto firstLevel = std::find_if(order.begin(), order.end(), [this](std::size_t i) { return !_plays[i].homeScreens; });
+    std::shuffle(firstLevel, order.end(), std::mt19937(static_cast<unsigned int>(_options.seed)));
     std::size_t next = 0;
     bool forwarded = false;
     while (_finished < _plays.size()) {
@@ -466,7 +474,7 @@ int AutoPlayRun::run()
         const bool overBudget = _options.budgetSeconds > 0 && nowSeconds() - _startSeconds > _options.budgetSeconds;
         while (!stopping && !overBudget && next < _plays.size() &&
                _running.size() < static_cast<std::size_t>(_options.jobs)) {
-            launch(next++);
+            launch(order[next++]);
         }
         if (_running.empty()) {
             break;
