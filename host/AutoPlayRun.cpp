@@ -408,13 +408,15 @@ int AutoPlayRun::run()
     }
 #endif
     std::vector<int> levels;
-    if (!_options.levels.empty()) {
+    if (_options.levels == "none") {
+        // The home map's walks alone.
+    } else if (!_options.levels.empty()) {
         std::string error;
         if (!parseLevels(_options.levels, &levels, &error)) {
             std::fprintf(stderr, "bubble_desktop: %s\n", error.c_str());
             return 2;
         }
-    } else if (!_options.homeScreens || _options.sample > 0) {
+    } else {
         const std::vector<int> shipped = shippedLevels(resources);
         std::function<int(int)> modeOf;
         if (_options.sample > 0 && static_cast<std::size_t>(_options.sample) < shipped.size()) {

@@ -31,7 +31,7 @@ const char* HostOptions::usage()
            "--editor N opens the level editor on level N: a touch selects a cell, C copies it, V pastes,\n"
            "           S saves the field, Space plays the shot that pops most\n"
            "--targets prints, after a headless run, what a person can touch and the top of the scene tree\n"
-           "--autoplay plays the levels of LIST (\"1-20,852\"; all shipped levels without it) from fresh saved\n"
+           "--autoplay plays the levels of LIST (\"1-20,852\", \"none\"; all shipped levels without it) from fresh saved\n"
            "           games by touches, taking each way out of a level in turn; --home walks the home map's\n"
            "           screens; it reports stuck screens, popups left drawn and saved-game faults with their\n"
            "           replays in DIR, writes FILE (text) and its .csv beside it, and fails on any finding not in --known\n";
