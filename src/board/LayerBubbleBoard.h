@@ -318,6 +318,8 @@ public:
     void initShooterBalls();
     void showBottomBubbles(float delay, bool recolour);
     void refillBottomBubbles(float delay);
+    // Refills the launcher's placeholder that a turn ending with a ball armed left behind.
+    void refillLeftPlaceholder();
     void tapBottomBubble(const engine::Vec2& offset);
     void addBottomBubble(NodeBubble* node);
     void updateBottomBubblePositions();
