@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kPressedScale = 0.9f;
 const engine::Color3B kPressedTint(180, 180, 180);
-constexpr const char* kCloseSound = "tf_con_deduction";
 constexpr int kDimEntry = 11;
 const engine::Color4B kDimColour(0, 0, 0, 200);
 // Marks the removal action, by which a popup tells that it is already closing.
@@ -64,12 +63,14 @@ void addPopupDim(engine::Node* layout)
 }
 
 void closePopup(engine::Node* popup, engine::ActionTimeline* timeline, const std::function<void()>& beforeRemoval,
-                int fromFrame, int toFrame)
+                int fromFrame, int toFrame, const char* sound)
 {
     if (!popup || popup->getActionByTag(kClosingActionTag)) {
         return;
     }
-    playSound(kCloseSound);
+    if (sound != nullptr) {
+        playSound(sound);
+    }
     if (timeline) {
         timeline->gotoFrameAndPlay(fromFrame, toFrame, false);
     }
