@@ -468,6 +468,9 @@ public:
     // ==== the level's goal and the collectibles (LayerBubbleBoard_goals.cpp) =======================
     // The HUD's goal counter for the level's mode.
     void showTargetDisplay();
+    // The mode whose goal the level plays for: the level's own, or clearing the field when the
+    // field lacks what that mode's goal needs.
+    int goalMode() const;
     // A popped or dropped bubble's gem flies to the HUD's goal icon; true when it carried one. The
     // bubble goes on to the event tickets either way.
     bool checkCollectGoal(NodeBubble* node);
@@ -635,6 +638,9 @@ private:
     engine::EventListenerTouchOneByOne* _touchListener = nullptr;
     // The level gave no field to build: it does not start.
     bool _levelUnreadable = false;
+    // A captive level whose field has no object head to hold the captive: it would be won before
+    // the first shot, so it is cleared like any other field.
+    bool _captiveWithoutHead = false;
     // The pre-level pick a video won, which costs no owned booster; -1 none.
     int _videoPick = -1;
     ColorFlood _flood;

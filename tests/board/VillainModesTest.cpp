@@ -254,6 +254,23 @@ TEST_F(CaptivePlay, ShotsThatNeverMatchAHeadRunOut)
     expectLost();
 }
 
+TEST_F(CaptivePlay, ALevelWithoutAHeadIsClearedLikeAnyOtherField)
+{
+    // A captive level that has no head to hold the captive would be won before its first shot.
+    std::string text = "M 3\nS 11/6\nSL 0\nL 0/4\nOC 3/3/3/3\n";
+    for (int column = 0; column < 11; ++column) {
+        text += "B " + std::to_string(column) + "/5/1/0/0/-1/-1\n";
+    }
+    writeLevel("airport/import900", text);
+    start(900, 11);
+    EXPECT_EQ(board->captiveSkeleton, nullptr);
+    EXPECT_FALSE(board->levelWon) << "nothing was shot yet";
+    board->showTargetDisplay();
+    EXPECT_EQ(board->hud->goalCount(), 11) << "the goal is the field's plain bubbles";
+    play({{0, 12}}); // an unmatched ball is one more to clear
+    EXPECT_FALSE(board->levelWon);
+}
+
 // ---- the rules on a field set up by hand
 
 class VillainRules : public board_test::EffectsBoard {
