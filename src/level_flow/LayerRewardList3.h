@@ -27,8 +27,9 @@ public:
         std::shared_ptr<PendingReward> owed; // null: paid by the opener
     };
 
-    // Appends one reward; a fourth and later ones are ignored.
-    void addDrop(GameItem kind, int amount, const engine::Vec2& start);
+    // Appends one reward; a fourth and later ones are ignored. `owed` is the reward as it was
+    // already saved as owed, by the write that won it; without one the drop is owed from here.
+    void addDrop(GameItem kind, int amount, const engine::Vec2& start, std::shared_ptr<PendingReward> owed = nullptr);
     // The same for a reward its opener has paid already: the popup only shows it.
     void addPaidDrop(GameItem kind, int amount, const engine::Vec2& start);
     const std::vector<Drop>& drops() const { return _drops; }

@@ -154,7 +154,9 @@ def asia_board():
             cell["userData"] = str(kind)
         cells.append(cell)
     last = place_position(LAST)
-    board = node("Board", "ScrollView", size=[720, 1280], innerSize=[720, 150 + (PLACES // COLUMNS) * 120 + 110],
+    # The view stands on its centre: a tall screen grows it about it and moves it up by half.
+    board = node("Board", "ScrollView", size=[720, 1280], anchor=[0.5, 0.5], position=[360, 640],
+                 innerSize=[720, 150 + (PLACES // COLUMNS) * 120 + 110],
                  direction="vertical", scrollBar=False, bounce=False, children=[
                      node("StartMarker", "Sprite", position=place_position(0)),
                  ] + cells + [
@@ -189,7 +191,7 @@ def asia_board():
         button("ButtonClose", [80, 80], position=[310, 30]),
         button("ButtonHelp", [80, 80], position=[-310, 30]),
     ])
-    return node("AsiaJourney", children=[
+    return node("AsiaJourney", size=[720, 1280], children=[
         node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
         board,
         building_panel, star_panel, roll_panel, top_panel,
