@@ -580,8 +580,7 @@ engine::Node* LayerDreamDash::openPanel(int layoutEntry, int frames, engine::Ref
 {
     engine::Node* holder = engine::Layer::create();
     addChild(holder, kGiftPopupZ);
-    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-    holder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), size.width, size.height));
+    holder->addChild(createScreenDim(engine::Color4B(0, 0, 0, 200)));
     layout = addPopupLayout(holder, stringTableEntry(layoutEntry), frames, timeline);
     return holder;
 }
