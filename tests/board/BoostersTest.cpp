@@ -16,9 +16,11 @@
 #include "common/StringTable.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
+#include "level_flow/ItemLevelBooster.h"
 #include "level_flow/LayerBoosterBar.h"
 #include "level_flow/LayerOutOfMoves.h"
 #include "level_flow/NodeShooterBall.h"
+#include "stores/ItemInventory.h"
 
 namespace {
 
@@ -329,6 +331,55 @@ TEST_F(Boosters, AnArmedBallHidesTheShooterUntilItIsCancelled)
     EXPECT_EQ(LayerBoosterBar::boosterIndex, LayerBoosterBar::kNoBooster);
     EXPECT_TRUE(takeSounds().empty()) << "a won level arms nothing, not even the sound";
     board->levelWon = false;
+}
+
+// The bubbles of the field that show the blue ball's mark: the cells the armed ball will take.
+int blueMarkedCells(const LayerBubbleBoard* board)
+{
+    int marked = 0;
+    for (const auto& row : board->grid) {
+        for (const NodeBubble* node : row) {
+            const engine::Node* glow = node->content != nullptr ? node->content->findChildByName("BlueGlow") : nullptr;
+            marked += glow != nullptr && glow->isVisible() ? 1 : 0;
+        }
+    }
+    return marked;
+}
+
+TEST_F(Boosters, TheHudsBlueBallAimsABlueLineAndMarksWhatItWillTake)
+{
+    ItemInventory::addItem(kItemBlueBall, 1);
+    ItemLevelBooster* blueBall = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        if (board->hud->booster(i)->item() == kItemBlueBall) {
+            blueBall = board->hud->booster(i);
+        }
+    }
+    ASSERT_NE(blueBall, nullptr);
+    const engine::Vec2 up = LayerBubbleBoard::bottomBubblePoses[0] + engine::Vec2(0.0f, 300.0f);
+
+    // Aimed before: the plain ball's line, nothing marked for the blue ball.
+    dispatcher()->injectTouchBegan(1, up.x, up.y);
+    step(1);
+    EXPECT_NE(board->arrowImage->getResourceName(), "nearly/arm/iter_coffee.png");
+    EXPECT_EQ(blueMarkedCells(board), 0);
+    // Taken back below the shooter and let go: no shot.
+    const engine::Vec2 down = LayerBubbleBoard::bottomBubblePoses[0] - engine::Vec2(0.0f, 100.0f);
+    dispatcher()->injectTouchMoved(1, down.x, down.y);
+    dispatcher()->injectTouchEnded(1, down.x, down.y);
+    step(1);
+
+    const engine::Size size = blueBall->button()->getContentSize();
+    const engine::Vec2 button = blueBall->button()->convertToWorldSpace({size.width / 2, size.height / 2});
+    dispatcher()->injectTouchBegan(2, button.x, button.y);
+    dispatcher()->injectTouchEnded(2, button.x, button.y);
+    ASSERT_EQ(LayerBoosterBar::boosterIndex, LayerBoosterBar::kBlueBall);
+    dispatcher()->injectTouchBegan(1, up.x, up.y);
+    step(1);
+    EXPECT_TRUE(board->aimRoot->isVisible());
+    EXPECT_EQ(board->arrowImage->getResourceName(), "nearly/arm/iter_coffee.png");
+    EXPECT_EQ(board->segmentDotSprites[0]->getResourceName(), "nearly/arm/iter_optimizer.png");
+    EXPECT_GT(blueMarkedCells(board), 0) << "the straight line's bubbles show the blue mark";
 }
 
 TEST_F(Boosters, APoppedBubbleChargesItsMeterByWhatItCarries)
