@@ -87,16 +87,7 @@ TEST(PlainRules, TheHelpSearchPicksThePlainSearchsColours)
 {
     for (int columns : kColumnCounts) {
         SCOPED_TRACE(::testing::Message() << columns << " columns");
-        BoardGrid grid = shot_fields::fullField(columns, 851);
-        // Nets on a few bubbles, so that a deep netted group takes the lead now and then.
-        shot_fields::Seeded random(3);
-        for (int index = 0; index < grid.cellCount(); ++index) {
-            if (!grid.at(index).isEmpty() && random.below(30) == 0) {
-                BoardCell netted = grid.at(index);
-                netted.flags |= BoardCell::Net;
-                grid.setFacts(index, netted);
-            }
-        }
+        BoardGrid grid = shot_fields::nettedField(columns, 851);
         plain_board::Field plain = plain_board::Field::of(grid);
         plain_board::Scratch scratch;
         shot_fields::BoardShot board;

@@ -79,6 +79,22 @@ inline BoardGrid fullField(int columns, std::uint32_t seed)
     return grid;
 }
 
+// The same with a net on about one bubble in thirty, so that the help search's rescue of a deep
+// netted group comes into play.
+inline BoardGrid nettedField(int columns, std::uint32_t seed)
+{
+    BoardGrid grid = fullField(columns, seed);
+    Seeded random(seed + 1);
+    for (int index = 0; index < grid.cellCount(); ++index) {
+        if (!grid.at(index).isEmpty() && random.below(30) == 0) {
+            BoardCell netted = grid.at(index);
+            netted.flags |= BoardCell::Net;
+            grid.setFacts(index, netted);
+        }
+    }
+    return grid;
+}
+
 struct Shot {
     engine::Vec2 aim;
     int colour = 0;
