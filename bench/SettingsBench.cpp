@@ -119,18 +119,24 @@ void BM_SettingsWriteString(benchmark::State& state)
 }
 BENCHMARK(BM_SettingsWriteString);
 
-void BM_SettingsWriteUnchangedValue(benchmark::State& state)
+// Screens save the same value many times a second: the set finds the value in the cache and
+// writes nothing.
+void BM_SettingsSkipOfAnUnchangedValue(benchmark::State& state)
 {
     ScratchStore scratch;
+    scratch.store().setIntegerForKey("m_arrowIndex", 12);
     for (auto _ : state) {
         scratch.store().setIntegerForKey("m_arrowIndex", 12);
     }
 }
-BENCHMARK(BM_SettingsWriteUnchangedValue);
+BENCHMARK(BM_SettingsSkipOfAnUnchangedValue);
 
 // The slowest writes: a long run of sets as play makes them (a dice move rewriting its
-// configuration, coins, a counter), each timed on its own, with the 99th and 99.9th percentile and
-// the slowest in the counters (microseconds). The log grows across several checkpoints.
+// configuration, coins, a counter), each timed on its own as the game's thread waits for it, with
+// the median, the 99th and 99.9th percentile and the slowest in the counters (microseconds). A set
+// returns once its change is in the store's log of pending changes, where a kill cannot take it;
+// the store's writer puts it into the file meanwhile, and `drain_ms` is how long the file took
+// after the last set to hold everything (not in the times).
 struct WriteTimes {
     std::vector<double> micros;
 
@@ -175,6 +181,10 @@ void BM_SettingsWriteTail(benchmark::State& state)
             scratch.store().setIntegerForKey(step % 3 == 1 ? "goldCount" : "quest_current_count", step);
         }
     });
+    const auto start = std::chrono::steady_clock::now();
+    scratch.store().flush();
+    state.counters["drain_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 BENCHMARK(BM_SettingsWriteTail)->Iterations(kTailWrites)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "engine/base/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
@@ -18,6 +19,11 @@ constexpr int kMaxTextPixels = 256;
 // Software variants are made for pictures up to this many pixels a side; larger ones are drawn
 // as they are.
 constexpr int kMaxVariantSide = 4096;
+// The face is wider than the engine's text metric: a text is first drawn narrower, down to this
+// share of its set width, and set smaller only for what is left, so it keeps nearly its height.
+constexpr float kNarrowest = 0.8f;
+// Fitted text sizes kept before the list starts over.
+constexpr std::size_t kMaxFittedSizes = 8192;
 
 // The renderer's own pixel order: the software blitters' fast paths are for it.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -187,6 +193,47 @@ const DrawListRenderer::TextTexture* DrawListRenderer::textFor(const engine::Dra
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return &_texts.emplace(key, entry).first->second;
+}
+
+int DrawListRenderer::fittedPixelSize(const engine::DrawText& text, int pixelSize, float metricPixels)
+{
+    std::string key = text.text;
+    key += '\x1f';
+    key += std::to_string(pixelSize);
+    key += '\x1f';
+    key += std::to_string(std::lround(metricPixels));
+    auto found = _fittedSizes.find(key);
+    if (found != _fittedSizes.end()) {
+        return found->second;
+    }
+    if (_fittedSizes.size() > kMaxFittedSizes) {
+        _fittedSizes.clear();
+    }
+    auto widthAt = [&](int size) {
+        TTF_Font* font = fontOfSize(size);
+        int widest = 0;
+        std::size_t from = 0;
+        while (font != nullptr && from <= text.text.size()) {
+            const std::size_t end = std::min(text.text.find('\n', from), text.text.size());
+            int w = 0, h = 0;
+            if (end > from && TTF_SizeUTF8(font, text.text.substr(from, end - from).c_str(), &w, &h) == 0) {
+                widest = std::max(widest, w);
+            }
+            from = end + 1;
+        }
+        return static_cast<float>(widest);
+    };
+    int fitted = pixelSize;
+    // Two steps reach it: the face's width grows nearly in proportion to its size.
+    for (int step = 0; step < 3 && fitted > kMinTextPixels; ++step) {
+        const float width = widthAt(fitted);
+        if (width <= metricPixels + 1.0f || width <= 0.0f) {
+            break;
+        }
+        fitted = std::max(kMinTextPixels, std::min(fitted - 1, static_cast<int>(fitted * metricPixels / width)));
+    }
+    _fittedSizes.emplace(key, fitted);
+    return fitted;
 }
 
 void DrawListRenderer::dropUnused()
@@ -486,14 +533,21 @@ void DrawListRenderer::drawText(const engine::DrawItem& item, const engine::Draw
     if (pixelSize < kMinTextPixels || scale <= 0.0f) {
         return;
     }
+    // Texts larger than the face's largest size are set at that size and drawn larger.
+    const int setSize = std::min(pixelSize, kMaxTextPixels);
+    const float sizeFactor = static_cast<float>(pixelSize) / static_cast<float>(setSize);
+    const float metricPixels = engine::TextMetrics::measure(text.text, text.fontSize).width * scale / sizeFactor;
     const engine::Color4B opaque(item.colour.r, item.colour.g, item.colour.b, 255);
-    const TextTexture* shown = textFor(text, std::min(pixelSize, kMaxTextPixels), opaque);
+    const int fittedSize = fittedPixelSize(text, setSize, metricPixels / kNarrowest);
+    const TextTexture* shown = textFor(text, fittedSize, opaque);
     if (shown == nullptr) {
         return;
     }
-    const float sizeFactor = pixelSize > kMaxTextPixels ? static_cast<float>(pixelSize) / kMaxTextPixels : 1.0f;
-    const float width = shown->width * sizeFactor / scale;
+    const float metricWidth = metricPixels * sizeFactor / scale;
+    const float width = std::min(shown->width * sizeFactor / scale, std::max(metricWidth, 1.0f));
     const float height = shown->height * sizeFactor / scale;
+    // A text set smaller stays on the middle of the line it was laid out for.
+    const float fullHeight = height * static_cast<float>(setSize) / static_cast<float>(fittedSize);
     const engine::Rect& box = item.rect;
     float x = box.getMinX();
     if (text.hAlignment == engine::TextHAlignment::CENTER) {
@@ -501,12 +555,13 @@ void DrawListRenderer::drawText(const engine::DrawItem& item, const engine::Draw
     } else if (text.hAlignment == engine::TextHAlignment::RIGHT) {
         x = box.getMaxX() - width;
     }
-    float y = box.getMaxY() - height;
+    float y = box.getMaxY() - fullHeight;
     if (text.vAlignment == engine::TextVAlignment::CENTER) {
-        y = box.getMidY() - height / 2.0f;
+        y = box.getMidY() - fullHeight / 2.0f;
     } else if (text.vAlignment == engine::TextVAlignment::BOTTOM) {
         y = box.getMinY();
     }
+    y += (fullHeight - height) / 2.0f;
     QuadLook look;
     look.colour = engine::Color4B(255, 255, 255, item.colour.a);
     look.blend = item.blend;

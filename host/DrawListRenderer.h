@@ -19,7 +19,8 @@ typedef struct _TTF_Font TTF_Font;
 // Draws the engine's draw list with an SDL renderer (a window's, hardware where there is one, or
 // a software renderer onto a picture). Design points map into `viewport` pixels with the origin
 // turned to the top-left. Images are decoded from the resource tree on first use and kept;
-// texts are set in one TrueType face at their on-screen size and kept while they are shown.
+// texts are set in one TrueType face at their on-screen size, no wider than the engine's text
+// metric, and kept while they are shown.
 class DrawListRenderer {
 public:
     DrawListRenderer(SDL_Renderer* renderer, const std::string& fontFile);
@@ -81,6 +82,10 @@ private:
     const Texture* textureFor(engine::Texture2D* texture);
     const TextTexture* textFor(const engine::DrawText& text, int pixelSize, const engine::Color4B& colour);
     TTF_Font* fontOfSize(int pixelSize);
+    // The pixel size at which the face sets the text no wider than the engine's text metric
+    // measures it (`metricPixels`): the game lays its texts out by that metric, and a face wider
+    // than it would reach past the boxes laid out for them.
+    int fittedPixelSize(const engine::DrawText& text, int pixelSize, float metricPixels);
     void setClip(int clip, const engine::DrawList& list);
     void drawQuad(const engine::AffineTransform& transform, const engine::Rect& quad, SDL_Texture* texture,
                   const engine::Rect& source, const QuadLook& look);
@@ -102,6 +107,7 @@ private:
     std::unordered_map<const engine::Texture2D*, Texture> _textures;
     std::unordered_map<std::string, TextTexture> _texts;
     std::unordered_map<std::string, Variant> _variants;
+    std::unordered_map<std::string, int> _fittedSizes;
     bool _software = false;
     Mapping _mapping;
     engine::Rect _viewport;

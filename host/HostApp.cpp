@@ -14,6 +14,7 @@
 #include "board/LayerBubbleBoard.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Randomness.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
@@ -192,6 +193,7 @@ HostApp::~HostApp()
     if (engine::Clock::isFixed()) {
         engine::Clock::useSystemClock();
     }
+    engine::Randomness::useSystemSource();
     // The purchase journal lives beside this run's saved game.
     PurchaseLedger::close();
     engine::UserDefault::destroyInstance();
@@ -339,6 +341,7 @@ bool HostApp::start(std::string* error)
     }
     engine::Clock::setFixed(_script.time);
     std::srand(_script.seed);
+    engine::Randomness::setSeed(_script.seed);
     LayerBubbleBoard::rands = _script.pool;
 
     _recording = ReplayScript();
@@ -475,6 +478,8 @@ std::uint64_t HostApp::digest()
     _drawList.capture();
     std::uint64_t hash = 14695981039346656037ull;
     hash = hashDrawList(hash, _drawList);
+    // The file is read as it stands: the store's changes must be in it, not still on their way.
+    engine::UserDefault::getInstance()->flush();
     hash = hashSavedGame(hash, engine::UserDefault::getInstance()->databasePath());
     return hash;
 }

@@ -1,5 +1,6 @@
 #include "engine/platform/SettingsDatabase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <sqlite3.h>
@@ -9,23 +10,34 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsLog.h"
 
 namespace engine {
 
 namespace {
+
+using Change = SettingsLog::Change;
+using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kSchemaVersion = 1;
 // The host app never holds the store open from elsewhere; this only rides out a tool reading it.
 constexpr int kBusyTimeoutMs = 2000;
 // Enough for a store moved aside many times within one second.
 constexpr int kMaxMovedAsideNames = 1000;
-// Log pages after which the checkpointer copies the log back into the file: about 2 MB, far less
-// than a session writes, far more than one write.
+// Pages of SQLite's log after which the writer copies it back into the file and starts it over:
+// about 2 MB, far less than a session writes, far more than one write. Only the writer writes,
+// so the copy always finishes.
 constexpr int kCheckpointPages = 500;
-// Log pages at which the writer copies the log back itself. The background copy never finishes
-// while writes follow each other faster than it runs, and a log that is never fully copied is never
-// started over: it would grow until the disk is full.
-constexpr int kWriterCheckpointPages = 4 * kCheckpointPages;
+// How long the writer waits before it tries again at a store that cannot be opened or written:
+// a second at first, twice as long after each failure, at most half a minute.
+std::atomic<long long> firstPauseMs{1000};
+constexpr std::chrono::milliseconds kLongestPause{30000};
+// How long the store waits for its writer at most: a flush, or a change while the log lives in
+// memory. A writer that takes longer is one the disk holds up; the change is kept all the same.
+constexpr std::chrono::milliseconds kLongestWait{5000};
+constexpr std::chrono::milliseconds kWaitStep{20};
+// The writer's sleep while nothing is pending.
+constexpr std::chrono::milliseconds kIdleSleep{60000};
 
 // One transaction, so that a store is never left with its table but without its version.
 constexpr const char* kCreateSchema =
@@ -45,6 +57,12 @@ bool fileExists(const std::string& path)
 {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool isEmptyOrMissing(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 || (S_ISREG(info.st_mode) && info.st_size == 0);
 }
 
 bool isFolderOrDanglingLink(const std::string& path)
@@ -120,6 +138,26 @@ int runOnce(sqlite3_stmt* statement)
     return rc;
 }
 
+void applyToCache(std::unordered_map<std::string, SettingsDatabase::Entry>& cache, const Change& change)
+{
+    switch (change.kind) {
+    case Change::Kind::Put:
+        cache[change.key] = change.entry;
+        break;
+    case Change::Kind::Erase:
+        cache.erase(change.key);
+        break;
+    case Change::Kind::Clear:
+        cache.clear();
+        break;
+    }
+}
+
+std::chrono::milliseconds firstPause()
+{
+    return std::chrono::milliseconds(firstPauseMs.load());
+}
+
 } // namespace
 
 bool SettingsDatabase::Entry::operator==(const Entry& other) const
@@ -140,19 +178,43 @@ bool SettingsDatabase::Entry::operator==(const Entry& other) const
     return false;
 }
 
+void SettingsDatabase::setRetryPause(std::chrono::milliseconds pause)
+{
+    firstPauseMs.store(pause.count());
+}
+
 SettingsDatabase::SettingsDatabase(std::string path, std::string vfs) : _path(std::move(path)), _vfs(std::move(vfs))
 {
     open();
+    _log = std::make_unique<SettingsLog>(_path);
+    // What the last run changed and its writer had not applied yet: newer than the file, and
+    // still in the log for the writer to apply.
+    for (const Change& change : _log->recovered()) {
+        applyToCache(_cache, change);
+    }
+    if (!_movedAsidePath.empty()) {
+        _troubleSeen |= static_cast<int>(Trouble::MovedAside);
+    }
+    if (!_open) {
+        _writesLand = false;
+        _troubleSeen |= static_cast<int>(Trouble::CannotSave);
+    }
+    _nextPause = firstPause();
+    _nextTry = SteadyClock::now() + _nextPause;
+    _writer = std::thread([this] { runWriter(); });
 }
 
 SettingsDatabase::~SettingsDatabase()
 {
-    // A last try for what a full disk held back.
-    if (_db != nullptr && (!_unsaved.empty() || !_unsavedDeletes.empty())) {
-        writeUnsaved();
+    _stop = true;
+    _log->wake();
+    if (_writer.joinable()) {
+        _writer.join();
     }
     closeDatabase();
 }
+
+// ---- opening ----------------------------------------------------------------------------------
 
 void SettingsDatabase::open()
 {
@@ -160,6 +222,7 @@ void SettingsDatabase::open()
     if (!folder.empty() && !FileUtils::getInstance()->createDirectory(folder)) {
         log("Settings: cannot create the folder of \"%s\"; this run keeps settings in memory only",
             _path.c_str());
+        _mayReopen = true;
         return;
     }
     // No store can be opened on a folder or on a link that leads nowhere: it goes aside like a
@@ -174,14 +237,19 @@ void SettingsDatabase::open()
             _movedAsidePath.c_str());
     }
     std::string reason;
-    OpenResult result = tryOpen(reason);
+    sqlite3* db = nullptr;
+    OpenResult result = tryOpen(db, reason);
+    _db = db;
+    if (result == OpenResult::Ok) {
+        result = loadRows(_db, reason);
+    }
     if (result == OpenResult::Corrupt) {
         closeDatabase();
         _cache.clear();
         if (!moveAside()) {
             // Read what can be read all the same: the run starts from it, in memory.
             for (Row& row : salvageRows(_path, _vfs)) {
-                _cache[row.first] = CachedEntry{std::move(row.second), false};
+                _cache[row.first] = std::move(row.second);
             }
             log("Settings: \"%s\" is damaged (%s) and cannot be moved aside; this run keeps the %zu readable "
                 "settings in memory only",
@@ -192,125 +260,90 @@ void SettingsDatabase::open()
         log("Settings: \"%s\" is damaged (%s); moved aside to \"%s\", carrying over the %zu settings still "
             "readable",
             _path.c_str(), reason.c_str(), _movedAsidePath.c_str(), rows.size());
-        result = tryOpen(reason);
-        if (result == OpenResult::Ok) {
+        result = tryOpen(db, reason);
+        _db = db;
+        if (result == OpenResult::Ok && prepareStatements()) {
             carryOver(std::move(rows));
+        } else if (result == OpenResult::Ok) {
+            result = OpenResult::Failed;
+        } else {
+            // Kept for the run, and written once the store opens again.
+            for (Row& row : rows) {
+                _memoryKeys.insert(row.first);
+                _cache[row.first] = std::move(row.second);
+            }
+            closeDatabase();
+            _mayReopen = true;
+            log("Settings: cannot open a new store at \"%s\" (%s); this run keeps settings in memory until it can",
+                _path.c_str(), reason.c_str());
+            return;
         }
     }
     if (result != OpenResult::Ok) {
         closeDatabase();
         _cache.clear();
-        // A store that cannot be opened for writing (its folder is read-only) is still the saved
-        // game: it is read, and this run keeps its changes in memory.
+        // Nothing of a saved game is there: once the store can be made, the run's settings go in.
+        const bool nothingThere = isEmptyOrMissing(_path);
+        // A store that cannot be opened for writing (its folder is read-only, the disk is full)
+        // is still the saved game: it is read, and this run keeps its changes in memory until
+        // the store can be written again.
         if (readOnlyCopy(reason)) {
-            log("Settings: \"%s\" can only be read (%s); this run keeps its changes in memory", _path.c_str(),
-                reason.c_str());
+            _mayReopen = true;
+            log("Settings: \"%s\" can only be read (%s); this run keeps its changes in memory until it can be "
+                "written",
+                _path.c_str(), reason.c_str());
             return;
         }
         _cache.clear();
-        log("Settings: cannot open \"%s\" (%s); this run keeps settings in memory only",
-            _path.c_str(), reason.c_str());
+        // A saved game that cannot even be read is never written over by a run that started
+        // without it.
+        _mayReopen = nothingThere;
+        log("Settings: cannot open \"%s\" (%s); this run keeps settings in memory only", _path.c_str(),
+            reason.c_str());
         return;
     }
     if (sqlite3_db_readonly(_db, "main") == 1) {
-        _readOnly = true;
-        _writesLand = false;
-        log("Settings: \"%s\" can only be read; this run keeps its changes in memory", _path.c_str());
+        closeDatabase();
+        _mayReopen = true;
+        log("Settings: \"%s\" can only be read; this run keeps its changes in memory until it can be written",
+            _path.c_str());
         return;
     }
-    startCheckpointer();
-}
-
-void SettingsDatabase::startCheckpointer()
-{
-    std::vector<std::string> mode;
-    if (queryTexts(_db, "PRAGMA journal_mode", mode) != SQLITE_OK || mode.empty() || mode.front() != "wal") {
-        return; // a rollback journal has no log to copy back
-    }
-    // Durability stays as it is: a commit still reaches the log before it returns; only the copy
-    // into the file (and its sync) moves off the writing thread.
-    sqlite3_exec(_db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
-    sqlite3_wal_hook(_db, &SettingsDatabase::onLogCommit, this);
-    _checkpointer = std::thread([this] {
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                            _vfs.empty() ? nullptr : _vfs.c_str()) != SQLITE_OK) {
-            sqlite3_close_v2(db);
-            return;
-        }
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        std::unique_lock<std::mutex> lock(_checkpointMutex);
-        while (true) {
-            _checkpointWake.wait(lock, [this] { return _checkpointDue || _checkpointStop; });
-            if (_checkpointStop) {
-                break;
-            }
-            _checkpointDue = false;
-            lock.unlock();
-            // Passive: it copies what no reader still needs and never holds up a writer.
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            lock.lock();
-        }
-        lock.unlock();
-        sqlite3_close_v2(db);
-    });
-}
-
-int SettingsDatabase::onLogCommit(void* self, sqlite3* db, const char* name, int pages)
-{
-    if (pages >= kWriterCheckpointPages) {
-        // Passive too: it waits for no one, and once it has copied the whole log (only this
-        // connection writes) the next commit starts the log from its beginning.
-        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    } else if (pages >= kCheckpointPages) {
-        auto* database = static_cast<SettingsDatabase*>(self);
-        {
-            std::lock_guard<std::mutex> lock(database->_checkpointMutex);
-            database->_checkpointDue = true;
-        }
-        database->_checkpointWake.notify_one();
-    }
-    return SQLITE_OK;
-}
-
-void SettingsDatabase::stopCheckpointer()
-{
-    if (!_checkpointer.joinable()) {
+    if (_upsert == nullptr && !prepareStatements()) {
+        closeDatabase();
+        _cache.clear();
+        readOnlyCopy(reason);
+        _mayReopen = true;
+        log("Settings: cannot write \"%s\"; this run keeps its changes in memory until it can", _path.c_str());
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(_checkpointMutex);
-        _checkpointStop = true;
-    }
-    _checkpointWake.notify_one();
-    _checkpointer.join();
-    _checkpointStop = false;
-    _checkpointDue = false;
+    _open = true;
 }
 
-SettingsDatabase::OpenResult SettingsDatabase::classify(int resultCode, std::string& reason) const
+SettingsDatabase::OpenResult SettingsDatabase::classify(sqlite3* db, int resultCode, std::string& reason) const
 {
-    reason = _db != nullptr ? sqlite3_errmsg(_db) : sqlite3_errstr(resultCode);
+    reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(resultCode);
     const int primary = resultCode & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenResult::Corrupt
                                                                   : OpenResult::Failed;
 }
 
-SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string& reason)
+SettingsDatabase::OpenResult SettingsDatabase::tryOpen(sqlite3*& db, std::string& reason) const
 {
-    int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    db = nullptr;
+    int rc = sqlite3_open_v2(_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              _vfs.empty() ? nullptr : _vfs.c_str());
     if (rc != SQLITE_OK) {
-        return classify(rc, reason);
+        return classify(db, rc, reason);
     }
-    sqlite3_extended_result_codes(_db, 1);
-    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
     // The first read of the file is here: a file of garbage fails with "not a database".
     std::vector<std::string> problems;
-    rc = queryTexts(_db, "PRAGMA integrity_check", problems);
+    rc = queryTexts(db, "PRAGMA integrity_check", problems);
     if (rc != SQLITE_OK) {
-        return classify(rc, reason);
+        return classify(db, rc, reason);
     }
     if (problems.empty() || problems.front() != "ok") {
         reason = "integrity check: " + (problems.empty() ? std::string("no answer") : problems.front());
@@ -320,72 +353,78 @@ SettingsDatabase::OpenResult SettingsDatabase::tryOpen(std::string& reason)
     // Nothing is written before the file is known to be ours: switching the journal rewrites the
     // header, and a file moved aside must stay as it was found.
     bool isNew = false;
-    const OpenResult schema = checkSchema(isNew, reason);
+    const OpenResult schema = checkSchema(db, isNew, reason);
     if (schema != OpenResult::Ok) {
         return schema;
     }
 
-    // A commit under WAL appends the transaction to the -wal file with write() before it returns,
-    // so once a set has returned, the kernel holds it: it survives the process being killed at any
-    // point. synchronous=NORMAL skips the fsync per commit; what it gives up is the last
-    // transactions on a power loss or a kernel crash, which this store does not guard against.
+    // A commit under WAL appends the transaction to the -wal file with write() before it returns.
+    // synchronous=NORMAL skips the fsync per commit; what it gives up is the last transactions on
+    // a power loss or a kernel crash, which this store does not guard against.
     std::vector<std::string> mode;
-    rc = queryTexts(_db, "PRAGMA journal_mode = WAL", mode);
+    rc = queryTexts(db, "PRAGMA journal_mode = WAL", mode);
     if (rc != SQLITE_OK) {
-        return classify(rc, reason);
+        return classify(db, rc, reason);
     }
     if (mode.empty() || mode.front() != "wal") {
         // Still safe against a crash of the process, only slower: every commit rewrites pages.
         log("Settings: \"%s\" cannot use a write-ahead log; using the rollback journal", _path.c_str());
     }
-    rc = sqlite3_exec(_db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        return classify(rc, reason);
+        return classify(db, rc, reason);
     }
     // Deleted rows are wiped from the file: a damaged store's pages are salvaged row by row, and a
     // reward already paid must not come back from a freed page.
-    sqlite3_exec(_db, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA secure_delete = ON", nullptr, nullptr, nullptr);
+    // The writer copies SQLite's log back itself, between its commits.
+    sqlite3_exec(db, "PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
 
     if (isNew) {
-        rc = sqlite3_exec(_db, kCreateSchema, nullptr, nullptr, nullptr);
+        rc = sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) {
-            return classify(rc, reason);
+            return classify(db, rc, reason);
         }
     }
-    for (auto [sql, statement] : {std::pair{kUpsert, &_upsert}, std::pair{kDelete, &_delete},
-                                  std::pair{kDeleteAll, &_deleteAll}}) {
-        rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-        if (rc != SQLITE_OK) {
-            return classify(rc, reason);
-        }
-    }
-    return loadRows(reason);
+    return OpenResult::Ok;
 }
 
-SettingsDatabase::OpenResult SettingsDatabase::checkSchema(bool& isNew, std::string& reason)
+bool SettingsDatabase::prepareStatements()
+{
+    for (auto [sql, statement] : {std::pair{kUpsert, &_upsert}, std::pair{kDelete, &_delete},
+                                  std::pair{kDeleteAll, &_deleteAll}}) {
+        if (sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
+            return false;
+        }
+    }
+    sqlite3_wal_hook(_db, &SettingsDatabase::onLogCommit, this);
+    return true;
+}
+
+SettingsDatabase::OpenResult SettingsDatabase::checkSchema(sqlite3* db, bool& isNew, std::string& reason) const
 {
     std::vector<std::string> tables;
-    int rc = queryTexts(_db,
+    int rc = queryTexts(db,
                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
                         "ESCAPE '\\' ORDER BY name",
                         tables);
     if (rc != SQLITE_OK) {
-        return classify(rc, reason);
+        return classify(db, rc, reason);
     }
     isNew = tables.empty();
     if (isNew) {
         return OpenResult::Ok;
     }
     long long version = -1;
-    rc = queryInteger(_db, "PRAGMA user_version", version);
+    rc = queryInteger(db, "PRAGMA user_version", version);
     if (rc != SQLITE_OK) {
-        return classify(rc, reason);
+        return classify(db, rc, reason);
     }
     std::vector<std::string> columns;
     if (tables == std::vector<std::string>{"settings"}) {
-        rc = queryTexts(_db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid", columns);
+        rc = queryTexts(db, "SELECT name FROM pragma_table_info('settings') ORDER BY cid", columns);
         if (rc != SQLITE_OK) {
-            return classify(rc, reason);
+            return classify(db, rc, reason);
         }
     }
     if (version != kSchemaVersion || columns != std::vector<std::string>{"key", "type", "value"}) {
@@ -395,12 +434,12 @@ SettingsDatabase::OpenResult SettingsDatabase::checkSchema(bool& isNew, std::str
     return OpenResult::Ok;
 }
 
-SettingsDatabase::OpenResult SettingsDatabase::loadRows(std::string& reason)
+SettingsDatabase::OpenResult SettingsDatabase::loadRows(sqlite3* db, std::string& reason)
 {
     sqlite3_stmt* select = nullptr;
-    int rc = sqlite3_prepare_v2(_db, kSelectAll, -1, &select, nullptr);
+    int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
     if (rc != SQLITE_OK) {
-        return classify(rc, reason);
+        return classify(db, rc, reason);
     }
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
@@ -414,10 +453,10 @@ SettingsDatabase::OpenResult SettingsDatabase::loadRows(std::string& reason)
                 sqlite3_column_int64(select, 1), sqlite3_column_type(select, 2));
             continue;
         }
-        _cache[key] = CachedEntry{std::move(entry), true};
+        _cache[key] = std::move(entry);
     }
     sqlite3_finalize(select);
-    return rc == SQLITE_DONE ? OpenResult::Ok : classify(rc, reason);
+    return rc == SQLITE_DONE ? OpenResult::Ok : classify(db, rc, reason);
 }
 
 bool SettingsDatabase::entryOfRow(sqlite3_stmt* row, Entry& entry)
@@ -456,28 +495,25 @@ bool SettingsDatabase::entryOfRow(sqlite3_stmt* row, Entry& entry)
 
 bool SettingsDatabase::readOnlyCopy(std::string& reason)
 {
-    // Immutable: nothing is locked, logged or written, so a folder without write access does not
-    // stand in the way.
-    const std::string uri = "file:" + uriPath(_path) + "?immutable=1";
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                             _vfs.empty() ? nullptr : _vfs.c_str());
-    bool read = rc == SQLITE_OK;
-    if (read) {
-        std::swap(db, _db);
-        std::string ignored;
-        read = loadRows(ignored) == OpenResult::Ok && !_cache.empty();
-        std::swap(db, _db);
+    // First as SQLite reads a store with its log, so that what a killed run left in the log is
+    // seen; where even that cannot be done (no index of the log can be made), the file alone,
+    // immutable: nothing is locked, logged or written, so a folder without write access does
+    // not stand in the way.
+    for (const std::string& uri : {"file:" + uriPath(_path), "file:" + uriPath(_path) + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        bool read = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                    _vfs.empty() ? nullptr : _vfs.c_str()) == SQLITE_OK;
+        if (read) {
+            bool isNew = false;
+            read = checkSchema(db, isNew, reason) == OpenResult::Ok && !isNew && loadRows(db, reason) == OpenResult::Ok;
+        }
+        sqlite3_close_v2(db);
+        if (read) {
+            return true;
+        }
+        _cache.clear();
     }
-    sqlite3_close_v2(db);
-    if (!read) {
-        return false;
-    }
-    for (auto& [key, cached] : _cache) {
-        cached.persisted = false;
-    }
-    _writesLand = false;
-    return true;
+    return false;
 }
 
 void SettingsDatabase::carryOver(std::vector<Row> rows)
@@ -485,28 +521,27 @@ void SettingsDatabase::carryOver(std::vector<Row> rows)
     if (rows.empty()) {
         return;
     }
-    const bool batch = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    bool landed = true;
+    bool landed = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     for (Row& row : rows) {
-        landed = writeRow(row.first, row.second) && landed;
-        _cache[row.first] = CachedEntry{std::move(row.second), true};
+        landed = landed && writeRow(row.first, row.second);
+        _cache[row.first] = std::move(row.second);
     }
-    if (batch && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        landed = false;
-    }
+    landed = landed && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!landed) {
-        for (auto& [key, cached] : _cache) {
-            cached.persisted = false;
-            _unsaved.insert(key);
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        // Kept for the run, and written by the writer once writes land.
+        for (const auto& [key, entry] : _cache) {
+            _memoryKeys.insert(key);
         }
-        noteWrite(false, std::string());
+        _overflowing = true;
+        _writesLand = false;
+        _troubleSeen |= static_cast<int>(Trouble::CannotSave);
     }
 }
 
 bool SettingsDatabase::moveAside()
 {
-    const std::tm now = Clock::localNow();
+    const std::tm now = engine::Clock::localNow();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.tm_year + 1900, now.tm_mon + 1,
                   now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
@@ -533,8 +568,6 @@ bool SettingsDatabase::moveAside()
 
 void SettingsDatabase::closeDatabase()
 {
-    // Its connection closes first: the store's own, closing last, copies the whole log back.
-    stopCheckpointer();
     for (sqlite3_stmt** statement : {&_upsert, &_delete, &_deleteAll}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
@@ -545,9 +578,11 @@ void SettingsDatabase::closeDatabase()
     }
 }
 
+// ---- the rows ---------------------------------------------------------------------------------
+
 bool SettingsDatabase::writeRow(const std::string& key, const Entry& entry)
 {
-    if (_db == nullptr) {
+    if (_db == nullptr || _upsert == nullptr) {
         return false;
     }
     sqlite3_bind_text(_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -570,60 +605,19 @@ bool SettingsDatabase::writeRow(const std::string& key, const Entry& entry)
 
 bool SettingsDatabase::deleteRow(const std::string& key)
 {
-    if (_db == nullptr) {
+    if (_db == nullptr || _delete == nullptr) {
         return false;
     }
     sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     return runOnce(_delete) == SQLITE_DONE;
 }
 
-void SettingsDatabase::noteWrite(bool landed, const std::string& key)
+bool SettingsDatabase::deleteAll()
 {
-    if (!landed) {
-        if (_writesLand) {
-            log("Settings: cannot save \"%s\" in \"%s\": %s; this run keeps its changes in memory until "
-                "saving works again",
-                key.c_str(), _path.c_str(), _db != nullptr ? sqlite3_errmsg(_db) : "no file");
-        }
-        _writesLand = false;
-        return;
-    }
-    if (!_writesLand) {
-        log("Settings: \"%s\" saves again", _path.c_str());
-    }
-    _writesLand = true;
-    if (_batchDepth == 0 && (!_unsaved.empty() || !_unsavedDeletes.empty())) {
-        writeUnsaved();
-    }
+    return _db != nullptr && _deleteAll != nullptr && runOnce(_deleteAll) == SQLITE_DONE;
 }
 
-void SettingsDatabase::writeUnsaved()
-{
-    const bool batch = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    bool landed = true;
-    for (const std::string& key : _unsavedDeletes) {
-        landed = landed && deleteRow(key);
-    }
-    for (const std::string& key : _unsaved) {
-        const auto it = _cache.find(key);
-        landed = landed && (it == _cache.end() || writeRow(key, it->second.entry));
-    }
-    if (batch) {
-        if (landed && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
-            for (const std::string& key : _unsaved) {
-                const auto it = _cache.find(key);
-                if (it != _cache.end()) {
-                    it->second.persisted = true;
-                }
-            }
-            _unsaved.clear();
-            _unsavedDeletes.clear();
-            return;
-        }
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    _writesLand = false;
-}
+// ---- changes ----------------------------------------------------------------------------------
 
 bool SettingsDatabase::find(const char* key, Entry& out) const
 {
@@ -636,7 +630,7 @@ bool SettingsDatabase::find(const char* key, Entry& out) const
     if (it == _cache.end()) {
         return false;
     }
-    out = it->second.entry;
+    out = it->second;
     return true;
 }
 
@@ -650,35 +644,122 @@ bool SettingsDatabase::contains(const char* key) const
     return _cache.find(_lookupKey) != _cache.end();
 }
 
+std::size_t SettingsDatabase::size() const
+{
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
+    return _cache.size();
+}
+
+bool SettingsDatabase::inMemoryOnly() const
+{
+    return !_open.load() || _overflowing;
+}
+
+void SettingsDatabase::keepInMemory(const std::string& key, bool clearsAll)
+{
+    if (clearsAll) {
+        _memoryKeys.clear();
+        _memoryClears = true;
+    } else {
+        _memoryKeys.insert(key);
+    }
+    ++_memoryVersion;
+    _log->wake();
+}
+
+bool SettingsDatabase::failedAt(std::uint64_t units, std::uint64_t memory) const
+{
+    return _lastRoundFailed.load() && _triedUnits.load() >= units && _triedMemory.load() >= memory;
+}
+
+void SettingsDatabase::overflow()
+{
+    _overflowing = true;
+    // The open batch's changes leave the log with it: they are kept in memory, where the writer
+    // takes them as one.
+    if (_batchDepth > 0) {
+        _log->dropOpenUnit();
+        if (_batchClears) {
+            keepInMemory(std::string(), true);
+        }
+        for (const std::string& key : _batchKeys) {
+            keepInMemory(key, false);
+        }
+    }
+    if (!(_troubleSeen & static_cast<int>(Trouble::CannotSave))) {
+        log("Settings: the log of changes to \"%s\" is full; this run keeps its changes in memory until they "
+            "are written",
+            _path.c_str());
+    }
+    _troubleSeen |= static_cast<int>(Trouble::CannotSave);
+}
+
+std::uint64_t SettingsDatabase::recordChange(const Change& change)
+{
+    const bool clearsAll = change.kind == Change::Kind::Clear;
+    if (inMemoryOnly()) {
+        keepInMemory(change.key, clearsAll);
+        return 0;
+    }
+    if (!_log->append(change)) {
+        overflow();
+        keepInMemory(change.key, clearsAll);
+        return 0;
+    }
+    if (_batchDepth > 0) {
+        if (clearsAll) {
+            _batchClears = true;
+            _batchKeys.clear();
+        } else {
+            _batchKeys.push_back(change.key);
+        }
+        return 0;
+    }
+    _log->endUnit();
+    // A log in memory keeps nothing through a kill: the change waits for the file instead, unless
+    // the file takes nothing now.
+    return _log->durable() || !_writesLand.load() ? 0 : _log->unitsClosed();
+}
+
+void SettingsDatabase::waitForWriter(std::uint64_t units) const
+{
+    const auto deadline = SteadyClock::now() + kLongestWait;
+    while (!_log->waitApplied(units, kWaitStep)) {
+        if (failedAt(units, 0) || !_open.load() || SteadyClock::now() >= deadline) {
+            return;
+        }
+        _log->wake();
+    }
+}
+
 void SettingsDatabase::put(const char* key, const Entry& entry)
 {
     if (key == nullptr) {
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(_mutex);
-    _lookupKey.assign(key);
-    auto it = _cache.find(_lookupKey);
-    // Screens save the same value many times a second; a row already on disk needs no new write.
-    if (it != _cache.end() && it->second.persisted && it->second.entry == entry) {
-        return;
+    std::uint64_t waitFor = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(_mutex);
+        _lookupKey.assign(key);
+        auto it = _cache.find(_lookupKey);
+        // Screens save the same value many times a second: a value the store holds already is
+        // in its log or on its way to the file, and needs no new write.
+        if (it != _cache.end() && it->second == entry) {
+            return;
+        }
+        if (it == _cache.end()) {
+            _cache.emplace(_lookupKey, entry);
+        } else {
+            it->second = entry;
+        }
+        Change change;
+        change.kind = Change::Kind::Put;
+        change.key = _lookupKey;
+        change.entry = entry;
+        waitFor = recordChange(change);
     }
-    const bool persisted = !_readOnly && writeRow(_lookupKey, entry);
-    if (_batchOpen) {
-        _batchKeys.push_back(_lookupKey);
-    }
-    _unsavedDeletes.erase(_lookupKey);
-    if (persisted) {
-        _unsaved.erase(_lookupKey);
-    } else if (_db != nullptr) {
-        _unsaved.insert(_lookupKey);
-    }
-    if (_db != nullptr && !_readOnly) {
-        noteWrite(persisted, _lookupKey);
-    }
-    if (it == _cache.end()) {
-        _cache.emplace(_lookupKey, CachedEntry{entry, persisted});
-    } else {
-        it->second = CachedEntry{entry, persisted};
+    if (waitFor != 0) {
+        waitForWriter(waitFor);
     }
 }
 
@@ -687,52 +768,41 @@ void SettingsDatabase::erase(const char* key)
     if (key == nullptr) {
         return;
     }
-    std::lock_guard<std::recursive_mutex> lock(_mutex);
-    _lookupKey.assign(key);
-    _unsaved.erase(_lookupKey);
-    if (_db == nullptr || _readOnly) {
+    std::uint64_t waitFor = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(_mutex);
+        _lookupKey.assign(key);
         _cache.erase(_lookupKey);
-        return;
+        // Deleted on disk even when not cached: a row ignored at opening must not come back later.
+        Change change;
+        change.kind = Change::Kind::Erase;
+        change.key = _lookupKey;
+        waitFor = recordChange(change);
     }
-    // Deleted on disk even when not cached: a row ignored at opening must not come back later.
-    // The disk first: a delete that fails is remembered and done again with the next change that
-    // lands, so the key does not come back at the next start while the run has gone on without it.
-    const bool landed = deleteRow(_lookupKey);
-    _cache.erase(_lookupKey);
-    if (_batchOpen) {
-        _batchDeletes.push_back(_lookupKey);
+    if (waitFor != 0) {
+        waitForWriter(waitFor);
     }
-    if (!landed) {
-        _unsavedDeletes.insert(_lookupKey);
-    }
-    noteWrite(landed, _lookupKey);
 }
 
 void SettingsDatabase::clear()
 {
-    std::lock_guard<std::recursive_mutex> lock(_mutex);
-    _cache.clear();
-    if (_db == nullptr) {
-        return;
+    std::uint64_t waitFor = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(_mutex);
+        _cache.clear();
+        Change change;
+        change.kind = Change::Kind::Clear;
+        waitFor = recordChange(change);
     }
-    const int rc = runOnce(_deleteAll);
-    if (rc != SQLITE_DONE) {
-        log("Settings: cannot clear \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
+    if (waitFor != 0) {
+        waitForWriter(waitFor);
     }
 }
 
 void SettingsDatabase::beginBatch()
 {
     _mutex.lock();
-    if (_batchDepth++ > 0 || _db == nullptr) {
-        return;
-    }
-    if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
-        _batchOpen = true;
-    } else {
-        // The changes are still written, each on its own, as outside a batch.
-        log("Settings: cannot begin a batch in \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
-    }
+    ++_batchDepth;
 }
 
 void SettingsDatabase::endBatch()
@@ -740,28 +810,21 @@ void SettingsDatabase::endBatch()
     if (_batchDepth == 0) {
         return;
     }
-    if (--_batchDepth == 0 && _batchOpen) {
-        _batchOpen = false;
-        if (sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            log("Settings: cannot save a batch in \"%s\": %s", _path.c_str(), sqlite3_errmsg(_db));
-            sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            // The cache keeps the values; they are written again with the next change that lands.
-            for (const std::string& key : _batchKeys) {
-                const auto it = _cache.find(key);
-                if (it != _cache.end()) {
-                    it->second.persisted = false;
-                    _unsaved.insert(key);
-                }
-            }
-            _unsavedDeletes.insert(_batchDeletes.begin(), _batchDeletes.end());
-            noteWrite(false, _batchKeys.empty() ? std::string() : _batchKeys.front());
-        } else if (!_unsaved.empty() || !_unsavedDeletes.empty()) {
-            writeUnsaved();
+    std::uint64_t waitFor = 0;
+    if (--_batchDepth == 0) {
+        if (!inMemoryOnly()) {
+            const std::uint64_t before = _log->unitsClosed();
+            _log->endUnit();
+            const bool closed = _log->unitsClosed() != before;
+            waitFor = closed && !_log->durable() && _writesLand.load() ? _log->unitsClosed() : 0;
         }
         _batchKeys.clear();
-        _batchDeletes.clear();
+        _batchClears = false;
     }
     _mutex.unlock();
+    if (waitFor != 0) {
+        waitForWriter(waitFor);
+    }
 }
 
 bool SettingsDatabase::inBatch() const
@@ -770,16 +833,245 @@ bool SettingsDatabase::inBatch() const
     return _batchDepth > 0;
 }
 
-std::size_t SettingsDatabase::size() const
+// ---- what reaches the file --------------------------------------------------------------------
+
+void SettingsDatabase::flush() const
 {
-    std::lock_guard<std::recursive_mutex> lock(_mutex);
-    return _cache.size();
+    std::uint64_t units = 0;
+    std::uint64_t memory = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(_mutex);
+        // Inside its own batch a thread would wait for the writer, which waits for the batch.
+        if (_batchDepth > 0) {
+            return;
+        }
+        units = _log->unitsClosed();
+        memory = _memoryVersion.load();
+    }
+    const auto done = [&] { return _log->unitsApplied() >= units && _memoryWritten.load() >= memory; };
+    const auto deadline = SteadyClock::now() + kLongestWait;
+    while (!done() && _open.load() && !failedAt(units, memory) && SteadyClock::now() < deadline) {
+        _log->wake();
+        _log->waitApplied(units, kWaitStep);
+    }
 }
 
 bool SettingsDatabase::isPersistent() const
 {
+    flush();
     std::lock_guard<std::recursive_mutex> lock(_mutex);
-    return _db != nullptr && _writesLand;
+    return _open.load() && !_overflowing && _writesLand.load();
+}
+
+bool SettingsDatabase::isSaved() const
+{
+    std::lock_guard<std::recursive_mutex> lock(_mutex);
+    if (inMemoryOnly()) {
+        return false;
+    }
+    return _log->durable() || (_writesLand.load() && !_log->hasPending());
+}
+
+SettingsDatabase::Trouble SettingsDatabase::takeTrouble()
+{
+    for (const Trouble trouble : {Trouble::MovedAside, Trouble::CannotSave}) {
+        const int bit = static_cast<int>(trouble);
+        if ((_troubleSeen.load() & bit) != 0 && (_troubleTold.fetch_or(bit) & bit) == 0) {
+            return trouble;
+        }
+    }
+    return Trouble::None;
+}
+
+// ---- the writer -------------------------------------------------------------------------------
+
+void SettingsDatabase::runWriter()
+{
+    // What the last failed round tried: the writer tries again at once when more comes, and
+    // otherwise after its pause.
+    std::uint64_t triedUnits = 0;
+    bool failing = false;
+    while (true) {
+        const bool stopping = _stop.load();
+        const auto now = SteadyClock::now();
+        const bool due = stopping || now >= _nextTry;
+        bool failed = false;
+        if (!_open.load() && _mayReopen && due) {
+            failed = !tryReopen();
+        }
+        std::uint64_t memory = _triedMemory.load();
+        if (_open.load()) {
+            const std::uint64_t closed = _log->unitsClosed();
+            if (!failing || due || closed > triedUnits) {
+                failed = !writeChanges(memory);
+                triedUnits = closed;
+            }
+        }
+        _triedUnits = triedUnits;
+        _triedMemory = memory;
+        if (failed) {
+            _nextTry = SteadyClock::now() + _nextPause;
+            _nextPause = std::min(_nextPause * 2, kLongestPause);
+        } else if (_open.load()) {
+            _nextPause = firstPause();
+        }
+        failing = failed || (!_open.load() && _mayReopen);
+        _lastRoundFailed = failed;
+        if (stopping) {
+            break;
+        }
+        const std::chrono::milliseconds sleep =
+            failing ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::max(_nextTry - SteadyClock::now(), SteadyClock::duration::zero())) +
+                          std::chrono::milliseconds(1)
+                    : kIdleSleep;
+        // Woken by a change, or by a unit the writer has not tried yet; while the store cannot be
+        // opened, units are no reason (those read back at opening wait for it to open).
+        const std::uint64_t beyond =
+            !_open.load() ? _log->unitsClosed() : failing ? triedUnits : _log->unitsApplied();
+        _log->waitForUnitsBeyond(beyond, sleep);
+    }
+}
+
+bool SettingsDatabase::tryReopen()
+{
+    if (isFolderOrDanglingLink(_path)) {
+        return false;
+    }
+    sqlite3* db = nullptr;
+    std::string reason;
+    const OpenResult result = tryOpen(db, reason);
+    if (result != OpenResult::Ok || sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    _db = db;
+    if (!prepareStatements()) {
+        closeDatabase();
+        return false;
+    }
+    {
+        // The run's changes are all in memory: they stay there until the writer has written
+        // them, as one, so that nothing of them reaches the file in pieces.
+        std::lock_guard<std::recursive_mutex> lock(_mutex);
+        _overflowing = true;
+        _open = true;
+    }
+    log("Settings: \"%s\" can be written again; the changes of this run go in", _path.c_str());
+    return true;
+}
+
+bool SettingsDatabase::writeChanges(std::uint64_t& memoryVersion)
+{
+    const SettingsLog::Pending pending = _log->takePending();
+    std::set<std::string> keys;
+    std::vector<std::pair<std::string, const Entry*>> rows;
+    std::vector<Entry> values;
+    bool clears = false;
+    bool fromMemory = false;
+    // The changes kept in memory are read under the store's lock, which an open batch holds: a
+    // batch kept in memory is written whole.
+    std::unique_lock<std::recursive_mutex> lock(_mutex);
+    memoryVersion = _memoryVersion.load();
+    if (!_memoryKeys.empty() || _memoryClears) {
+        fromMemory = true;
+        clears = _memoryClears;
+        keys.swap(_memoryKeys);
+        _memoryClears = false;
+        values.reserve(keys.size());
+        for (const std::string& key : keys) {
+            const auto it = _cache.find(key);
+            values.push_back(it != _cache.end() ? it->second : Entry{});
+            rows.emplace_back(key, it != _cache.end() ? &values.back() : nullptr);
+        }
+    }
+    if (pending.changes.empty() && !fromMemory) {
+        _memoryWritten = memoryVersion;
+        if (_overflowing && _memoryKeys.empty() && !_memoryClears && !_log->hasPending()) {
+            _overflowing = false;
+        }
+        return true;
+    }
+    lock.unlock();
+    bool landed = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const Change& change : pending.changes) {
+        if (!landed) {
+            break;
+        }
+        switch (change.kind) {
+        case Change::Kind::Put:
+            landed = writeRow(change.key, change.entry);
+            break;
+        case Change::Kind::Erase:
+            landed = deleteRow(change.key);
+            break;
+        case Change::Kind::Clear:
+            landed = deleteAll();
+            break;
+        }
+    }
+    if (fromMemory) {
+        landed = landed && (!clears || deleteAll());
+        for (const auto& [key, entry] : rows) {
+            landed = landed && (entry != nullptr ? writeRow(key, *entry) : deleteRow(key));
+        }
+    }
+    const std::string failure = landed ? std::string() : sqlite3_errmsg(_db);
+    landed = landed && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!landed) {
+        const std::string reason = failure.empty() ? sqlite3_errmsg(_db) : failure;
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (fromMemory) {
+            lock.lock();
+            _memoryKeys.insert(keys.begin(), keys.end());
+            _memoryClears = _memoryClears || clears;
+            lock.unlock();
+        }
+        noteWrite(false, reason);
+        return false;
+    }
+    // Told before the waiters wake: what they ask next must see the writes landing.
+    noteWrite(true, std::string());
+    lock.lock();
+    _memoryWritten = memoryVersion;
+    _log->markApplied(pending);
+    if (_overflowing && _memoryKeys.empty() && !_memoryClears && !_log->hasPending()) {
+        _overflowing = false;
+    }
+    lock.unlock();
+    checkpointIfDue();
+    return true;
+}
+
+void SettingsDatabase::checkpointIfDue()
+{
+    if (_logPages.load() < kCheckpointPages) {
+        return;
+    }
+    // Only the writer uses the file: the copy finishes, and SQLite's log starts over from nothing.
+    sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    _logPages = 0;
+}
+
+int SettingsDatabase::onLogCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int pages)
+{
+    static_cast<SettingsDatabase*>(self)->_logPages = pages;
+    return SQLITE_OK;
+}
+
+void SettingsDatabase::noteWrite(bool landed, const std::string& reason)
+{
+    if (!landed) {
+        if (_writesLand.exchange(false)) {
+            log("Settings: cannot save in \"%s\": %s; the changes wait until saving works again", _path.c_str(),
+                reason.c_str());
+        }
+        _troubleSeen |= static_cast<int>(Trouble::CannotSave);
+        return;
+    }
+    if (!_writesLand.exchange(true)) {
+        log("Settings: \"%s\" saves again", _path.c_str());
+    }
 }
 
 } // namespace engine

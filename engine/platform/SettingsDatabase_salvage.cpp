@@ -5,14 +5,22 @@
 // file format SQLite documents. Deleted rows are wiped from the file (secure_delete), so a row found
 // on a page is one the store held, unless a newer copy of that page stands in the log; such pages
 // are left to SQLite.
+//
+// A page whose cell pointers are damaged, or whose header no longer says what it is, is read for
+// its records themselves: every place of it is tried as the start of a cell, and a cell counts only
+// when it decodes exactly as a row of the settings table (its sizes agree to the byte). The last
+// page of a cut file is read as far as it goes.
 #include "engine/platform/SettingsDatabase.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unordered_set>
 
 namespace engine {
@@ -31,6 +39,15 @@ constexpr std::size_t kWalFrameHeaderSize = 24;
 // cells are rows too.
 constexpr unsigned char kIndexInterior = 0x02;
 constexpr unsigned char kIndexLeaf = 0x0a;
+// The other b-tree kinds: pages of the schema, never of the settings table.
+constexpr unsigned char kTableInterior = 0x05;
+constexpr unsigned char kTableLeaf = 0x0d;
+
+bool pathExists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
 
 std::string readWhole(const std::string& path)
 {
@@ -75,56 +92,108 @@ public:
     {
     }
 
-    std::size_t pageCount() const { return _file.size() / _pageSize; }
+    // Whole pages and the part of a last page that a cut left.
+    std::size_t pageCount() const { return (_file.size() + _pageSize - 1) / _pageSize; }
 
-    // Page `number` (counted from 1), or null past the end of the file.
+    // Page `number` (counted from 1), or null past the end of the file. A page that the file's
+    // end cuts short reads as zeros past it.
     const unsigned char* page(std::uint32_t number) const
     {
         if (number == 0 || number > pageCount()) {
             return nullptr;
         }
-        return reinterpret_cast<const unsigned char*>(_file.data()) + (number - 1) * _pageSize;
+        const std::size_t at = (number - 1) * _pageSize;
+        if (at + _pageSize > _file.size()) {
+            if (_lastPage.empty()) {
+                _lastPage.assign(_file, at, std::string::npos);
+                _lastPage.resize(_pageSize, '\0');
+            }
+            return reinterpret_cast<const unsigned char*>(_lastPage.data());
+        }
+        return reinterpret_cast<const unsigned char*>(_file.data()) + at;
     }
 
-    // Decodes every cell of an index b-tree page into rows; cells that do not decode are skipped.
+    // Where the bytes of page `number` that the file holds end: a cut page's cells past its cut
+    // are gone, however its zeros would decode.
+    std::size_t heldEnd(std::uint32_t number) const
+    {
+        const std::size_t at = (number - 1) * _pageSize;
+        return std::min(_usable, _file.size() - at);
+    }
+
+    // Decodes every cell of an index b-tree page into rows by its cell pointers; a page whose
+    // pointers do not all lead to whole rows, or that is no b-tree page at all, has its records
+    // searched for instead.
     void readPage(std::uint32_t number, std::vector<Row>& rows) const
     {
         const unsigned char* start = page(number);
         const std::size_t headerAt = number == 1 ? kFileHeaderSize : 0;
         const unsigned char* header = start + headerAt;
         const unsigned char kind = header[0];
+        if (kind == kTableInterior || kind == kTableLeaf) {
+            return;
+        }
+        const std::size_t held = heldEnd(number);
         if (kind != kIndexInterior && kind != kIndexLeaf) {
+            searchRecords(start, headerAt, held, rows);
             return;
         }
         const std::size_t headerSize = kind == kIndexLeaf ? 8 : 12;
         const std::uint32_t cells = bigEndian(header + 3, 2);
-        const unsigned char* pageEnd = start + _usable;
-        if (headerAt + headerSize + 2 * static_cast<std::size_t>(cells) > _usable) {
+        const unsigned char* pageEnd = start + held;
+        const std::size_t pointersEnd = headerAt + headerSize + 2 * static_cast<std::size_t>(cells);
+        if (pointersEnd > held) {
+            searchRecords(start, headerAt + headerSize, held, rows);
             return;
         }
+        std::vector<Row> found;
         for (std::uint32_t i = 0; i < cells; ++i) {
             const std::uint32_t offset = bigEndian(header + headerSize + 2 * i, 2);
-            if (offset < headerAt + headerSize || offset >= _usable) {
-                continue;
-            }
             const unsigned char* cell = start + offset;
             if (kind == kIndexInterior) {
                 cell += 4; // the left child's page number
             }
             std::string payload;
             Row row;
-            if (cellPayload(cell, pageEnd, payload) && rowOf(payload, row)) {
-                rows.push_back(std::move(row));
+            if (offset < pointersEnd || offset >= held || !cellPayload(cell, pageEnd, payload) ||
+                !rowOf(payload, row)) {
+                searchRecords(start, headerAt + headerSize, held, rows);
+                return;
             }
+            found.push_back(std::move(row));
+        }
+        for (Row& row : found) {
+            rows.push_back(std::move(row));
         }
     }
 
 private:
-    // The payload of a cell: the part on the page, and the rest from its chain of overflow pages.
-    bool cellPayload(const unsigned char* cell, const unsigned char* pageEnd, std::string& payload) const
+    // Every place from `from` to the end of the page tried as the start of a cell: a record that
+    // decodes to the byte as a row is taken, and the search goes on after it.
+    void searchRecords(const unsigned char* start, std::size_t from, std::size_t held, std::vector<Row>& rows) const
     {
+        const unsigned char* pageEnd = start + held;
+        for (const unsigned char* cell = start + from; cell < pageEnd;) {
+            std::string payload;
+            Row row;
+            std::size_t length = 0;
+            if (cellPayload(cell, pageEnd, payload, &length) && rowOf(payload, row)) {
+                rows.push_back(std::move(row));
+                cell += length;
+            } else {
+                ++cell;
+            }
+        }
+    }
+
+    // The payload of a cell: the part on the page, and the rest from its chain of overflow pages.
+    // `length` (when asked) is what the cell takes on its page.
+    bool cellPayload(const unsigned char* cell, const unsigned char* pageEnd, std::string& payload,
+                     std::size_t* length = nullptr) const
+    {
+        const unsigned char* const cellStart = cell;
         std::uint64_t size = 0;
-        if (!readVarint(cell, pageEnd, size) || size > _file.size()) {
+        if (!readVarint(cell, pageEnd, size) || size > _file.size() || size == 0) {
             return false;
         }
         const std::size_t u = _usable;
@@ -139,6 +208,9 @@ private:
             return false;
         }
         payload.assign(reinterpret_cast<const char*>(cell), local);
+        if (length != nullptr) {
+            *length = static_cast<std::size_t>(cell - cellStart) + local + (local == size ? 0 : 4);
+        }
         if (local == size) {
             return true;
         }
@@ -153,6 +225,9 @@ private:
                 return false;
             }
             const std::size_t take = std::min<std::size_t>(u - 4, static_cast<std::size_t>(size) - payload.size());
+            if (heldEnd(next) < 4 + take) {
+                return false; // the rest of the value went with a cut
+            }
             payload.append(reinterpret_cast<const char*>(overflow + 4), take);
             next = bigEndian(overflow, 4);
         }
@@ -213,6 +288,7 @@ private:
                     bits = (bits << 8) | body[i];
                 }
                 std::memcpy(&entry.real, &bits, sizeof bits);
+                body += 8;
             } else {
                 long long whole = 0;
                 if (!readInteger(body, end, serial[2], whole)) {
@@ -227,6 +303,10 @@ private:
             }
             break;
         default:
+            return false;
+        }
+        // A row's sizes add up to its payload exactly: anything else is no record of ours.
+        if (body != end) {
             return false;
         }
         entry.type = static_cast<Type>(type);
@@ -273,6 +353,8 @@ private:
     const std::string& _file;
     std::size_t _pageSize;
     std::size_t _usable;
+    // The last page of a cut file, made whole with zeros.
+    mutable std::string _lastPage;
 };
 
 std::size_t pageSizeOf(const std::string& file)
@@ -328,14 +410,24 @@ std::vector<SettingsDatabase::Row> SettingsDatabase::salvageRows(const std::stri
 {
     std::vector<Row> rows;
     std::unordered_set<std::string> seen;
+    // Read-only: the damaged file and its log stay exactly as they were found. Reading a store of
+    // the log's kind makes its log and the log's index beside it; those that were not there before
+    // go again, so that a file moved aside stands with exactly the files it was found with.
+    const bool hadLog = pathExists(path + "-wal");
+    const bool hadIndex = pathExists(path + "-shm");
     sqlite3* db = nullptr;
-    // Read-only: the damaged file and its log stay exactly as they were found.
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
                         vfs.empty() ? nullptr : vfs.c_str()) == SQLITE_OK) {
         scanInOrder(db, "SELECT key, type, value FROM settings ORDER BY key", rows, seen);
         scanInOrder(db, "SELECT key, type, value FROM settings ORDER BY key DESC", rows, seen);
     }
     sqlite3_close_v2(db);
+    if (!hadLog) {
+        std::remove((path + "-wal").c_str());
+    }
+    if (!hadIndex) {
+        std::remove((path + "-shm").c_str());
+    }
 
     const std::string file = readWhole(path);
     const std::size_t pageSize = pageSizeOf(file);

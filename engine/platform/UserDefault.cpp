@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/SettingsDatabase.h"
 
 namespace engine {
@@ -60,11 +61,20 @@ bool numberForKey(const SettingsDatabase& database, const char* key, Number& num
     return false;
 }
 
+UserDefault::ChangeObserver& changeObserver()
+{
+    static UserDefault::ChangeObserver observer;
+    return observer;
+}
+
 void store(SettingsDatabase& database, const char* key, const Entry& entry)
 {
     if (key == nullptr) {
         log("Settings: a value set without a key was dropped");
         return;
+    }
+    if (changeObserver()) {
+        changeObserver()(key);
     }
     database.put(key, entry);
 }
@@ -97,8 +107,8 @@ UserDefault::Batch::~Batch()
     _database->endBatch();
 }
 
-UserDefault::UserDefault(const std::string& databasePath)
-    : _database(std::make_unique<SettingsDatabase>(databasePath))
+UserDefault::UserDefault(const std::string& databasePath, const std::string& vfs)
+    : _database(std::make_unique<SettingsDatabase>(databasePath, vfs))
 {
 }
 
@@ -109,7 +119,7 @@ UserDefault* UserDefault::getInstance()
     std::lock_guard<std::mutex> lock(instanceMutex());
     std::unique_ptr<UserDefault>& instance = instanceSlot();
     if (!instance) {
-        instance.reset(new UserDefault(FileUtils::getInstance()->getWritablePath() + kDatabaseFileName));
+        instance.reset(new UserDefault(FileUtils::getInstance()->getWritablePath() + kDatabaseFileName, {}));
     }
     return instance.get();
 }
@@ -126,18 +136,55 @@ bool UserDefault::isOpen()
     return instanceSlot() != nullptr;
 }
 
-void UserDefault::openAt(const std::string& databasePath)
+void UserDefault::openAt(const std::string& databasePath, const std::string& vfs)
 {
     std::lock_guard<std::mutex> lock(instanceMutex());
     std::unique_ptr<UserDefault>& instance = instanceSlot();
     // The old store closes first: two connections to one file would each keep their own cache.
     instance.reset();
-    instance.reset(new UserDefault(databasePath));
+    instance.reset(new UserDefault(databasePath, vfs));
 }
 
 bool UserDefault::isInBatch() const
 {
     return _database->inBatch();
+}
+
+bool UserDefault::isSaved() const
+{
+    return _database->isSaved();
+}
+
+void UserDefault::flush() const
+{
+    _database->flush();
+}
+
+void UserDefault::tellSavingTrouble()
+{
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(instanceMutex());
+        UserDefault* instance = instanceSlot().get();
+        if (instance == nullptr) {
+            return;
+        }
+        switch (instance->_database->takeTrouble()) {
+        case SettingsDatabase::Trouble::None:
+            return;
+        case SettingsDatabase::Trouble::MovedAside:
+            text = "Settings: the saved game \"" + instance->databasePath() + "\" was damaged; it was moved aside to \"" +
+                   instance->_database->movedAsidePath() + "\" and what could be read of it was kept";
+            break;
+        case SettingsDatabase::Trouble::CannotSave:
+            text = "Settings: the game cannot save in \"" + instance->databasePath() +
+                   "\"; its changes are kept in memory until it can";
+            break;
+        }
+    }
+    // Outside the store's lock: the host app may take its time, or call back in.
+    log("%s", text.c_str());
+    HostBridge::currentShared()->logString(text);
 }
 
 const std::string& UserDefault::databasePath() const
@@ -219,9 +266,18 @@ bool UserDefault::hasKey(const char* key)
 
 void UserDefault::deleteValueForKey(const char* key)
 {
-    if (key != nullptr) {
-        _database->erase(key);
+    if (key == nullptr) {
+        return;
     }
+    if (changeObserver()) {
+        changeObserver()(key);
+    }
+    _database->erase(key);
+}
+
+void UserDefault::setChangeObserver(ChangeObserver observer)
+{
+    changeObserver() = std::move(observer);
 }
 
 void UserDefault::clear()

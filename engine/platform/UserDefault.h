@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,17 @@ public:
     static UserDefault* getInstance();
     // True while a batch of this thread is open: what is set now is not in the file yet.
     bool isInBatch() const;
+    // True when everything set so far (outside an open batch) will be there at the next start,
+    // also after a kill; false while the store keeps changes in memory only.
+    bool isSaved() const;
+    // Waits until everything set so far is in the store's file (tools and the desktop host that
+    // read the file itself); a few seconds at most.
+    void flush() const;
+
+    // Tells the host app and the log, once each per run, that the saved game was found damaged
+    // and moved aside, or that the game cannot save. The director calls it at the start of every
+    // frame; it never opens the store.
+    static void tellSavingTrouble();
     // Closes the store; the next getInstance() opens it again from the writable path.
     static void destroyInstance();
 
@@ -69,16 +81,23 @@ public:
     // shuts down asks first rather than open the store again.
     static bool isOpen();
 
-    // Reopens the store at another file; tests point it into a temporary folder.
-    static void openAt(const std::string& databasePath);
+    // Reopens the store at another file; tests point it into a temporary folder (and may name
+    // the SQLite file layer to use, one that makes the disk misbehave).
+    static void openAt(const std::string& databasePath, const std::string& vfs = {});
     const std::string& databasePath() const;
     // The file behind the store, for tests and tools that look at how it was opened.
     const SettingsDatabase& database() const { return *_database; }
 
+    // Tests only: called with the key before each set or delete is made, on the thread that makes
+    // it, so that a test can end the process at that moment and look at what is left. An empty
+    // function removes it.
+    using ChangeObserver = std::function<void(const char* key)>;
+    static void setChangeObserver(ChangeObserver observer);
+
     ~UserDefault();
 
 private:
-    explicit UserDefault(const std::string& databasePath);
+    UserDefault(const std::string& databasePath, const std::string& vfs);
     std::unique_ptr<SettingsDatabase> _database;
 };
 

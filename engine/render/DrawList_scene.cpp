@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrame.h"
@@ -25,15 +26,19 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 // Dots and circles are drawn as polygons of this many sides.
 constexpr int kCircleSides = 24;
-// Particles are not simulated: an emitter shows this many sprites on a ring that widens over a
-// particle's life, so a burst is seen where and while it plays.
-constexpr int kShownParticles = 8;
-constexpr float kParticleSpread = 48.0f;
-constexpr float kParticleSize = 24.0f;
-// Skeletons are not posed: one shows as a faint box of its size, named by what it plays.
+// Particles are not simulated: an emitter shows this many small sprites on a ring that widens over
+// a particle's life, so a burst is seen where and while it plays, at most this opaque, without
+// hiding what it plays over.
+constexpr int kShownParticles = 6;
+constexpr float kParticleSpread = 32.0f;
+constexpr float kParticleSize = 14.0f;
+constexpr float kParticleOpacity = 0.6f;
+// Skeletons are not posed: one shows as a quiet oval of its size, a faint fill inside a soft
+// outline, so that the bubbles or panels under it stay readable.
 constexpr float kSkeletonSide = 100.0f;
-constexpr float kSkeletonFontSize = 18.0f;
-const Color4B kSkeletonBox(255, 255, 255, 48);
+constexpr float kSkeletonLineWidth = 2.0f;
+const Color4B kSkeletonFill(255, 255, 255, 18);
+const Color4B kSkeletonOutline(255, 255, 255, 64);
 
 Color4B fromColor4F(const Color4F& c)
 {
@@ -234,7 +239,7 @@ void drawParticles(const Node& node, const AffineTransform& world, DrawList& lis
     const float phase = std::fmod(system.getElapsed(), life) / life;
     const float radius = kParticleSpread * phase;
     Color4B colour = DrawList::shownColour(node);
-    colour.a = static_cast<std::uint8_t>(colour.a * (1.0f - phase));
+    colour.a = static_cast<std::uint8_t>(colour.a * (1.0f - phase) * kParticleOpacity);
     Texture2D* texture = system.getTextureFile().empty() ? nullptr
                                                          : TextureCache::getInstance()->addImage(system.getTextureFile());
     for (int i = 0; i < kShownParticles; ++i) {
@@ -279,12 +284,15 @@ void drawSkeleton(const Node& node, const AffineTransform& world, DrawList& list
             size = data->size;
         }
     }
-    const Rect box(-size.width / 2, 0.0f, size.width, size.height);
-    list.addColour(node, world, box, DrawList::shownColour(node, kSkeletonBox));
-    const std::string playing = skeleton.getCurrentAnimationName(0);
-    if (!playing.empty()) {
-        list.addText(node, world, box, DrawText::of(playing, "", kSkeletonFontSize), DrawList::shownColour(node));
+    // The oval stands on the skeleton's origin, as a posed skeleton stands on its feet.
+    std::vector<Vec2> oval(kCircleSides);
+    for (int i = 0; i < kCircleSides; ++i) {
+        const float angle = 2.0f * kPi * static_cast<float>(i) / kCircleSides;
+        oval[static_cast<std::size_t>(i)] =
+            Vec2(size.width / 2 * std::cos(angle), size.height / 2 + size.height / 2 * std::sin(angle));
     }
+    list.addPolygon(node, world, oval.data(), oval.size(), DrawList::shownColour(node, kSkeletonFill));
+    addOutline(node, world, list, oval, true, kSkeletonLineWidth, DrawList::shownColour(node, kSkeletonOutline));
 }
 
 void drawTransition(const Node& node, const AffineTransform& world, DrawList& list)

@@ -4,6 +4,7 @@
 #include "engine/app/GLView.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Animation.h"
@@ -212,6 +213,8 @@ void Director::mainLoop(float dt)
         return;
     }
     _deltaTime = dt;
+    // A saved game that cannot be kept is told as soon as the host app listens, on this thread.
+    UserDefault::tellSavingTrouble();
     // What arrived since the last frame is handled before this frame's clock starts, exactly like
     // input a test injects between two frames: what it starts is first advanced in this frame.
     _scheduler->runFunctionsFromOtherThreads();

@@ -69,7 +69,14 @@ void TransitionScene::finish()
     }
     _finished = true;
     _inSceneShown = true;
-    Director::getInstance()->replaceScene(_inScene);
+    // The incoming scene may have asked for another scene while this ran (a screen that leaves at
+    // once): that request wins, and this transition only ends as the next one's outgoing scene.
+    Director* director = Director::getInstance();
+    Scene* asked = director->getNextScene();
+    if (director->getRunningScene() != this || (asked != nullptr && asked != this)) {
+        return;
+    }
+    director->replaceScene(_inScene);
 }
 
 void TransitionScene::onExit()

@@ -273,21 +273,6 @@ private:
         last = cell.column + (above == 0 ? 64 - cell.column : __builtin_ctzll(above)) - 1;
         first = cell.column - (below == 0 ? cell.column + 1 : __builtin_clzll(below)) + 1;
     }
-    // Beside the last bubble of an odd row lies a gap no cell owns, narrower than a ball: a ball
-    // there touches that last bubble, so the row's last valid cell answers for it.
-    bool isOddRowGap(const PlateIdx& cell) const
-    {
-        return _grid.inGrid(cell) && (cell.row & 1) != 0 && cell.column == _grid.columnCount - 1 && cell.column > 0;
-    }
-    // The cell a ray at the point touches.
-    PlateIdx touchedCell(const engine::Vec2& point) const
-    {
-        PlateIdx cell = _locator.cellAt(point);
-        if (isOddRowGap(cell)) {
-            cell.column -= 1;
-        }
-        return cell;
-    }
     // Turns the ray off a bounce bubble in or beside the cell; true when the trace ends.
     bool bounceOffBounceBubble(const PlateIdx& cell, const engine::Vec2& point);
     // Carries the shot along the fan wind through the cell; true when the trace ends.
@@ -365,7 +350,7 @@ void Tracer::run()
         if (bandOfCells && run.steppedInside) {
             // Each cell of such a band that the ray passed was the landing cell in its turn: the
             // last one is.
-            _result.landingCell = touchedCell({origin.x + run.lastInside.x, origin.y + run.lastInside.y});
+            _result.landingCell = _locator.cellAt({origin.x + run.lastInside.x, origin.y + run.lastInside.y});
         }
         if (run.ranOutInside) {
             break;
@@ -425,26 +410,28 @@ void Tracer::run()
                     }
                 }
                 if (topRow < cell.row) {
-                    // From the left edge of the odd rows' first cells (left of them an odd row has
-                    // no cell) to the right wall (the gap beside an odd row's last cell answers as
-                    // that cell).
+                    // From wall to wall: the half cells at the ends of the odd rows answer for the
+                    // rows' end cells.
                     bandOfCells = true;
                     bandTop = std::min(_locator.rowTop(topRow) - kBandMargin, topLine);
-                    bandLeft = std::max(_locator.columnLeft({0, 1}) + kBandMargin, kWallInset);
+                    bandLeft = std::max(_locator.columnLeft({0, 0}) + kBandMargin, kWallInset);
                     bandRight = width - kWallInset;
                 } else {
+                    float left = _locator.columnLeft(first);
                     float right = _locator.columnLeft(last) + grid.cellPitch;
-                    if (bandOfCells && (cell.row & 1) != 0 && last.column == grid.columnCount - 2) {
-                        // The gap beside the row's last cell answers as that cell.
-                        right += grid.cellPitch;
+                    if (bandOfCells && (cell.row & 1) != 0) {
+                        // The half cell at either end of the row answers for the row's end cell.
+                        if (first.column == 0) {
+                            left -= grid.cellPitch / 2.0f;
+                        }
+                        if (last.column == grid.columnCount - 2) {
+                            right += grid.cellPitch;
+                        }
                     }
-                    bandLeft = std::max(_locator.columnLeft(first) + kBandMargin, kWallInset);
+                    bandLeft = std::max(left + kBandMargin, kWallInset);
                     bandRight = std::min(right - kBandMargin, width - kWallInset);
                 }
             }
-        }
-        if (isOddRowGap(cell)) {
-            cell.column -= 1;
         }
         const bool hasNode = grid.inGrid(cell);
         const BoardCell* node = hasNode ? &grid.at(cell) : nullptr;

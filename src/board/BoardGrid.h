@@ -144,7 +144,8 @@ public:
     engine::Vec2 cellPositionUnrotated(const PlateIdx& cell) const;
     engine::Vec2 cellPosition(const PlateIdx& cell) const;
     // The cell whose band holds the point; may be an invalid cell (a point above the first shown
-    // row or beside the field maps to one, never to a clamped cell).
+    // row or beside the field maps to one, never to a clamped cell). The half cell at either end
+    // of an odd row answers for the row's end cell.
     PlateIdx cellAtPositionUnrotated(const engine::Vec2& point) const;
     PlateIdx cellAtPosition(const engine::Vec2& point) const;
     // The top edge of the field: the ceiling of the aim and the place of the top bar.
@@ -161,10 +162,23 @@ public:
         }
         PlateIdx cellAtUnrotated(const engine::Vec2& point) const
         {
-            // Floor, not truncation: a point above row 0 or left of column 0 is outside the field.
+            // Floor, not truncation: a point above row 0 or beside the field is outside it.
             const int row = floorToCell((_rowOrigin - point.y) * _perRow);
-            const float x = point.x - kSideMargin - ((row & 1) != 0 ? _halfPitch : 0.0f);
-            return {floorToCell(x * _perColumn), row};
+            if ((row & 1) == 0) {
+                return {floorToCell((point.x - kSideMargin) * _perColumn), row};
+            }
+            // An odd row stands half a cell to the right and holds one cell fewer, so half a cell
+            // at either end of it belongs to no cell. A ball there touches the row's end bubble:
+            // the half cell answers for that end cell, on the left as on the right.
+            const float x = point.x - kSideMargin - _halfPitch;
+            const int column = floorToCell(x * _perColumn);
+            if (column == -1 && x >= -_halfPitch) {
+                return {0, row};
+            }
+            if (column == _columns - 1 && _columns >= 2 && x < static_cast<float>(column) * _pitch + _halfPitch) {
+                return {column - 1, row};
+            }
+            return {column, row};
         }
 
         // The top edge of a row's band, and the left edge of a cell's band in its row (unrotated).
@@ -185,6 +199,7 @@ public:
         float _rowStep;
         float _pitch;
         float _halfPitch;
+        int _columns;
         bool _rotated;
         // The rotating board's pivot and the turn that undoes its angle.
         engine::Vec2 _pivot;
@@ -511,6 +526,7 @@ inline BoardGrid::Locator::Locator(const BoardGrid& grid, float lift)
       _rowStep(static_cast<float>(grid.rowStep)),
       _pitch(grid.cellPitch),
       _halfPitch(grid.cellPitch / 2.0f),
+      _columns(grid.columnCount),
       _rotated(grid.mode == kRotatingMode)
 {
     if (_rotated) {

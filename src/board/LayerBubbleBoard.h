@@ -258,7 +258,10 @@ public:
     int markConnectedToTop();
     void dropUnconnectedBubbles();
     void dropBubble(NodeBubble* node);
-    float popMarkedBubbles(bool afterShot);
+    // Pops every marked cell at its delay and returns the latest end, in seconds from now. After a
+    // shot the batch also drops what no longer hangs and then ends the shot; it counts for the
+    // combo (and the first batch of a shot pays its coins) unless the shot was a miss.
+    float popMarkedBubbles(bool afterShot, bool countsForCombo = true);
     NodeBubble* markBubble(NodeBubble* part, float delay, int type);
     bool isShielded(NodeBubble* node) const;
     int markRings(const PlateIdx& cell, int rings, int type);
@@ -465,6 +468,9 @@ public:
     // ==== the level's goal and the collectibles (LayerBubbleBoard_goals.cpp) =======================
     // The HUD's goal counter for the level's mode.
     void showTargetDisplay();
+    // The mode whose goal the level plays for: the level's own, or clearing the field when the
+    // field lacks what that mode's goal needs.
+    int goalMode() const;
     // A popped or dropped bubble's gem flies to the HUD's goal icon; true when it carried one. The
     // bubble goes on to the event tickets either way.
     bool checkCollectGoal(NodeBubble* node);
@@ -499,6 +505,9 @@ public:
 
     // ==== the villain of mode 7 and the captive of mode 3 (LayerBubbleBoard_villain.cpp) ===========
     bool villainHitThisTurn = false;
+    // Runs a move of the villain's holder, which ends the holder's move before it; the holder's
+    // timeline, which runs on the same node, plays on.
+    void moveVillainHolder(engine::Action* move);
     void hitObjectHead(NodeBubble* head, float delay);
     void captiveLeaves(float delay);
     void villainHitReaction(float delay, int side);
@@ -613,6 +622,8 @@ private:
     void throwAtVillain();
     void flyBallTo(NodeBubble* ball, const engine::Vec2& target);
     void popNow(NodeBubble* node);
+    // A standing rim takes a blow in its bubble's place and is struck.
+    void strikeRim(NodeBubble* node);
     void playPopEffect(NodeBubble* node);
     void flyMovesPictures(NodeBubble* node);
     void playMarkTypePop(NodeBubble* node);
@@ -627,6 +638,9 @@ private:
     engine::EventListenerTouchOneByOne* _touchListener = nullptr;
     // The level gave no field to build: it does not start.
     bool _levelUnreadable = false;
+    // A captive level whose field has no object head to hold the captive: it would be won before
+    // the first shot, so it is cleared like any other field.
+    bool _captiveWithoutHead = false;
     // The pre-level pick a video won, which costs no owned booster; -1 none.
     int _videoPick = -1;
     ColorFlood _flood;

@@ -120,8 +120,7 @@ void LayerBubbleBoard::countBoardColors()
     if (levelWon || _levelUnreadable) {
         return;
     }
-    // A rotating board without its pivot stands still: it is cleared like any other field.
-    const int mode = LevelData::mode == kModeRotating && field.mode != kModeRotating ? kModeClear : LevelData::mode;
+    const int mode = goalMode();
     if (hud != nullptr && mode == kModeClear) {
         hud->setGoalCount(plainBubbleCount);
     } else if (hud != nullptr && mode == kModeGoalBubbles) {

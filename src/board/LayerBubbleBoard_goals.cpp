@@ -38,6 +38,7 @@
 
 namespace {
 
+constexpr int kModeClear = 0;
 constexpr int kModePath = 1;
 constexpr int kModeGems = 2;
 constexpr int kModeCaptive = 3;
@@ -182,14 +183,22 @@ bool LayerBubbleBoard::isOnBoard(const NodeBubble* node) const
     return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
 }
 
+int LayerBubbleBoard::goalMode() const
+{
+    // A rotating board without its pivot stands still, and a captive level without a head has no
+    // captive: both are cleared like any other field.
+    if ((LevelData::mode == kModeRotating && field.mode != kModeRotating) || _captiveWithoutHead) {
+        return kModeClear;
+    }
+    return LevelData::mode;
+}
+
 void LayerBubbleBoard::showTargetDisplay()
 {
     if (hud == nullptr) {
         return;
     }
-    // A rotating board without its pivot is cleared like any other field.
-    const int mode = LevelData::mode == kModeRotating && field.mode != kModeRotating ? 0 : LevelData::mode;
-    switch (mode) {
+    switch (goalMode()) {
     case kModePath:
         // The walker's row, shown as it is: the path's start is no goal to fill a bar towards.
         hud->addGoalProgress(std::max(parkingCell.row, 0) - hud->goalCount());

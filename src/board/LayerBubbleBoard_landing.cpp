@@ -164,8 +164,14 @@ void LayerBubbleBoard::landPlainBall(NodeBubble* ball, bool countdownRanOut, boo
         clearMarks();
         return;
     }
+    // A miss is a miss whatever its landing set off: it counts for no combo and pays no coin. When
+    // the landing still pops something (the shot bursts, takes its group at any size, or is
+    // swallowed or absorbed), that batch drops what no longer hangs and ends the shot, as a
+    // match's does; only a miss that pops nothing ends the shot at once.
+    bool popping = true;
     switch (reaction) {
     case 0:
+        popping = false;
         playSound("tf_sma_single_threaded");
         if (ball->contentNode != nullptr) {
             engine::Node* miss = engine::CSLoader::createNode("nearly/real_none.csb");
@@ -177,32 +183,35 @@ void LayerBubbleBoard::landPlainBall(NodeBubble* ball, bool countdownRanOut, boo
         }
         break;
     case -4:
-        popMarkedBubbles(true);
+        popMarkedBubbles(true, false);
         clearMarks();
         break;
     case -3:
         playSound("tf_alm_boolean");
-        popMarkedBubbles(true);
+        popMarkedBubbles(true, false);
         break;
     case -2:
         playSound("tf_reg_stub");
         collectColorGroup(landingCell, colour, 1, 0, false);
-        popMarkedBubbles(true);
+        popMarkedBubbles(true, false);
         break;
     case -1:
         playSound("tf_nic_checkin");
         field.setMarkDelay(field.indexOf(landingCell), 0.0f);
-        popMarkedBubbles(true);
+        popMarkedBubbles(true, false);
         break;
     default:
+        popping = false;
         break;
     }
     if (shooter != nullptr) {
         shooter->clearKeyboardBall();
     }
     comboCount = 0;
-    dropUnconnectedBubbles();
-    finishShot(true);
+    if (!popping) {
+        dropUnconnectedBubbles();
+        finishShot(true);
+    }
     recolorQueueToBoard();
     countBoardColors();
     if (LevelData::mode == kModeBoss && std::rand() % 2 == 1) {
@@ -281,8 +290,10 @@ void LayerBubbleBoard::landPowerUpBall(NodeBubble* ball)
         engine::SkeletonAnimation* ribbon = engine::SkeletonAnimation::createWithBinaryFile(
             "les_checked/les_champion/ribbon.skel", "les_checked/les_champion/ribbon.atlas");
         ribbon->setAnimation(0, "animation", false);
+        // On the play layer itself, not on the field's layers that slide and shake with the
+        // cells, and at its own size.
         ribbon->setPosition(kBirdTargetX, visibleSize.height - kBirdTargetBelowTop);
-        effectLayer->addChild(ribbon);
+        addChild(ribbon);
         ribbon->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
                                                    engine::CallFunc::create([] { playSound("tf_pla_programmer"); }),
                                                    engine::DelayTime::create(0.8f), engine::RemoveSelf::create()));
@@ -351,13 +362,17 @@ void LayerBubbleBoard::shakeAround(const PlateIdx& cell)
             const float direction = std::atan2(node->getPosition().y - centre.y, node->getPosition().x - centre.x);
             const float amplitude = kShakeAmplitude[ring];
             const engine::Vec2 offset(amplitude * std::cos(direction), amplitude * std::sin(direction));
-            if (node->isPlainColored()) {
-                node->setLocalZOrder(node->hasNet ? 6 : 5 - ring);
-            }
             const bool fixed = node->type == BubbleKind24 || node->type == BubbleRotator ||
                                node->type == BubbleCrackable || node->type == BubbleSalesgirlRpcKill ||
                                node->chainCode >= 0 || node->chainCodeB >= 0;
-            if (fixed || node->contentNode == nullptr) {
+            const bool shakes = !fixed && node->contentNode != nullptr;
+            if (node->isPlainColored()) {
+                node->setLocalZOrder(node->hasNet ? 6 : 5 - ring);
+                // The order holds against the refreshes of the turn until the shake has settled;
+                // a bubble that does not move keeps it only until its next refresh.
+                node->shaking = shakes;
+            }
+            if (!shakes) {
                 continue;
             }
             node->contentNode->runAction(engine::Sequence::create(
@@ -365,7 +380,10 @@ void LayerBubbleBoard::shakeAround(const PlateIdx& cell)
                 engine::EaseSineIn::create(engine::MoveBy::create(0.316667f, offset * -1.15f)),
                 engine::EaseSineOut::create(engine::MoveBy::create(0.266667f, offset * 0.2f)),
                 engine::EaseSineIn::create(engine::MoveBy::create(0.133333f, offset * -0.05f)),
-                engine::CallFunc::create([node] { node->refresh(); })));
+                engine::CallFunc::create([node] {
+                    node->shaking = false;
+                    node->refresh();
+                })));
         }
     }
     clearMarks();

@@ -281,7 +281,7 @@ void LayerBubbleBoard::dropBubble(NodeBubble* node)
     node->runAction(engine::Sequence::create(engine::JumpTo::create(seconds, target, height, 1), engine::RemoveSelf::create()));
 }
 
-float LayerBubbleBoard::popMarkedBubbles(bool afterShot)
+float LayerBubbleBoard::popMarkedBubbles(bool afterShot, bool countsForCombo)
 {
     showMarksOnNodes();
     // The marked cells in the order of a pass over the grid: rows from the last to the first,
@@ -354,9 +354,12 @@ float LayerBubbleBoard::popMarkedBubbles(bool afterShot)
                                                    finishShot(true);
                                                }
                                            })));
-        ++comboCount;
-        if (popBatches++ == 0) {
-            hud->addCoins(comboCount);
+        const bool firstBatch = popBatches++ == 0;
+        if (countsForCombo) {
+            ++comboCount;
+            if (firstBatch) {
+                hud->addCoins(comboCount);
+            }
         }
     }
     return end;

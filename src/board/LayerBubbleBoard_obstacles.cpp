@@ -17,7 +17,6 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/SkeletonAnimation.h"
 
@@ -148,7 +147,6 @@ void LayerBubbleBoard::releaseRope(NodeBubble* node)
 
 void LayerBubbleBoard::updateClams(const PlateIdx& landing)
 {
-    engine::log("%d, %d", landing.column, landing.row);
     std::vector<NodeBubble*> touched;
     for (NodeBubble* node : neighbourNodes(landing)) {
         if (!node->hasLayer(BubbleLayer::Helmet)) {

@@ -389,7 +389,10 @@ float LayerBubbleBoard::moveTopWings()
             }
         }
         moverQueue.clear();
-        for (std::size_t k = 0; k < movers.size() && k < empties.size(); ++k) {
+        // As many movers try as there were free cells when the flights began: a mover that finds no
+        // way still takes its cell off the list, and the movers after it keep their turns.
+        const std::size_t tries = std::min(movers.size(), empties.size());
+        for (std::size_t k = 0; k < tries && !empties.empty(); ++k) {
             NodeBubble* mover = movers[k];
             auto highest = std::min_element(empties.begin(), empties.end(),
                                             [](const PlateIdx& a, const PlateIdx& b) { return a.row < b.row; });

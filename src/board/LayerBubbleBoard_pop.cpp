@@ -38,6 +38,7 @@ constexpr int kModeClear = 0;
 constexpr int kModeVillain = 7;
 constexpr int kColourMatch = 1;
 constexpr float kPoppedLinger = 0.416667f;
+constexpr int kRimFrames = 60;
 // "tf_fat_history" plays at most once in this many game-clock seconds.
 constexpr int kPenaltySoundGap = 2;
 
@@ -121,6 +122,28 @@ void LayerBubbleBoard::popBubble(NodeBubble* node, float delay)
     auto afterDelay = [node, delay](const std::function<void()>& step) {
         node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(step)));
     };
+    // The model learns of a change to a node that still stands in its cell.
+    auto syncIfInCell = [this, node, cell] {
+        if (nodeAt(cell) == node) {
+            syncCell(cell);
+        }
+    };
+
+    // Layers that go with the pop and let it go on: the fly flies off, the dirt is gone.
+    if (node->hasLayer(BubbleLayer::Fly)) {
+        afterDelay([node, syncIfInCell] {
+            playSound("tf_nec_improve");
+            node->setLayer(BubbleLayer::Fly, false);
+            node->refresh();
+            syncIfInCell();
+        });
+    } else if (node->dirt) {
+        afterDelay([node, syncIfInCell] {
+            node->dirt = false;
+            node->refresh();
+            syncIfInCell();
+        });
+    }
 
     // Marks that take the pop in its place.
     if (node->beeTargetMark || node->beeTrailMark) {
@@ -134,6 +157,13 @@ void LayerBubbleBoard::popBubble(NodeBubble* node, float delay)
             playSkeletonEffect("les_checked/les_begin/bee.skel", "les_checked/les_begin/bee.atlas",
                                target ? "blast" : "blast_dark", 1.5f, node->getPosition());
             syncCell({node->column, node->row});
+        });
+        return;
+    }
+    if (node->rimState == NodeBubble::kRimStanding) {
+        afterDelay([this, node] {
+            node->markDelay = -1.0f;
+            strikeRim(node);
         });
         return;
     }
@@ -193,6 +223,10 @@ void LayerBubbleBoard::popBubble(NodeBubble* node, float delay)
         playSound("tf_wed_fractal");
         playSkeletonEffect("les_checked/les_bird/casque.skel", "les_checked/les_bird/casque.atlas", "blast1", 0.5f, at);
     }
+    if (node->topMover) {
+        playSound("tf_wed_fractal");
+        playTimedEffect("nearly/real_although.csb", at, 33, 0.55f, bubbleScale);
+    }
     // The cell is empty from now on; the popped node only goes when its delay is over.
     if (inItsCell) {
         putEmptyCell(cell, false);
@@ -200,6 +234,21 @@ void LayerBubbleBoard::popBubble(NodeBubble* node, float delay)
     node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Hide::create(),
                                              engine::CallFunc::create([this, node] { popNow(node); }),
                                              engine::DelayTime::create(kPoppedLinger), engine::RemoveSelf::create()));
+}
+
+void LayerBubbleBoard::strikeRim(NodeBubble* node)
+{
+    if (node == nullptr || node->rimState != NodeBubble::kRimStanding) {
+        return;
+    }
+    node->rimState = NodeBubble::kRimStruck;
+    node->refresh();
+    const PlateIdx cell{node->column, node->row};
+    if (nodeAt(cell) == node) {
+        syncCell(cell);
+    }
+    playSound("tf_car_seafood");
+    playCsbEffect(effectLayer, "nearly/real_rim.csb", node->getPosition(), kRimFrames);
 }
 
 void LayerBubbleBoard::popNow(NodeBubble* node)

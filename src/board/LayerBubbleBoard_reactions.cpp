@@ -314,7 +314,8 @@ bool LayerBubbleBoard::tickCountdownBubbles()
         }
         for (int column = 0; column < columnCount; ++column) {
             auto* countdown = dynamic_cast<NodeBubbleKind33*>(nodeAt({column, row}));
-            if (countdown == nullptr) {
+            // A standing rim holds its countdown still until it is struck.
+            if (countdown == nullptr || countdown->rimState == NodeBubble::kRimStanding) {
                 continue;
             }
             counted = true;
@@ -347,8 +348,8 @@ bool LayerBubbleBoard::fireCannons()
         return false;
     }
     bool fired = false;
-    const int lowest = std::min(usedRows, rowCount - 1);
-    for (int row = lowest; row >= 0 && row > lowest - kCannonRows; --row) {
+    // The rows from usedRows up; usedRows itself holds no cannon and may lie beyond the grid.
+    for (int row = std::min(usedRows, rowCount - 1); row >= 0 && row > usedRows - kCannonRows; --row) {
         for (int column = 0; column < columnCount; ++column) {
             if (auto* cannon = dynamic_cast<NodeBubbleCannon*>(nodeAt({column, row}))) {
                 fired = fireCannon(cannon) || fired;

@@ -349,6 +349,11 @@ void LayerBubbleBoard::buildGrid()
     if (field.mode == kModeRotating && centreBubble == nullptr) {
         field.mode = 0;
     }
+    const auto holdsHead = [](const std::vector<NodeBubble*>& row) {
+        return std::any_of(row.begin(), row.end(),
+                           [](const NodeBubble* node) { return node != nullptr && node->type == BubbleSalesgirlRpcKill; });
+    };
+    _captiveWithoutHead = LevelData::mode == kModeCaptive && std::none_of(grid.begin(), grid.end(), holdsHead);
     buildTopBar();
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {

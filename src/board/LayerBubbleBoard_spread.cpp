@@ -426,6 +426,10 @@ void LayerBubbleBoard::changeNeighbourColors(NodeBubble* popped)
             playSkeletonEffect("les_checked/les_bird/casque.skel", "les_checked/les_bird/casque.atlas", "blast1", 0.5f,
                                node->getPosition());
         }
+        // A bubble with a rim of its own strikes none beside it.
+        if (popped->rimState < NodeBubble::kRimStruck) {
+            strikeRim(node);
+        }
         syncCell(cell);
     }
 }

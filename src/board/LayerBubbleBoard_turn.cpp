@@ -258,7 +258,7 @@ float LayerBubbleBoard::moveBubblesToWaitPositions()
         slideTo(pathWalker, cellPosition(parkingCell));
     }
     if (LevelData::mode == kModeVillain && !villainHitThisTurn && field.isValidCell(villainCell)) {
-        slideTo(villainHolder, cellPosition(villainCell));
+        moveVillainHolder(engine::EaseSineOut::create(engine::MoveTo::create(seconds, cellPosition(villainCell))));
     }
     slideTo(topBar, field.mode == BoardGrid::kRotatingMode ? kRotatingTopBar : topLinePosition());
     return seconds;
@@ -352,10 +352,8 @@ void LayerBubbleBoard::moveVillain(float delay)
                 villainSkeleton->setAnimation(0, "Jump1", false);
                 villainSkeleton->addAnimation(0, "Jump2", true, kVillainJumpLoopAfter);
             }
-            if (villainHolder != nullptr) {
-                villainHolder->runAction(
-                    engine::JumpTo::create(kVillainJumpSeconds, cellPosition(villainCell), kVillainJumpHeight, 1));
-            }
+            moveVillainHolder(
+                engine::JumpTo::create(kVillainJumpSeconds, cellPosition(villainCell), kVillainJumpHeight, 1));
         }),
         engine::DelayTime::create(kVillainJumpSeconds), engine::CallFunc::create([this, targetRow, fillAroundVillain] {
             playSound("tf_bea_face");

@@ -36,6 +36,9 @@ constexpr float kLeavesAfterDefeat = 1.5f;
 constexpr float kLeaveSeconds = 0.5f;
 constexpr float kLeaveToY = -300.0f;
 
+// The holder's moves go by this tag, its timeline by none.
+constexpr int kHolderMoveTag = 7007;
+
 // The rows below the villain that go when it has climbed: from this far under its row.
 constexpr int kRowsKeptBelow = 6;
 constexpr float kRowsPopDelay = 0.1f;
@@ -93,8 +96,8 @@ void LayerBubbleBoard::villainHitReaction(float delay, int side)
                 villainHitThisTurn = true;
                 --hitPoints;
             }
-            if (hitPoints > 0 && villainHolder != nullptr) {
-                villainHolder->runAction(engine::Sequence::create(
+            if (hitPoints > 0) {
+                moveVillainHolder(engine::Sequence::create(
                     engine::MoveTo::create(kFallSeconds, engine::Vec2(standingX, kFallToY)),
                     engine::CallFunc::create([] { playSound("tf_sib_cost"); })));
             }
@@ -124,11 +127,7 @@ void LayerBubbleBoard::villainHitReaction(float delay, int side)
         levelWon = true;
         runAction(engine::Sequence::create(
             engine::DelayTime::create(kLeavesAfterDefeat), engine::CallFunc::create([this, standingX] {
-                if (villainHolder != nullptr) {
-                    villainHolder->stopAllActions();
-                    villainHolder->runAction(
-                        engine::MoveTo::create(kLeaveSeconds, engine::Vec2(standingX, kLeaveToY)));
-                }
+                moveVillainHolder(engine::MoveTo::create(kLeaveSeconds, engine::Vec2(standingX, kLeaveToY)));
             }),
             engine::DelayTime::create(kLeaveSeconds), engine::CallFunc::create([this] {
                 jumpOffRemainingBubbles();
@@ -138,6 +137,16 @@ void LayerBubbleBoard::villainHitReaction(float delay, int side)
     villainSkeleton->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(stepA),
                                                         engine::DelayTime::create(kDefeatAfterHit),
                                                         engine::CallFunc::create(stepB)));
+}
+
+void LayerBubbleBoard::moveVillainHolder(engine::Action* move)
+{
+    if (villainHolder == nullptr || move == nullptr) {
+        return;
+    }
+    villainHolder->stopAllActionsByTag(kHolderMoveTag);
+    move->setTag(kHolderMoveTag);
+    villainHolder->runAction(move);
 }
 
 void LayerBubbleBoard::removeRowsBelowVillain()

@@ -1,10 +1,68 @@
 #include "common/NodeUtilities.h"
 
+#include <algorithm>
+
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/RefPtr.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/scene/Node.h"
+
+namespace {
+
+// A delayed call's action, run on the node the call was made for: the parent of the hidden timer
+// that waits for it. A RemoveSelf, a Hide or a move handed to callLater so acts on that node and
+// not on the timer. The timer only steps while its parent is in the running scene, so the parent
+// is alive whenever this steps; holding it would let a dropped node keep itself alive through its
+// own child.
+class OnTimerParent : public engine::ActionInterval {
+public:
+    static OnTimerParent* create(engine::FiniteTimeAction* action)
+    {
+        auto* onParent = new OnTimerParent();
+        action->retain();
+        onParent->_inner = action;
+        onParent->_duration = action->getExactDuration();
+        return engine::autoreleased(onParent);
+    }
+
+    OnTimerParent* clone() const override { return create(_inner->clone()); }
+
+    void startWithTarget(engine::Node* timer) override
+    {
+        engine::ActionInterval::startWithTarget(timer);
+        _innerStarted = false;
+    }
+
+    void stop() override
+    {
+        if (_innerStarted && _inner->isRunning()) {
+            _inner->stop();
+        }
+        engine::ActionInterval::stop();
+    }
+
+    void seek(double seconds) override
+    {
+        if (!_innerStarted) {
+            _innerStarted = true;
+            engine::Node* meant = _target->getParent();
+            _inner->startWithTarget(meant != nullptr ? meant : _target);
+        }
+        _inner->seek(std::min(seconds, _duration));
+    }
+
+    void update(float t) override { seek(t * _duration); }
+
+private:
+    OnTimerParent() = default;
+    ~OnTimerParent() override { _inner->release(); }
+
+    engine::FiniteTimeAction* _inner = nullptr;
+    bool _innerStarted = false;
+};
+
+} // namespace
 
 engine::Node* reparentNode(engine::Node* node, engine::Node* newParent)
 {
@@ -35,8 +93,8 @@ void callLater(engine::Node* node, engine::FiniteTimeAction* callback, float del
     engine::Node* timer = engine::Node::create();
     timer->setVisible(false);
     node->addChild(timer);
-    timer->runAction(engine::Sequence::create(engine::DelayTime::create(delay > 0.0f ? delay : 0.0f), callback,
-                                              engine::RemoveSelf::create(), nullptr));
+    timer->runAction(engine::Sequence::create(engine::DelayTime::create(delay > 0.0f ? delay : 0.0f),
+                                              OnTimerParent::create(callback), engine::RemoveSelf::create(), nullptr));
 }
 
 void loopTimelineLater(engine::Node* node, engine::ActionTimeline* timeline, int from, int to, int current)

@@ -18,9 +18,10 @@ engine::Node* reparentNode(engine::Node* node, engine::Node* newParent);
 // Layout timelines count 60 frames a second throughout the game.
 constexpr float kTimelineFramesPerSecond = 60.0f;
 
-// Runs `callback` after `delay` seconds on an invisible child of `node`, which then removes
-// itself: when the node goes first, the pending callback goes with it. Nothing happens when the
-// node or the callback is null.
+// Runs `callback` on `node` after `delay` seconds. An invisible child of `node` waits for it and
+// then removes itself: when the node goes first, the pending callback goes with it, and stopping
+// the node's own actions does not drop it. The callback acts on `node` itself (a RemoveSelf takes
+// the node away, a Hide hides it). Nothing happens when the node or the callback is null.
 void callLater(engine::Node* node, engine::FiniteTimeAction* callback, float delay);
 
 // Starts playing frames from..to of `timeline` in a loop once an opening that is at frame

@@ -8,8 +8,10 @@
 
 namespace engine {
 class ActionTimeline;
+class LayerColor;
 class Node;
 class Ref;
+struct Color4B;
 }
 
 // What every popup of the game shares: the press look of its buttons, its layout with the
@@ -34,8 +36,16 @@ engine::Node* addPopupLayout(engine::Node* popup, const std::string& layoutFile,
                              engine::RefPtr<engine::ActionTimeline>& timeline);
 
 // Fills the layout's dim area (its child of string-table entry 11) with the black layer of
-// opacity 200 that dims the screen behind the popup; nothing when the layout has no dim area.
+// opacity 200 that dims the screen behind the popup, grown to cover the whole visible area (a tall
+// one too) and more; nothing when the layout has no dim area.
 void addPopupDim(engine::Node* layout);
+// The same for any dim area (a layout's node that dims what is behind it and takes its touches):
+// grown past the visible area on every side and filled with `colour` at local z `z`. Null for a
+// null area.
+engine::LayerColor* coverDimArea(engine::Node* dimArea, const engine::Color4B& colour, int z = 0);
+// A shade of `colour` over the whole visible area and past it on every side, for a parent at the
+// screen's origin or lifted for a tall screen.
+engine::LayerColor* createScreenDim(const engine::Color4B& colour);
 
 // Sound, the closing frames, and the popup removes itself 1/3 s later. A popup already closing
 // is left to finish: a second button released in between changes nothing. `beforeRemoval`, when

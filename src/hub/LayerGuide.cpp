@@ -5,6 +5,7 @@
 
 #include "common/LabelText.h"
 #include "common/PlatformBridge.h"
+#include "common/PopupSupport.h"
 #include "common/SavedSettings.h"
 #include "common/Sound.h"
 #include "common/StringTable.h"
@@ -116,10 +117,8 @@ bool LayerGuide::init()
     _timeline->gotoFrameAndPause(0);
 
     _panel = dynamic_cast<engine::ui::Widget*>(childByEntry(_rootNode, kPanelEntry));
-    if (_panel != nullptr) {
-        const engine::Size size = _panel->getContentSize();
-        _mask = engine::LayerColor::create(kMaskColour, size.width, size.height);
-        _panel->addChild(_mask);
+    _mask = coverDimArea(_panel, kMaskColour);
+    if (_mask != nullptr) {
         _mask->setOpacity(kMaskOpacity);
     }
     _textPanel = childByEntry(_rootNode, kTextPanelEntry);

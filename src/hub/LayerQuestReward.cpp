@@ -27,6 +27,9 @@ constexpr int kNoteEntry = 2400;
 constexpr int kButtonEntry = 50;
 constexpr int kTitleText = 20;
 constexpr int kNoteText = 21;
+// The layout's button has no picture of its own: without a caption the one way out of the popup
+// would not show.
+constexpr int kCollectText = 36;
 constexpr int kShowTo = 50;
 constexpr float kMoveTime = 1.0f;
 constexpr float kShownScale = 1.2f;
@@ -54,7 +57,7 @@ bool LayerQuestReward::init()
     setVisibleIf(title, !firstLanguage);
     setLabelTextById(title, kTitleText);
     setLabelTextById(childByEntry<engine::ui::Text*>(panel(), kNoteEntry), kNoteText);
-    bindPanelButton(kButtonEntry, 0);
+    setLabelTextById(textLabelOf(bindPanelButton(kButtonEntry, 0)), kCollectText);
     return true;
 }
 

@@ -100,6 +100,15 @@ constexpr GoalPicture kGoalPictures[] = {
     {7, "nearly/deaf/can_plane.png", true},
 };
 
+// The goal and the settings button sit in the top bar with the top panel: on a tall screen the
+// field reaches 160 points higher, and they rise with the panel so as not to cover its top rows.
+void raiseOnTallScreen(engine::Node* node)
+{
+    if (node != nullptr && isTallScreen()) {
+        node->setPositionY(node->getPositionY() + kTallScreenPanelY);
+    }
+}
+
 void showPicture(engine::Node* node, const std::string& file)
 {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
@@ -174,6 +183,7 @@ bool LayerBubbleHud::init()
     _treasureExpressTickets->attachRootNode(_ticketNodes[4], this);
 
     engine::Node* goalGroup = childByEntry(_root, kGoalGroupEntry);
+    raiseOnTallScreen(goalGroup);
     _goalIcon = childByEntry(goalGroup, kGoalIconEntry);
     _goalText = childByEntry<engine::ui::Text*>(goalGroup, kGoalTextEntry);
     showGoalPicture();
@@ -184,6 +194,7 @@ bool LayerBubbleHud::init()
     coinsCount = 0;
     addCoins(0);
     _settingsButton = childByEntry<engine::ui::Widget*>(_root, kSettingsButtonEntry);
+    raiseOnTallScreen(_settingsButton);
     bindButtonTouch(_settingsButton, this);
     if (_settingsButton != nullptr) {
         _settingsButton->setTag(kSettingsTag);

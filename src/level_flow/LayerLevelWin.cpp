@@ -22,6 +22,7 @@
 #include "engine/input/NotificationCenter.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
@@ -236,7 +237,6 @@ void LayerLevelWin::refresh()
         std::snprintf(parameters, sizeof parameters, "%03d@%d", level, StarProgressBar::score / 1000);
         sendAnalyticsEvent("a_win_score" + band, parameters);
     }
-    setSavedInt(kPlayTimesKey, 0);
     if (level <= kBucketLastLevel) {
         const int bucket = getSavedInt(kBucketKey, 0);
         if (bucket == 1 || bucket == 2) {
@@ -244,14 +244,18 @@ void LayerLevelWin::refresh()
             sendAnalyticsEvent(kBucketKey, parameter.c_str());
         }
     }
-    LayerVilla::setVillaStars(LayerVilla::villaStars() + stars);
-
-    // The coins are the player's from the win on, also when the screen goes before they are shown;
-    // with double coins running the second payment is booked with the first, and the flight that
-    // follows only shows it.
     _total = LayerBubbleHud::coinsCount + _bonus;
-    const bool doubled = ItemInventory::unlimitedSecondsLeft(kItemDoubleCoins) > 0;
-    ItemCoins::addCoins(doubled ? 2 * _total : _total);
+    {
+        // What the win gives is saved in one write: a kill in between neither leaves the stars
+        // without the coins nor the play count cleared without either. The coins are the player's
+        // from the win on, also when the screen goes before they are shown; with double coins
+        // running the second payment is booked with the first, and the flight only shows it.
+        engine::UserDefault::Batch batch;
+        setSavedInt(kPlayTimesKey, 0);
+        LayerVilla::setVillaStars(LayerVilla::villaStars() + stars);
+        const bool doubled = ItemInventory::unlimitedSecondsLeft(kItemDoubleCoins) > 0;
+        ItemCoins::addCoins(doubled ? 2 * _total : _total);
+    }
     playSound("tf_fax_dependent");
 
     std::vector<engine::FiniteTimeAction*> steps;

@@ -25,12 +25,12 @@ bool LayerRewardList2::init()
     return true;
 }
 
-void LayerRewardList2::addDrop(GameItem kind, int amount)
+void LayerRewardList2::addDrop(GameItem kind, int amount, std::shared_ptr<PendingReward> owed)
 {
     if (_drops.size() < kMaxDrops) {
         _drops.push_back({kind, amount});
         if (_owed.size() < kPaidDrops && !_claimed) {
-            _owed.push_back(PendingReward::create(kind, amount));
+            _owed.push_back(owed != nullptr ? std::move(owed) : PendingReward::create(kind, amount));
         }
     }
 }

@@ -18,7 +18,9 @@ public:
     static constexpr std::size_t kMaxDrops = 3;
     static constexpr std::size_t kPaidDrops = 2;
 
-    void addDrop(GameItem kind, int amount);
+    // `owed` is the reward as it was already saved as owed, by the write that won it; without one
+    // the first two drops are owed from here.
+    void addDrop(GameItem kind, int amount, std::shared_ptr<PendingReward> owed = nullptr);
     const std::vector<Item>& drops() const { return _drops; }
     bool claimed() const { return _claimed; }
 

@@ -25,10 +25,10 @@ bool LayerRewardList3::init()
     return true;
 }
 
-void LayerRewardList3::addDrop(GameItem kind, int amount, const engine::Vec2& start)
+void LayerRewardList3::addDrop(GameItem kind, int amount, const engine::Vec2& start, std::shared_ptr<PendingReward> owed)
 {
     if (_drops.size() < kMaxDrops) {
-        _drops.push_back({kind, amount, start, PendingReward::create(kind, amount)});
+        _drops.push_back({kind, amount, start, owed != nullptr ? std::move(owed) : PendingReward::create(kind, amount)});
     }
 }
 

@@ -27,8 +27,9 @@ public:
         std::shared_ptr<PendingReward> owed;
     };
 
-    // Appends one reward; a fourth and later ones are ignored.
-    void addDrop(GameItem kind, int amount, const engine::Vec2& start);
+    // Appends one reward; a fourth and later ones are ignored. `owed` is the reward as it was
+    // already saved as owed, by the write that won it; without one the drop is owed from here.
+    void addDrop(GameItem kind, int amount, const engine::Vec2& start, std::shared_ptr<PendingReward> owed = nullptr);
     const std::vector<Drop>& drops() const { return _drops; }
     bool claimed() const { return _claimed; }
 

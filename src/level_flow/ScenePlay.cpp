@@ -1,5 +1,6 @@
 #include "level_flow/ScenePlay.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/LayerBubbleBoard.h"
@@ -54,6 +55,13 @@ bool ScenePlay::init()
     addChild(picture);
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     picture->setPosition(visible.width / 2.0f, visible.height);
+    // The pictures are painted for the 1280-point screen: on a taller one the picture grows from
+    // its top edge until it reaches the bottom, so no band of the screen is left bare.
+    const engine::Size painted = picture->getContentSize();
+    if (painted.width > 0.0f && painted.height > 0.0f &&
+        (visible.width > painted.width || visible.height > painted.height)) {
+        picture->setScale(std::max(visible.width / painted.width, visible.height / painted.height));
+    }
 
     _playLayer = LayerBubbleBoard::create();
     addChild(_playLayer);

@@ -28,6 +28,7 @@
 #include "store/LayerTreasureWheelComplete.h"
 #include "stores/EventClock.h"
 #include "stores/ItemCoins.h"
+#include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
 #include "stores/SaturatingMath.h"
 
@@ -40,6 +41,7 @@ constexpr const char* kEliteKey = "treasure_wheel_elite";
 constexpr const char* kTextTable = "europe_treasure_wheel.csv";
 constexpr const char* kCountdownTimeline = "searching/runtime/impr_ms.csb";
 constexpr int kPulseTag = 0x5917;
+constexpr GameItem kBoosterItem = static_cast<GameItem>(1);
 
 constexpr int kLayoutEntry = 883;
 constexpr int kOpeningEndFrame = 75;
@@ -420,6 +422,15 @@ void LayerTreasureWheel::spin()
                                                                 nullptr));
     }
     rewardIndexLeft = std::rand() % kSegments;
+    {
+        // Paid and the spin used in one write as the wheels start: a player who ends the app on
+        // seeing a poor result neither loses the prize nor finds the spin ready for a fresh draw.
+        // The reward popup only shows what was paid.
+        engine::UserDefault::Batch batch;
+        ItemInventory::addItem(kBoosterItem, rewardBoosterAmount());
+        ItemCoins::addCoins(rewardCoins());
+        setBought(false);
+    }
     if (_coinWheel.wheel == nullptr) {
         return;
     }

@@ -5,17 +5,13 @@
 #include "common/LabelText.h"
 #include "common/PopupSupport.h"
 #include "common/TextTable.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/ui/Text.h"
 #include "store/LayerTreasureWheel.h"
-#include "stores/ItemCoins.h"
-#include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
 
 namespace {
 
 constexpr const char* kTextTable = "europe_treasure_wheel.csv";
-constexpr GameItem kBoosterItem = static_cast<GameItem>(1);
 
 } // namespace
 
@@ -30,12 +26,6 @@ bool LayerTreasureWheelComplete::init()
     const int boosters = LayerTreasureWheel::rewardBoosterAmount();
     setLabelText(dynamic_cast<engine::ui::Text*>(childByEntries(panel, {214, 943})), TextTable::formatThousands(coins));
     setLabelText(dynamic_cast<engine::ui::Text*>(childByEntries(panel, {944, 943})), "x" + std::to_string(boosters));
-    {
-        engine::UserDefault::Batch batch;
-        ItemInventory::addItem(kBoosterItem, boosters);
-        ItemCoins::addCoins(coins);
-        LayerTreasureWheel::setBought(false);
-    }
     showTitle(childByEntry(panel, 9), childByEntry<engine::ui::Text*>(panel, 60), TextTable::getString(kTextTable, 6));
     setLabelTextLinesFromString(childByEntry<engine::ui::Text*>(panel, 202), TextTable::getString(kTextTable, 7), 2);
     return true;

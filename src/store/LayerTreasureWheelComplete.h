@@ -2,8 +2,8 @@
 
 #include "store/OfferPopup.h"
 
-// The reward of a spin: it pays the coins and the boosters when it opens and uses up the bought
-// spin, in one saved step; closing it lets the wheel upgrade the segment it landed on.
+// The reward of a spin: it shows the coins and the boosters that the spin paid as the wheels
+// started; closing it lets the wheel upgrade the segment it landed on.
 class LayerTreasureWheelComplete : public OfferPopup {
 public:
     ENGINE_CREATE_FUNC(LayerTreasureWheelComplete)

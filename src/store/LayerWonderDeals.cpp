@@ -205,10 +205,8 @@ bool LayerWonderDeals::init()
         return false;
     }
     _shownProgress = progress();
-    if (engine::Node* blockingArea = childByEntry(layoutNode(), 1550)) {
-        const engine::Size size = blockingArea->getContentSize();
-        _blocking = engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), size.width, size.height);
-        blockingArea->addChild(_blocking);
+    _blocking = coverDimArea(childByEntry(layoutNode(), 1550), engine::Color4B(0, 0, 0, 200));
+    if (_blocking != nullptr) {
         _blocking->setVisible(false);
     }
     engine::Node* frame = childByEntry(layoutNode(), 111);

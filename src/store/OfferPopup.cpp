@@ -37,11 +37,7 @@ bool OfferPopup::initWithLayout(int layoutEntry, int openingEndFrame, const char
     }
     _layout = addPopupLayout(this, stringTableEntry(layoutEntry), openingEndFrame, _timeline);
     _layout->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
-    if (engine::Node* dimArea = childByEntry(_layout, kDimEntry)) {
-        const engine::Size size = dimArea->getContentSize();
-        dimArea->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, static_cast<uint8_t>(dimOpacity)),
-                                                     size.width, size.height));
-    }
+    coverDimArea(childByEntry(_layout, kDimEntry), engine::Color4B(0, 0, 0, static_cast<uint8_t>(dimOpacity)));
     return true;
 }
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
-#include <random>
 #include <vector>
 
 #include "common/SavedSettings.h"
 #include "engine/base/Log.h"
+#include "engine/base/Randomness.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "stores/SavedIntList.h"
@@ -56,12 +56,26 @@ bool isValid(const Record& record)
     return (record.magic == kHeadMagic || record.magic == kReportMagic) && record.check == checkOf(record);
 }
 
-std::uint32_t newEpoch()
-{
-    std::random_device device;
+struct FoldedPosition {
     std::uint32_t epoch = 0;
-    while (epoch == 0) {
-        epoch = device();
+    std::uint32_t sequence = 0;
+};
+
+FoldedPosition savedFoldedPosition()
+{
+    const std::vector<int> values = loadSavedIntList(PurchaseLedger::kFoldedPositionKey, 2);
+    return {static_cast<std::uint32_t>(values[0]), static_cast<std::uint32_t>(values[1])};
+}
+
+// A new journal's name. It never repeats the journal that the saved fold position names
+// (`folded`, read before the journal's lock is taken, which the settings store must never wait
+// inside), or that position would pass over the new journal's first reports as folded; a replay,
+// whose numbers are fixed, may otherwise draw the name of the journal its saved game was made with.
+std::uint32_t newEpoch(std::uint32_t folded)
+{
+    std::uint32_t epoch = 0;
+    while (epoch == 0 || epoch == folded) {
+        epoch = engine::Randomness::unpredictable();
     }
     return epoch;
 }
@@ -86,14 +100,18 @@ struct Journal {
     std::uint32_t nextSequence = 1;
     // Where the next fold starts reading.
     off_t readOffset = 0;
-    // Reports that found no journal to write to (a folder that cannot be written): kept for this
-    // run, as the saved game itself cannot be kept there either.
+    // Reports that found no journal to write to (a folder that cannot be written, a full disk),
+    // until a fold counts them.
     std::vector<int> unwritten;
+    // Reports counted by a fold that no journal holds: they are safe once the saved game keeps
+    // what was counted, and go into the journal when it takes them while it does not.
+    std::vector<int> unjournaled;
     bool failureLogged = false;
 
     // Opens the journal of the writable path, making it with a new head when it is missing or
-    // empty, and finds the next report's number.
-    bool ensureOpen()
+    // empty, and finds the next report's number. `folded` is the journal the saved fold position
+    // names.
+    bool ensureOpen(std::uint32_t folded)
     {
         if (fd >= 0) {
             return true;
@@ -111,7 +129,7 @@ struct Journal {
         Record head;
         if (::pread(fd, &head, sizeof head, 0) != static_cast<ssize_t>(sizeof head)) {
             // New, or made by a run killed before its head was written: nothing was reported in it.
-            if (::ftruncate(fd, 0) != 0 || !writeRecord(fd, makeRecord(kHeadMagic, newEpoch(), 0))) {
+            if (::ftruncate(fd, 0) != 0 || !writeRecord(fd, makeRecord(kHeadMagic, newEpoch(folded), 0))) {
                 engine::log("Purchases: cannot start the journal \"%s\"", path.c_str());
                 ::close(fd);
                 fd = -1;
@@ -172,7 +190,7 @@ struct Journal {
 
     // Once every report in it is folded, the journal starts over under a new head. The new file
     // is complete before it replaces the old one, so a kill leaves one or the other whole.
-    void startOverIfAllRead()
+    void startOverIfAllRead(std::uint32_t folded)
     {
         if (fd < 0 || fileSize(fd) != readOffset || readOffset == static_cast<off_t>(sizeof(Record))) {
             return;
@@ -182,7 +200,7 @@ struct Journal {
         if (freshFd < 0) {
             return;
         }
-        const std::uint32_t freshEpoch = newEpoch();
+        const std::uint32_t freshEpoch = newEpoch(folded);
         if (!writeRecord(freshFd, makeRecord(kHeadMagic, freshEpoch, 0)) ||
             std::rename(fresh.c_str(), path.c_str()) != 0) {
             ::close(freshFd);
@@ -203,36 +221,80 @@ Journal& journal()
     return instance;
 }
 
-// The journal may start over once its folded reports are in the file; inside a batch they are
-// not yet, so the start-over waits for a fold outside one.
+// The journal may start over once what its folded reports counted is kept by the saved game: in
+// its file or its log of changes. Inside a batch it is not yet, and while the saved game lives in
+// memory (a file that can only be read, a full disk) it is not at all: the journal keeps the
+// reports, and the next start counts them again, the goods paid for them being lost with the run.
 std::atomic<bool> startOverWaiting{false};
 
 void startOverIfDue()
 {
-    if (!startOverWaiting.load() || engine::UserDefault::getInstance()->isInBatch()) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    if (!startOverWaiting.load() || settings->isInBatch() || !settings->isSaved()) {
         return;
     }
+    const std::uint32_t folded = savedFoldedPosition().epoch;
     Journal& j = journal();
     std::lock_guard<std::mutex> lock(j.mutex);
-    j.startOverIfAllRead();
+    j.startOverIfAllRead(folded);
     startOverWaiting.store(false);
+}
+
+// What becomes of the reports that a fold counted while no journal held them. Once the saved
+// game keeps what was counted they are safe. Until then they go into the journal as soon as it
+// takes them, with the fold position moved past them (in memory, like the counts), so that a
+// kill before the saved game can keep anything counts them again at the next start, once. They
+// go in only while the journal holds nothing unread: the position never passes over a report
+// that no fold has counted.
+std::atomic<bool> unjournaledWaiting{false};
+
+void settleUnjournaled()
+{
+    if (!unjournaledWaiting.load()) {
+        return;
+    }
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    if (settings->isInBatch()) {
+        return;
+    }
+    const bool saved = settings->isSaved();
+    const std::uint32_t folded = savedFoldedPosition().epoch;
+    Journal& j = journal();
+    std::uint32_t epoch = 0;
+    std::uint32_t last = 0;
+    {
+        std::lock_guard<std::mutex> lock(j.mutex);
+        if (saved) {
+            j.unjournaled.clear();
+        }
+        unjournaledWaiting.store(!j.unjournaled.empty());
+        if (j.unjournaled.empty()) {
+            return;
+        }
+        if (!j.ensureOpen(folded) || j.epoch == 0 || fileSize(j.fd) != j.readOffset) {
+            return;
+        }
+        std::size_t written = 0;
+        for (; written < j.unjournaled.size(); ++written) {
+            if (!writeRecord(j.fd, makeRecord(kReportMagic, j.nextSequence, j.unjournaled[written]))) {
+                break;
+            }
+            last = j.nextSequence++;
+        }
+        j.unjournaled.erase(j.unjournaled.begin(), j.unjournaled.begin() + static_cast<std::ptrdiff_t>(written));
+        unjournaledWaiting.store(!j.unjournaled.empty());
+        j.readOffset = fileSize(j.fd);
+        epoch = j.epoch;
+    }
+    if (last != 0) {
+        saveSavedIntList(PurchaseLedger::kFoldedPositionKey, {static_cast<int>(epoch), static_cast<int>(last)});
+    }
 }
 
 // Set by every report, cleared by the fold that takes it: the poll's cheap test.
 std::atomic<bool> reportsWaiting{false};
 // The journal has not been looked at in this run (a report of the last run may wait in it).
 std::atomic<bool> journalUnread{true};
-
-struct FoldedPosition {
-    std::uint32_t epoch = 0;
-    std::uint32_t sequence = 0;
-};
-
-FoldedPosition savedFoldedPosition()
-{
-    const std::vector<int> values = loadSavedIntList(PurchaseLedger::kFoldedPositionKey, 2);
-    return {static_cast<std::uint32_t>(values[0]), static_cast<std::uint32_t>(values[1])};
-}
 
 // The keys of the known ids, made once: the poll reads all of them every second.
 const std::string& cachedLedgerKey(int id)
@@ -274,9 +336,10 @@ bool PurchaseLedger::report(int id)
         engine::log("Purchases: the host app reported purchase %d, which the game does not sell; ignored", id);
         return false;
     }
+    const std::uint32_t folded = savedFoldedPosition().epoch;
     Journal& j = journal();
     std::lock_guard<std::mutex> lock(j.mutex);
-    if (!j.ensureOpen() || !writeRecord(j.fd, makeRecord(kReportMagic, j.nextSequence, id))) {
+    if (!j.ensureOpen(folded) || !writeRecord(j.fd, makeRecord(kReportMagic, j.nextSequence, id))) {
         j.unwritten.push_back(id);
     } else {
         ++j.nextSequence;
@@ -289,27 +352,30 @@ bool PurchaseLedger::foldReports()
 {
     // The poll asks every second for every id: the common case is one load of each flag.
     if (!reportsWaiting.load(std::memory_order_acquire) && !journalUnread.load(std::memory_order_relaxed)) {
+        settleUnjournaled();
         startOverIfDue();
         return false;
     }
     journalUnread.store(false);
     reportsWaiting.store(false, std::memory_order_release);
+    // Reports up to the saved position of this journal were folded by a run that ended before it
+    // could start the journal over.
+    const FoldedPosition folded = savedFoldedPosition();
     Journal& j = journal();
     std::vector<Record> records;
     std::vector<int> unwritten;
     std::uint32_t epoch = 0;
     {
         std::lock_guard<std::mutex> lock(j.mutex);
-        if (j.ensureOpen()) {
+        if (j.ensureOpen(folded.epoch)) {
             records = j.readNew();
             epoch = j.epoch;
         }
         unwritten.swap(j.unwritten);
+        j.unjournaled.insert(j.unjournaled.end(), unwritten.begin(), unwritten.end());
+        unjournaledWaiting.store(!j.unjournaled.empty());
     }
 
-    // Reports up to the saved position of this journal were folded by a run that ended before it
-    // could start the journal over.
-    const FoldedPosition folded = savedFoldedPosition();
     std::uint32_t last = folded.epoch == epoch ? folded.sequence : 0;
     bool any = !unwritten.empty();
     if (!records.empty() || any) {
@@ -334,6 +400,7 @@ bool PurchaseLedger::foldReports()
     if (!records.empty()) {
         startOverWaiting.store(true);
     }
+    settleUnjournaled();
     startOverIfDue();
     return any;
 }
@@ -358,6 +425,8 @@ void PurchaseLedger::close()
     std::lock_guard<std::mutex> lock(j.mutex);
     j.closeFile();
     j.unwritten.clear();
+    j.unjournaled.clear();
+    unjournaledWaiting.store(false);
     j.failureLogged = false;
     reportsWaiting.store(false);
     startOverWaiting.store(false);

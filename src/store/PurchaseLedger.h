@@ -8,7 +8,11 @@
 // journal file beside the saved game before it returns: a process killed just after still has
 // it. The main thread folds the journal into the saved counters in one settings batch together
 // with the last folded report's number, so a kill during the fold neither loses nor repeats a
-// report; a delivery then consumes its counter in the batch that pays its goods.
+// report; a delivery then consumes its counter in the batch that pays its goods. The journal
+// keeps its reports until the saved game keeps what they counted: while the saved game lives in
+// memory (a file that can only be read, a full disk) they stay, and the next start counts them
+// again. A report that found no journal it could be written to is counted for the run and goes
+// into the journal as soon as the journal takes it, unless the saved game keeps its count first.
 //
 // Only the ids that the purchase poll delivers are taken: any other id is logged and dropped, so
 // a report of an unknown id never waits in the saved game for a delivery that cannot come.

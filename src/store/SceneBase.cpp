@@ -45,8 +45,33 @@ SceneBase::~SceneBase()
     unschedule(kPollKey);
 }
 
+void SceneBase::showPurchasePopup(engine::Node* popup, int z, const std::string& name)
+{
+    if (popup == nullptr) {
+        return;
+    }
+    _waitingPopups.push_back({engine::RefPtr<engine::Node>(popup), z, name});
+    showNextPurchasePopup();
+}
+
+void SceneBase::showNextPurchasePopup()
+{
+    if (_purchasePopup && _purchasePopup->getParent() == this) {
+        return;
+    }
+    _purchasePopup = nullptr;
+    if (_waitingPopups.empty()) {
+        return;
+    }
+    WaitingPopup next = std::move(_waitingPopups.front());
+    _waitingPopups.pop_front();
+    addChild(next.popup.get(), next.z, next.name);
+    _purchasePopup = next.popup;
+}
+
 void SceneBase::update(float dt)
 {
+    showNextPurchasePopup();
     elapsedFrameTime += dt;
     const int slice = static_cast<int>(elapsedFrameTime * kSlicesPerSecond) % kSlicesPerPeriod;
     std::vector<int>& pool = LayerBubbleBoard::rands;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -24,6 +28,13 @@ public:
     // popup. Coin packs, ticket packs and merge packs deliver one of their group a poll; every
     // other id once a poll while it is pending. Ids no poll knows are never consumed.
     void grantPurchases();
+    // Shows a popup that a delivered purchase opens. Purchases reported together are paid
+    // together, but their popups come one at a time: the next is added when the one before has
+    // gone, so that a row of purchases never stacks dims until the screen is black. A popup that
+    // waits has been built (and has paid what it pays) already.
+    void showPurchasePopup(engine::Node* popup, int z, const std::string& name = "");
+    // Popups of purchases waiting behind the one shown.
+    std::size_t waitingPurchasePopups() const { return _waitingPopups.size(); }
 
     static constexpr int kRandomPoolSize = 500;
     // Frame time summed over every base scene of the run: the pool's slices follow it.
@@ -58,4 +69,13 @@ private:
     // A child by the name of a string-table entry; null for an entry without a text.
     engine::Node* childNamed(int entry) const;
     void removeChildNamed(int entry);
+    void showNextPurchasePopup();
+
+    struct WaitingPopup {
+        engine::RefPtr<engine::Node> popup;
+        int z = 0;
+        std::string name;
+    };
+    std::deque<WaitingPopup> _waitingPopups;
+    engine::RefPtr<engine::Node> _purchasePopup;
 };

@@ -169,12 +169,12 @@ void SceneBase::deliverCoinPack()
                 store->refreshCoins();
             }
             LayerMessage* message = LayerMessage::create();
-            addChild(message, kMessageZOrder);
             message->init(kCoinMessageLayout, kCoinMessageTitle, kCoinMessageBody, kCoinMessageButton, 1);
             if (engine::ui::Text* body = message->getMessageLabel()) {
                 body->setString(std::to_string(coins));
                 body->setScale(1.0f);
             }
+            showPurchasePopup(message, kMessageZOrder);
         });
         return;
     }
@@ -187,7 +187,11 @@ void SceneBase::deliverTicketPack()
             continue;
         }
         // The event's own delivery: the popup, the booster, the coins and the tickets.
-        deliver(id, [this, id] { LayerMonkeyRunBuyComplete::deliverBundle(id, this); });
+        deliver(id, [this, id] {
+            if (LayerMonkeyRunBuyComplete* popup = LayerMonkeyRunBuyComplete::deliverBundle(id, nullptr)) {
+                showPurchasePopup(popup, popup->getLocalZOrder());
+            }
+        });
         return;
     }
 }
@@ -203,7 +207,7 @@ void SceneBase::deliverMergePack()
         deliver(id, [this, kind, coins] {
             LayerMergeStoreComplete::type = kind;
             NodeMergeChest::addChests(1, kind);
-            addChild(LayerMergeStoreComplete::create(), kVipPopupZOrder, LayerMergeStoreComplete::kNodeName);
+            showPurchasePopup(LayerMergeStoreComplete::create(), kVipPopupZOrder, LayerMergeStoreComplete::kNodeName);
             ItemCoins::addCoins(coins);
         });
         return;
@@ -219,7 +223,7 @@ void SceneBase::deliverPasses()
                 pass->updateLabels();
             }
             removeChildNamed(kSeasonVipOfferEntry);
-            addChild(LayerFarmPassVipBought::create(), kVipPopupZOrder);
+            showPurchasePopup(LayerFarmPassVipBought::create(), kVipPopupZOrder);
         });
     }
     if (pending(19)) {
@@ -229,7 +233,7 @@ void SceneBase::deliverPasses()
                 pass->refresh();
             }
             removeChildNamed(kMonthlyVipOfferEntry);
-            addChild(LayerMonthlyPassVipBought::create(), kVipPopupZOrder);
+            showPurchasePopup(LayerMonthlyPassVipBought::create(), kVipPopupZOrder);
         });
     }
 }
@@ -244,7 +248,7 @@ void SceneBase::deliverPiggyBank()
         // The bank's coins are paid with the purchase; the opening popup only shows them fly.
         ItemCoins::addCoins(LayerPiggyBank::coins());
         removeChildNamed(LayerPiggyBank::kNameEntry);
-        addChild(LayerPiggyBankOpen::create(), 0, LayerPiggyBankOpen::kNodeName);
+        showPurchasePopup(LayerPiggyBankOpen::create(), 0, LayerPiggyBankOpen::kNodeName);
     });
 }
 
@@ -260,7 +264,7 @@ void SceneBase::deliverSalePacks()
             payItems(pack.items);
             ItemCoins::addCoins(pack.coins);
             LayerPurchaseBig::type = type;
-            addChild(LayerPurchaseBig::create(), 0, LayerPurchaseBig::kNodeName);
+            showPurchasePopup(LayerPurchaseBig::create(), 0, LayerPurchaseBig::kNodeName);
         });
     }
 }
@@ -289,7 +293,7 @@ void SceneBase::deliverEventPacks()
             continue;
         }
         deliver(id, [this] {
-            addChild(LayerTreasureExpressComplete::create(), 0, LayerTreasureExpressComplete::kNodeName);
+            showPurchasePopup(LayerTreasureExpressComplete::create(), 0, LayerTreasureExpressComplete::kNodeName);
             if (auto* event = dynamic_cast<LayerTreasureExpress*>(childNamed(kTreasureExpressEntry))) {
                 event->refreshView();
             }
@@ -298,7 +302,7 @@ void SceneBase::deliverEventPacks()
     if (pending(31)) {
         deliver(31, [this] {
             auto* wheel = dynamic_cast<LayerWishWheel*>(childNamed(kWishWheelEntry));
-            addChild(LayerWishWheelComplete::create(), 0, LayerWishWheelComplete::kNodeName);
+            showPurchasePopup(LayerWishWheelComplete::create(), 0, LayerWishWheelComplete::kNodeName);
             LayerWishWheel::reset();
             if (wheel != nullptr) {
                 wheel->refresh();
@@ -318,7 +322,7 @@ void SceneBase::deliverMagicalSale()
             ItemInventory::addItem(goods.kind, goods.count);
         }
         ItemCoins::addCoins(kMagicalSaleCoins);
-        addChild(LayerMagicalSaleComplete::create(), 0, LayerMagicalSaleComplete::kNodeName);
+        showPurchasePopup(LayerMagicalSaleComplete::create(), 0, LayerMagicalSaleComplete::kNodeName);
         LayerMagicalSale::reset();
         if (sale != nullptr) {
             sale->refresh();
@@ -335,7 +339,7 @@ void SceneBase::deliverDreamPacks()
         }
         deliver(dream.id, [this, pack, &dream] {
             LayerDreamSaleComplete* popup = LayerDreamSaleComplete::create();
-            addChild(popup, kVipPopupZOrder);
+            showPurchasePopup(popup, kVipPopupZOrder);
             LayerDreamDash::setDiceCount(LayerDreamDash::getDiceCount() + dream.dice);
             payItems(dream.items);
             popup->show(pack);
@@ -360,7 +364,7 @@ void SceneBase::deliverFlowerBundles()
             if (auto* sale = dynamic_cast<LayerFlowerSale*>(childNamed(LayerFlowerSale::kNameEntry))) {
                 sale->refresh();
             }
-            addChild(LayerFlowerSaleComplete::create(), 0, LayerFlowerSaleComplete::kNodeName);
+            showPurchasePopup(LayerFlowerSaleComplete::create(), 0, LayerFlowerSaleComplete::kNodeName);
         });
     }
 }
@@ -373,7 +377,7 @@ void SceneBase::deliverEventShops()
         }
         deliver(id, [this, id] {
             LayerJigsawComplete::buyIndex = id + 50;
-            addChild(LayerJigsawComplete::create(), 0, LayerJigsawComplete::kNodeName);
+            showPurchasePopup(LayerJigsawComplete::create(), 0, LayerJigsawComplete::kNodeName);
             if (auto* jigsaw = dynamic_cast<LayerJigsawEvent*>(childNamed(kJigsawEntry))) {
                 jigsaw->updateLabels();
             }
@@ -385,7 +389,7 @@ void SceneBase::deliverEventShops()
         }
         deliver(id, [this, id] {
             LayerAsiaJourneyShopExtraCoinsComplete::buyIndex = id + 50;
-            addChild(LayerAsiaJourneyShopExtraCoinsComplete::create(), 0, "LayerAsiaJourneyShopExtraCoinsComplete");
+            showPurchasePopup(LayerAsiaJourneyShopExtraCoinsComplete::create(), 0, "LayerAsiaJourneyShopExtraCoinsComplete");
             if (auto* journey = dynamic_cast<LayerAsiaJourney*>(childNamed(kAsiaJourneyEntry))) {
                 journey->showCoinCells();
             }
@@ -398,7 +402,7 @@ void SceneBase::deliverEventShops()
         }
         deliver(id, [this, id] {
             LayerAsiaJourneyShopSuperDiceComplete::buyIndex = id + 50;
-            addChild(LayerAsiaJourneyShopSuperDiceComplete::create(), 0, "LayerAsiaJourneyShopSuperDiceComplete");
+            showPurchasePopup(LayerAsiaJourneyShopSuperDiceComplete::create(), 0, "LayerAsiaJourneyShopSuperDiceComplete");
             if (auto* journey = dynamic_cast<LayerAsiaJourney*>(childNamed(kAsiaJourneyEntry))) {
                 journey->updateLabels();
             }
@@ -413,7 +417,7 @@ void SceneBase::deliverDealsStep()
     }
     deliver(46, [this] {
         auto* ladder = dynamic_cast<LayerWonderDeals*>(childNamed(LayerWonderDeals::kNameEntry));
-        addChild(LayerWonderDealsComplete::create(), 0, LayerWonderDealsComplete::kNodeName);
+        showPurchasePopup(LayerWonderDealsComplete::create(), 0, LayerWonderDealsComplete::kNodeName);
         if (ladder != nullptr) {
             ladder->refresh();
         }

@@ -147,22 +147,44 @@ TEST(AimTrace, AtTheTopLineTheShotTakesAShownEmptyCell)
     EXPECT_TRUE(hidden.isValidCell(result.landingCell));
 }
 
-TEST(AimTrace, BesideTheLastBubbleOfAnOddRowTheRayTouchesIt)
+// The mirror of a field row: its cells in the other order (an odd row keeps its shift).
+std::string mirrored(const std::string& row)
 {
-    // The odd last row's gap at the right wall: the ray hugging the wall meets the row's last
-    // bubble instead of slipping past it with no cell to land in.
-    const BoardGrid grid = fieldFrom({"1 1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1 1",
-                                      ". . . . . . . . . ."});
-    const AimResult result = trace(grid, {0.0f, 100.0f}, {695.0f, 170.0f});
-    EXPECT_EQ(result.landingCell, (PlateIdx{9, 3}));
-    EXPECT_TRUE(grid.isValidCell(result.landingCell));
+    return std::string(row.rbegin(), row.rend());
+}
 
+TEST(AimTrace, BesideTheEndBubbleOfAnOddRowTheRayTouchesItOnEitherSide)
+{
+    // An odd row's half-cell gap at a wall: the ray hugging the wall meets the row's end bubble
+    // instead of slipping past it and bouncing off the wall, on the left as on the right.
+    const std::vector<std::string> full = {"1 1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1 1",
+                                           ". . . . . . . . . ."};
     // Higher up, the ball sticks beside the bubble it passes, not two rows below the next one.
-    const BoardGrid gap = fieldFrom({". . . . . . . . . . 1", ". . . . . . . . . .", ". . . . . . . . . . 1",
-                                     ". . . . . . . . . 1", ". . . . . . . . . . .", ". . . . . . . . . ."});
-    const AimResult beside = trace(gap, {0.0f, 100.0f}, {695.0f, 170.0f});
-    EXPECT_EQ(beside.landingCell, (PlateIdx{10, 4}));
-    EXPECT_EQ(gap.cellAtPosition(beside.aimEndPoint).row, 3) << "it stops at the odd row's bubble";
+    const std::vector<std::string> lone = {". . . . . . . . . . 1", ". . . . . . . . . .", ". . . . . . . . . . 1",
+                                           ". . . . . . . . . 1", ". . . . . . . . . . .", ". . . . . . . . . ."};
+    for (const bool left : {false, true}) {
+        SCOPED_TRACE(left ? "the left wall" : "the right wall");
+        auto side = [left](std::vector<std::string> rows) {
+            if (left) {
+                for (std::string& row : rows) {
+                    row = mirrored(row);
+                }
+            }
+            return rows;
+        };
+        const float x = left ? 25.0f : 695.0f;
+        const int end = left ? 0 : 9;
+        const BoardGrid grid = fieldFrom(side(full));
+        const AimResult result = trace(grid, {0.0f, 100.0f}, {x, 170.0f});
+        EXPECT_EQ(result.landingCell, (PlateIdx{end, 3}));
+        EXPECT_TRUE(grid.isValidCell(result.landingCell));
+        EXPECT_EQ(wallPoints(result), 0) << "no bounce off the wall";
+
+        const BoardGrid gap = fieldFrom(side(lone));
+        const AimResult beside = trace(gap, {0.0f, 100.0f}, {x, 170.0f});
+        EXPECT_EQ(beside.landingCell, (PlateIdx{left ? 0 : 10, 4}));
+        EXPECT_EQ(gap.cellAtPosition(beside.aimEndPoint), (PlateIdx{end, 3})) << "it stops at the odd row's bubble";
+    }
 }
 
 TEST(AimTrace, LeavesAndPassThroughBubbles)

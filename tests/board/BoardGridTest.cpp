@@ -192,13 +192,36 @@ TEST(BoardGrid, PointsOutsideTheFieldMapToInvalidCells)
                           Case{"above row 0", {firstShown.x, firstShown.y + 3.0f * grid.rowStep}},
                           Case{"left of column 0", {1.0f, firstShown.y}},
                           Case{"right of the even row's end", {719.0f, firstShown.y}},
-                          Case{"the odd row's last slot", {715.0f, grid.cellPosition({0, 3}).y}},
+                          Case{"right of the odd row's end", {719.0f, grid.cellPosition({0, 3}).y}},
+                          Case{"left of the odd row's start", {1.0f, grid.cellPosition({0, 3}).y}},
                           Case{"far away", {-1.0e12f, 1.0e12f}}, Case{"not a number", {std::nanf(""), 5.0f}}}) {
         const PlateIdx cell = grid.cellAtPosition(c.point);
         EXPECT_FALSE(grid.isValidCell(cell)) << c.where << ": " << cell.column << "," << cell.row;
     }
     // The row band reaches half a pitch above a centre.
     EXPECT_EQ(grid.cellAtPosition({firstShown.x, firstShown.y + pitch / 2.0f - 1.0f}), (PlateIdx{0, 2}));
+}
+
+TEST(BoardGrid, TheHalfCellAtEitherEndOfAnOddRowAnswersForTheEndCell)
+{
+    const BoardGrid grid = emptyField(11, 14, 2);
+    const float y = grid.cellPosition({0, 3}).y;
+    // The field runs from x = 2 to 2 + 11 pitches; an odd row's cells from half a pitch in.
+    const float fieldRight = 2.0f + 11.0f * grid.cellPitch;
+    struct Case {
+        const char* where;
+        float x;
+        PlateIdx cell;
+    };
+    for (const Case& c : {Case{"the field's left edge", 2.5f, {0, 3}}, Case{"the left half cell", 20.0f, {0, 3}},
+                          Case{"the first cell", 40.0f, {0, 3}}, Case{"the last cell", fieldRight - 40.0f, {9, 3}},
+                          Case{"the right half cell", fieldRight - 20.0f, {9, 3}},
+                          Case{"the field's right edge", fieldRight - 0.5f, {9, 3}}}) {
+        EXPECT_EQ(grid.cellAtPosition({c.x, y}), c.cell) << c.where;
+    }
+    // An even row has no half cells: its end cells reach the field's edges.
+    EXPECT_EQ(grid.cellAtPosition({2.5f, grid.cellPosition({0, 2}).y}), (PlateIdx{0, 2}));
+    EXPECT_EQ(grid.cellAtPosition({fieldRight - 0.5f, grid.cellPosition({0, 2}).y}), (PlateIdx{10, 2}));
 }
 
 TEST(BoardGrid, NeighboursInTheirOrderAtEveryEdge)

@@ -332,4 +332,31 @@ TEST_F(Boosters, APoppedTopMoverFliesOffWhateverItsKind)
     }
 }
 
+TEST_F(Boosters, TheBirdBallsRibbonPlaysOnThePlayLayerAtItsOwnSize)
+{
+    // A reward ball costs nothing; the shot goes straight up.
+    board->useBooster(LayerBoosterBar::kBirdBall, true);
+    step(2);
+    takeSounds();
+    shoot({0.0f, 300.0f});
+    const engine::Vec2 at{360.0f, board->visibleSize.height - 500.0f};
+    auto ribbon = [this, at]() -> engine::SkeletonAnimation* {
+        for (engine::Node* child : board->getChildren()) {
+            auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(child);
+            if (skeleton != nullptr && skeleton->getPosition() == at) {
+                return skeleton;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_GE(engine::test::stepUntil([&] { return ribbon() != nullptr; }, 120), 0);
+    EXPECT_EQ(count(takeSounds(), "tf_hi_control"), 1);
+    EXPECT_FLOAT_EQ(ribbon()->getScale(), 1.0f);
+    // After 2 s its second sound, 0.8 s later it is gone.
+    step(121);
+    EXPECT_EQ(count(takeSounds(), "tf_pla_programmer"), 1);
+    step(48);
+    EXPECT_EQ(ribbon(), nullptr);
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "board/nodes/NodeBubbleKind10.h"
 #include "board/nodes/NodeBubbleKind26.h"
 #include "board/nodes/NodeBubbleKind3.h"
+#include "board/nodes/NodeBubbleKind30.h"
 #include "board/nodes/NodeBubbleKind32.h"
 #include "board/nodes/NodeBubbleKind33.h"
 #include "board/nodes/NodeBubbleKind34.h"
@@ -22,6 +23,7 @@
 #include "board/nodes/NodeBubbleKind51.h"
 #include "board/nodes/NodeBubbleManEater.h"
 #include "engine/base/RefPtr.h"
+#include "level_flow/LayerBubbleHud.h"
 
 namespace {
 
@@ -193,6 +195,21 @@ TEST_F(LandingReactions, ACountdownRunsOutIntoAnEmptyCellAndTheFieldDrops)
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "postfix/tf_ins_sick.ogg"), sounds.end());
 }
 
+TEST_F(LandingReactions, ARimHoldsItsCountdownStillUntilItIsStruck)
+{
+    auto* countdown = put({3, 3}, NodeBubbleKind33::create());
+    countdown->count = 2;
+    countdown->rimState = NodeBubble::kRimStanding;
+    countdown->refresh();
+    board->countBoardColors();
+    EXPECT_FALSE(board->tickCountdownBubbles());
+    EXPECT_EQ(countdown->count, 2);
+    EXPECT_TRUE(takeSounds().empty()) << "nothing counted";
+    countdown->rimState = NodeBubble::kRimStruck;
+    EXPECT_FALSE(board->tickCountdownBubbles());
+    EXPECT_EQ(countdown->count, 1);
+}
+
 TEST_F(LandingReactions, ACounterShowsNoughtAfterItsLastCountAndTurnsPlainTheShotAfter)
 {
     // Held here: the counter's node goes from the field when it turns plain.
@@ -240,6 +257,48 @@ TEST_F(LandingReactions, ACannonWithNoRoomAroundItDoesNotCountTheTurn)
     EXPECT_EQ(cannon->turnCount, 0);
 }
 
+// A field in use down to its last row: the cannons' eight rows from the row below the last one in
+// use count that row, which lies beyond the grid, and reach seven rows up only.
+class CannonWindow : public board_test::EffectsBoard {
+protected:
+    std::string level() const override
+    {
+        std::string rows;
+        for (int row = 0; row < 10; ++row) {
+            rows += row % 2 == 0 ? "1 1 1 1 1 1 1 1 1 1 1\n" : "2 2 2 2 2 2 2 2 2 2 0\n";
+        }
+        return "MODE 0\nSIZE 11/10\nLIMIT 0/20\nRANDOMCOLOR 1/1/0/0/0/0\n" + rows;
+    }
+};
+
+TEST_F(CannonWindow, CannonsCountFromTheRowBelowTheLastInUseEvenBeyondTheGrid)
+{
+    // The start added empty rows below the level's: they are filled too.
+    for (int row = 10; row < board->rowCount; ++row) {
+        for (int column = 0; column < (row % 2 == 0 ? 11 : 10); ++column) {
+            plain({column, row}, 1 + row % 2);
+        }
+    }
+    board->countBoardColors();
+    ASSERT_EQ(board->usedRows, board->rowCount);
+    const int rows = board->rowCount;
+    struct Case {
+        const char* where;
+        int row;
+        int turns;
+    };
+    for (const Case& c : {Case{"seven rows up", rows - 7, 1}, Case{"eight rows up", rows - 8, 0}}) {
+        SCOPED_TRACE(c.where);
+        auto* cannon = put({4, c.row}, NodeBubbleCannon::create(3));
+        empty({5, c.row});
+        board->countBoardColors();
+        board->fireCannons();
+        EXPECT_EQ(cannon->turnCount, c.turns);
+        plain({4, c.row}, 1);
+        plain({5, c.row}, 1);
+    }
+}
+
 TEST_F(LandingReactions, AColourTakerBesideTheShotTakesItsColourAndMatchesWithIt)
 {
     // The shot, a colour taker and a 1: three in a row once the taker is 1.
@@ -256,6 +315,48 @@ TEST_F(LandingReactions, AColourTakerBesideTheShotTakesItsColourAndMatchesWithIt
     EXPECT_TRUE(matched);
     EXPECT_GE(delayOf(kRight), 0.0f);
     EXPECT_GE(delayOf({5, 4}), 0.0f);
+}
+
+// A shot that pops nothing of its colour is a miss, whatever its landing sets off: the turn ends
+// once (the cloud at the top switches once), the combo goes back to 0 and no coin is paid.
+TEST_F(LandingReactions, AMissThatStillPopsEndsTheTurnOnceAndPaysNoCombo)
+{
+    struct Case {
+        const char* name;
+        std::function<NodeBubble*()> make;
+    };
+    const Case cases[] = {
+        {"a fan bursts the shot", [] { return NodeBubbleKind42::create(); }},
+        {"a black hole swallows the shot", [] { return NodeBubbleBlackHole::create(); }},
+        {"a man-eater absorbs the shot", [] { return NodeBubbleManEater::create(); }},
+        // Last: the trigger's pop leaves the level out of shots.
+        {"a burst trigger pops the shot's group of one", [] { return NodeBubbleKind26::create(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        put(kRight, test.make());
+        auto* cloud = put({10, 0}, NodeBubbleKind30::create(72));
+        ASSERT_TRUE(cloud->on);
+        empty(kLanding);
+        board->countBoardColors();
+        NodeBubble* ball = board->shooterQueue.at(0);
+        ball->color = 3;
+        ball->refresh();
+        board->comboCount = 2;
+        LayerBubbleHud::coinsCount = 0;
+        takeSounds();
+        shoot(board->cellPosition(kLanding) - LayerBubbleBoard::bottomBubblePoses[0]);
+        ASSERT_EQ(board->landingCell, kLanding);
+        step(2);
+        ASSERT_GE(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, 600), 0);
+        // Long enough for a second end of the turn to come by.
+        step(120);
+        const std::vector<std::string> sounds = takeSounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "postfix/tf_car_dbms.ogg"), 1) << "one turn end";
+        EXPECT_FALSE(cloud->on);
+        EXPECT_EQ(board->comboCount, 0);
+        EXPECT_EQ(LayerBubbleHud::coinsCount, 0);
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "board/EffectFieldSupport.h"
 #include "board/FieldSearches.h"
 #include "board/PlayLayerTestSupport.h"
+#include "board/nodes/NodeThankFairy.h"
 #include "common/StringTable.h"
 #include "level_flow/LayerBubbleHud.h"
 #include "level_flow/NodeBottomRingCounter.h"
@@ -346,6 +347,28 @@ TEST_F(TopMovers, MoversLowestFirstTakeDistinctCellsAndOnlyUpwards)
     EXPECT_EQ(moverCells(), (std::vector<PlateIdx>{{5, 0}, {5, 1}, {5, 2}}));
     EXPECT_EQ(kindAt({6, 3}), BubbleEmpty);
     EXPECT_EQ(kindAt({9, 3}), BubbleEmpty);
+}
+
+TEST_F(TopMovers, AMoverWithNoWayToTheHighestCellLeavesTheNextMoverItsTurn)
+{
+    // Open space in the row below the bubbles parts the reach in two. On the left a chimney of
+    // free cells (2, 1) and (2, 2) above a mover in (2, 3); on the right a mover in (8, 3) alone.
+    // The right one goes first and finds no way to the highest free cell; the left one still
+    // flies, to the free cell left above it.
+    auto* openSpace = put({5, 4}, NodeThankFairy::create(0));
+    ASSERT_NE(openSpace, nullptr);
+    empty({2, 1});
+    empty({2, 2});
+    NodeBubble* left = mover({2, 3});
+    NodeBubble* right = mover({8, 3});
+    board->countBoardColors();
+    ASSERT_EQ(board->usedRows, 4) << "open space is no row in use";
+    board->moveTopWings();
+    step(120);
+    EXPECT_EQ(board->nodeAt({2, 2}), left);
+    EXPECT_EQ(kindAt({2, 3}), BubbleEmpty);
+    EXPECT_EQ(board->nodeAt({8, 3}), right);
+    EXPECT_EQ(kindAt({2, 1}), BubbleEmpty);
 }
 
 TEST(TopMoverWay, AMoversWayEndsInItsOwnCellNotInAnyCellOfTheTopRow)

@@ -66,10 +66,7 @@ public:
                 _result.shotOffBoard = true;
                 return;
             }
-            PlateIdx cell = _locator.cellAt(point);
-            if (grid.inGrid(cell) && (cell.row & 1) != 0 && cell.column == grid.columnCount - 1 && cell.column > 0) {
-                cell.column -= 1;
-            }
+            const PlateIdx cell = _locator.cellAt(point);
             const bool hasNode = grid.inGrid(cell);
             const BoardCell* node = hasNode ? &grid.at(cell) : nullptr;
             const bool shielded = hasNode && spinners && grid.isShielded(cell);

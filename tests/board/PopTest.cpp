@@ -1,6 +1,8 @@
 // Popping by kind: each kind's sound and effect and how long the effect stays, what absorbs a
-// pop (the gift box, the two-colour peel, a bee's mark), and the score of a pop.
+// pop (the gift box, the two-colour peel, a bee's mark, a rim), what leaves with it (a fly), and
+// the score of a pop.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -184,6 +186,98 @@ TEST_F(Pop, ABeesMarkTakesThePopAndTheBubbleStays)
     EXPECT_FALSE(bubble->beeTargetMark);
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_FALSE(board->field.at(kCell).isMarked());
+}
+
+TEST_F(Pop, ARimTakesThePopAndTheBubbleStaysOnItsRope)
+{
+    NodeBubbleColored* bubble = NodeBubbleColored::create(ColorRed);
+    bubble->rimState = 2;
+    bubble->dirt = true;
+    bubble->refresh();
+    const std::size_t effects = board->effectLayer->getChildrenCount();
+    popHere(bubble);
+    step(1);
+    EXPECT_EQ(board->nodeAt(kCell), bubble);
+    EXPECT_TRUE(bubble->isVisible());
+    EXPECT_EQ(bubble->rimState, 1) << "struck, the rope holds on";
+    EXPECT_FALSE(bubble->dirt) << "the dirt goes with the pop";
+    EXPECT_EQ(board->field.at(kCell).ropeLevel, 1) << "the model knows";
+    EXPECT_FALSE(board->field.at(kCell).isMarked());
+    const std::vector<std::string> sounds = takeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "postfix/tf_car_seafood.ogg"), 1);
+    EXPECT_EQ(board->effectLayer->getChildrenCount(), effects + 1) << "the rim's effect";
+    step(60);
+    EXPECT_EQ(board->effectLayer->getChildrenCount(), effects) << "gone after a second";
+
+    // The next pop takes the bubble.
+    board->markCell(kCell, 0.0f, 5);
+    board->popMarkedBubbles(false);
+    step(1);
+    EXPECT_EQ(board->nodeAt(kCell)->type, BubbleEmpty);
+    EXPECT_FALSE(bubble->isVisible());
+}
+
+TEST_F(Pop, AFlyLeavesAPoppedBubbleWithItsSoundAsItPops)
+{
+    NodeBubbleColored* bubble = NodeBubbleColored::create(ColorRed);
+    bubble->setLayer(BubbleLayer::Fly);
+    board->boardRoot->addChild(bubble);
+    board->placeBubble(kCell, bubble, true);
+    ASSERT_TRUE(bubble->flyAnim);
+    const engine::Node* fly = bubble->flyAnim.get();
+    ASSERT_NE(fly->getParent(), nullptr) << "the fly sits above the field";
+    board->markCell(kCell, 0.0f, 5);
+    board->popMarkedBubbles(false);
+    step(1);
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_FALSE(bubble->flyAnim) << "no fly is left behind where the bubble was";
+    const std::vector<std::string> sounds = takeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "postfix/tf_nec_improve.ogg"), 1);
+}
+
+TEST_F(Pop, APoppedTopMoverPlaysItsMarksEffectAtOnce)
+{
+    NodeBubbleColored* bubble = NodeBubbleColored::create(ColorRed);
+    bubble->topMover = true;
+    const std::size_t effects = board->effectLayer->getChildrenCount();
+    popHere(bubble);
+    EXPECT_EQ(takeSounds(), std::vector<std::string>{"postfix/tf_wed_fractal.ogg"});
+    EXPECT_EQ(board->effectLayer->getChildrenCount(), effects + 1);
+    // Its effect plays 0.55 s; the flight off the field and its puff that the pop starts last longer.
+    step(1);
+    const std::size_t withPop = board->effectLayer->getChildrenCount();
+    step(33);
+    EXPECT_EQ(board->effectLayer->getChildrenCount(), withPop - 1);
+}
+
+TEST_F(Pop, APlainPopBesideARimStrikesItOnceAndTheBubbleStays)
+{
+    // Two blue bubbles in row 1 with a tied red one beside them; a blue shot below pops the pair.
+    for (const PlateIdx& cell : {PlateIdx{3, 1}, PlateIdx{4, 1}}) {
+        NodeBubble* blue = NodeBubbleColored::create(ColorBlue);
+        board->boardRoot->addChild(blue);
+        board->placeBubble(cell, blue, true);
+    }
+    const PlateIdx tiedCell{5, 1};
+    NodeBubbleColored* tied = NodeBubbleColored::create(ColorRed);
+    tied->rimState = 2;
+    board->boardRoot->addChild(tied);
+    board->placeBubble(tiedCell, tied, true);
+    NodeBubble* ball = board->shooterQueue.at(0);
+    ball->color = ColorBlue;
+    ball->refresh();
+    takeSounds();
+    const PlateIdx target{4, 2};
+    shoot(board->cellPosition(target) - LayerBubbleBoard::bottomBubblePoses[0]);
+    ASSERT_EQ(board->landingCell, target);
+    ASSERT_GE(engine::test::stepUntil([this] { return board->nodeAt({4, 1})->type == BubbleEmpty; }, 120), 0);
+    step(60);
+    EXPECT_EQ(board->nodeAt(tiedCell), tied);
+    EXPECT_TRUE(tied->isVisible());
+    EXPECT_EQ(tied->rimState, 1);
+    EXPECT_EQ(board->field.at(tiedCell).ropeLevel, 1);
+    const std::vector<std::string> sounds = takeSounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "postfix/tf_car_seafood.ogg"), 1);
 }
 
 } // namespace

@@ -141,6 +141,9 @@ TEST_F(Shot, AMissPlaysItsEffectAndEndsTheShotAtOnce)
     EXPECT_EQ(soundsOf("tf_sma_single_threaded"), 1);
     EXPECT_EQ(StarProgressBar::score, 0);
     EXPECT_EQ(LayerBubbleHud::coinsCount, 0);
+    for (const std::string& line : log.lines()) {
+        EXPECT_EQ(line.find("4, 2"), std::string::npos) << "the landing leaves no line of its cell: " << line;
+    }
 }
 
 TEST_F(Shot, TheLandingShakesTheRingsAroundTheCellButNotTheBall)
@@ -163,9 +166,16 @@ TEST_F(Shot, TheLandingShakesTheRingsAroundTheCellButNotTheBall)
     const engine::Vec2 moved = ringOne->contentNode->getPosition() - ringOneRest;
     EXPECT_GT(away.x * moved.x + away.y * moved.y, 0.0f) << "straight away from the landing cell";
     EXPECT_EQ(ball->contentNode->getPosition(), engine::Vec2()) << "the landed ball does not shake";
-    // The offsets add up to nothing: at rest after 0.883333 s.
+    // A shaking bubble is drawn over the rings outside it, also when the turn refreshes its look.
+    EXPECT_EQ(ringOne->getLocalZOrder(), 4);
+    EXPECT_EQ(ringTwo->getLocalZOrder(), 3);
+    ringOne->refresh();
+    EXPECT_EQ(ringOne->getLocalZOrder(), 4) << "the order holds while it shakes";
+    // The offsets add up to nothing: at rest after 0.883333 s, and drawn in its own order again.
     step(framesFor(0.883333) - 10);
     EXPECT_NEAR(ringOne->contentNode->getPosition().distance(ringOneRest), 0.0f, 0.01f);
+    EXPECT_FALSE(ringOne->shaking);
+    EXPECT_EQ(ringOne->getLocalZOrder(), ringOne->drawOrder());
 }
 
 TEST_F(Shot, EachBouncePlaysItsSoundAndTheLandingOneMore)

@@ -144,6 +144,12 @@ TEST_F(VillainPlay, TheVillainLosesOneHitPointAShotThatReachesItAndFallsWithTheL
     expectWon();
     EXPECT_EQ(LayerBubbleBoard::bottomLeftBubble, 2);
     EXPECT_EQ(LevelData::defeatThrowData.bossTarget, 2) << "the level's own data is not played on";
+    // The beaten villain has dropped off the screen; its holder's timeline stays with it.
+    EXPECT_FLOAT_EQ(board->villainHolder->getPositionY(), -300.0f);
+    EXPECT_EQ(board->villainHolder->getNumberOfRunningActions(), 1u) << "the holder's timeline";
+    board->villainHolderTimeline->gotoFrameAndPlay(0, 20, false);
+    step(30);
+    EXPECT_EQ(board->villainHolderTimeline->getCurrentFrame(), 20);
 }
 
 TEST_F(VillainPlay, AVillainWithNoBubbleLeftToMoveToIsBeaten)
@@ -246,6 +252,23 @@ TEST_F(CaptivePlay, ShotsThatNeverMatchAHeadRunOut)
     EXPECT_EQ(headAt(2)->hitsLeft, 3);
     EXPECT_EQ(headAt(8)->hitsLeft, 3);
     expectLost();
+}
+
+TEST_F(CaptivePlay, ALevelWithoutAHeadIsClearedLikeAnyOtherField)
+{
+    // A captive level that has no head to hold the captive would be won before its first shot.
+    std::string text = "M 3\nS 11/6\nSL 0\nL 0/4\nOC 3/3/3/3\n";
+    for (int column = 0; column < 11; ++column) {
+        text += "B " + std::to_string(column) + "/5/1/0/0/-1/-1\n";
+    }
+    writeLevel("airport/import900", text);
+    start(900, 11);
+    EXPECT_EQ(board->captiveSkeleton, nullptr);
+    EXPECT_FALSE(board->levelWon) << "nothing was shot yet";
+    board->showTargetDisplay();
+    EXPECT_EQ(board->hud->goalCount(), 11) << "the goal is the field's plain bubbles";
+    play({{0, 12}}); // an unmatched ball is one more to clear
+    EXPECT_FALSE(board->levelWon);
 }
 
 // ---- the rules on a field set up by hand

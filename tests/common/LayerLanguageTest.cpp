@@ -117,10 +117,10 @@ TEST_F(LayerLanguageTest, TheLastLanguagesAreReachedByScrolling)
 
     // Drag the list up between the two columns, then choose the last language.
     touchDown(360, 420);
-    for (float y = 440; y <= 900; y += 20) {
+    for (float y = 440; y <= 1100; y += 20) {
         touchMove(360, y);
     }
-    touchUp(360, 900);
+    touchUp(360, 1100);
     tapNode(last);
     EXPECT_EQ(languagesPosted, std::vector<int>{29});
     EXPECT_EQ(popup->getMarker()->getPosition(), last->getPosition());

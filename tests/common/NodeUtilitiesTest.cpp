@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/EngineTestFixture.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace {
@@ -58,6 +61,51 @@ TEST(ReparentNode, RefusesToMakeALoop)
     EXPECT_EQ(reparentNode(tree.child, nullptr), tree.child);
     EXPECT_EQ(tree.child->getParent(), tree.first);
     EXPECT_EQ(reparentNode(nullptr, tree.second), nullptr);
+}
+
+class CallLater : public engine::test::EngineTest {};
+
+// What a delayed call does, it does to the node it was made for, on the frame its delay ends; the
+// timer that waited leaves with it.
+TEST_F(CallLater, ActsOnTheNodeItWasMadeFor)
+{
+    // Held here: the removal frees what nothing else holds.
+    engine::RefPtr<engine::Node> removed(addNode());
+    engine::Node* hidden = addNode();
+    engine::Node* moved = addNode();
+    engine::Node* named = addNode();
+    engine::Node* given = nullptr;
+    callLater(removed.get(), engine::RemoveSelf::create(), 0.5f);
+    callLater(hidden, engine::Hide::create(), 0.5f);
+    callLater(moved, engine::MoveTo::create(0.5f, engine::Vec2(40.0f, 0.0f)), 0.5f);
+    callLater(named, engine::CallFuncN::create([&](engine::Node* node) { given = node; }), 0.5f);
+    step(29);
+    EXPECT_EQ(removed->getParent(), scene);
+    EXPECT_TRUE(hidden->isVisible());
+    EXPECT_EQ(given, nullptr);
+    step(1);
+    EXPECT_EQ(removed->getParent(), nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(given, named);
+    step(30);
+    EXPECT_EQ(moved->getPosition(), engine::Vec2(40.0f, 0.0f));
+    for (engine::Node* node : {hidden, moved, named}) {
+        EXPECT_EQ(node->getChildrenCount(), 0) << "the timer stays behind";
+    }
+}
+
+TEST_F(CallLater, GoesWithItsNodeAndOutlivesItsNodesActions)
+{
+    engine::Node* gone = addNode();
+    engine::Node* kept = addNode();
+    int calls = 0;
+    callLater(gone, engine::CallFunc::create([&] { ++calls; }), 0.2f);
+    callLater(kept, engine::CallFunc::create([&] { calls += 10; }), 0.2f);
+    step(2);
+    gone->removeFromParent();
+    kept->stopAllActions();
+    step(20);
+    EXPECT_EQ(calls, 10);
 }
 
 } // namespace

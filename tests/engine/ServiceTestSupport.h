@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <dirent.h>
 #include <ftw.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
 
 namespace engine_test {
 
@@ -105,6 +109,42 @@ inline std::vector<std::string> folderEntries(const std::string& folder)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The app killed at a moment of play: `play` runs in a child process on the open saved game, and
+// the child is killed with SIGKILL where `play` returns, as the system kills an app. The saved game
+// is then opened again as the next start opens it; the parent's scene and statics are as they were
+// before the play. False when the child ended in any other way (it crashed, or the play exited).
+inline bool killedAfter(const std::function<void()>& play)
+{
+    const std::string database = engine::UserDefault::getInstance()->databasePath();
+    engine::UserDefault::destroyInstance();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        engine::UserDefault::openAt(database);
+        play();
+        ::raise(SIGKILL);
+        ::_exit(3);
+    }
+    int status = 0;
+    const bool waited = child > 0 && ::waitpid(child, &status, 0) == child;
+    engine::UserDefault::openAt(database);
+    return waited && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// As killedAfter, with the kill just before the `occurrence`th change of `key` that `play` makes;
+// false also when the play never gets there.
+inline bool killedAtChangeOf(const std::string& key, const std::function<void()>& play, int occurrence = 1)
+{
+    return killedAfter([&] {
+        engine::UserDefault::setChangeObserver([key, occurrence, seen = 0](const char* changed) mutable {
+            if (key == changed && ++seen == occurrence) {
+                ::raise(SIGKILL);
+            }
+        });
+        play();
+        ::_exit(4);
+    });
 }
 
 // Runs a test body inside another working directory and comes back even when it fails.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -142,6 +143,29 @@ TEST(HostThread, AScriptedVideoReachesTheGameBeforeItsFrame)
     // The request went to the host app as message 8.
     EXPECT_EQ(host->bridge().messages(), std::vector<int>{8});
     VideoAdBridge::reset();
+}
+
+} // namespace
+
+namespace {
+
+TEST(DesktopHostBridge, ShowsOnceThatTheGameCannotSave)
+{
+    engine_test::ScratchFolder folder;
+    // A file where the saved game's folder should be: nothing can be saved there.
+    engine_test::writeFile(folder.file("blocked"), "x");
+    HostOptions options;
+    options.headless = true;
+    options.saveDir = folder.file("blocked/save");
+    options.script = folder.file("play.txt");
+    engine_test::writeFile(options.script, "frames 30\n");
+    host_test::HeadlessHost host(options);
+    ASSERT_TRUE(host.started);
+    host->runHeadless();
+    const std::string told = "host: log Settings: the game cannot save in \"" + folder.file("blocked/save/settings.db") +
+                             "\"; its changes are kept in memory until it can";
+    const auto lines = host.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), told), 1);
 }
 
 } // namespace

@@ -69,6 +69,45 @@ TEST(HostReplay, ARecordedPlayReplaysTwiceToTheSameDigest)
     EXPECT_EQ(second, played);
 }
 
+// A purchase of coin pack 3 during level 1.
+const std::string kBuy = "seed 1\nlevel 1\nframes 300\nbuy 100 3\n";
+
+int savedCoins()
+{
+    return engine::UserDefault::getInstance()->getIntegerForKey("goldCount", -1);
+}
+
+// The purchase journal takes its name from the replay's seed, so the saved game, and with it the
+// digest, is the same every time; and a replay that starts from a saved game made with the same
+// seed still takes its purchase as a new one.
+TEST(HostReplay, APlayWithAPurchaseReplaysToTheSameDigestAndPaysIt)
+{
+    std::string digests[2];
+    int coins[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        HeadlessHost host(kBuy);
+        ASSERT_TRUE(host.started);
+        host->runHeadless();
+        digests[run] = HostApp::digestText(host->digest());
+        coins[run] = savedCoins();
+    }
+    EXPECT_EQ(digests[0], digests[1]);
+    EXPECT_EQ(coins[0], coins[1]);
+
+    engine_test::ScratchFolder kept;
+    {
+        HeadlessHost host(kBuy);
+        ASSERT_TRUE(host.started);
+        host->runHeadless();
+        engine::UserDefault::destroyInstance();
+        engine_test::writeFile(kept.file("settings.db"), engine_test::readFile(host.folder.file("save/settings.db")));
+    }
+    HeadlessHost again(kBuy + "save " + kept.file("settings.db") + "\n");
+    ASSERT_TRUE(again.started);
+    again->runHeadless();
+    EXPECT_EQ(savedCoins(), coins[0] + 100000) << "the second purchase is paid too";
+}
+
 TEST(HostReplay, TheDigestSeesWhatIsShownAndWhatIsSaved)
 {
     std::string level1, level2, level1Saved;

@@ -144,14 +144,14 @@ TEST(HostScreenshot, APopupShowsItsPanelColourAndItsTextsInTheFace)
     const engine::Image shot = host->drawFrame();
 
     // The panel's background (560 x 460 about the centre) in its own colour, away from any text.
-    EXPECT_TRUE(near(shot.pixelAt(360 - 260, 1280 - (640 - 210)), 0xF6E7C8FF, 2)) << std::hex
+    EXPECT_TRUE(near(shot.pixelAt(360 - 260, 1280 - (640 - 210)), 0x3B2A5CFF, 2)) << std::hex
                                                                                   << shot.pixelAt(100, 850);
     // The message is written in the middle of the panel: some of its pixels are not the panel's.
     int written = 0;
     for (int y = 1280 - 700; y < 1280 - 580; ++y) {
         for (int x = 150; x < 570; ++x) {
             const std::uint32_t p = shot.pixelAt(x, y);
-            written += (p >> 8) != 0xF6E7C8u ? 1 : 0;
+            written += (p >> 8) != 0x3B2A5Cu ? 1 : 0;
         }
     }
     EXPECT_GT(written, 200);

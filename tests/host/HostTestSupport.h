@@ -31,7 +31,18 @@ public:
         }
         start(options);
     }
-    explicit HeadlessHost(HostOptions options) { start(options); }
+    // A saved game and a screenshot folder of its own unless the options name others (a test's
+    // screenshots stay out of the working folder).
+    explicit HeadlessHost(HostOptions options)
+    {
+        if (options.saveDir.empty()) {
+            options.saveDir = folder.path() + "save";
+        }
+        if (options.shotsDir == HostOptions().shotsDir) {
+            options.shotsDir = folder.path() + "shots";
+        }
+        start(options);
+    }
 
     HostApp& operator*() { return *app; }
     HostApp* operator->() { return app.get(); }

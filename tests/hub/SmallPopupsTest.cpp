@@ -5,6 +5,7 @@
 #include "common/GameClock.h"
 #include "common/PlatformBridge.h"
 #include "common/SavedSettings.h"
+#include "engine/DrawnFrame.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Text.h"
 #include "hub/LayerInventoryOverview.h"
@@ -207,6 +208,31 @@ TEST_F(SmallPopupsTest, TheVideoOfferAsksForAVideoOfTypeSixAndItsCloseAnnouncesI
     stepSeconds(0.4f);
     EXPECT_EQ(*closed, 1);
     EXPECT_EQ(offer->getParent(), nullptr);
+}
+
+// Neither popup takes the back key: the button that leaves it must show.
+TEST_F(SmallPopupsTest, TheButtonsThatLeaveTheRewardPopupsShowOnTheScreen)
+{
+    engine::RefPtr<LayerQuestReward> reward(LayerQuestReward::create());
+    scene->addChild(reward.get(), 1, name(682));
+    reward->addRewardItem(kItemCoins, 300, engine::Vec2(100, 100));
+    reward->show();
+    stepSeconds(1.0f);
+    engine::Node* collect = childByEntry(reward->panel(), 50);
+    ASSERT_NE(collect, nullptr);
+    EXPECT_TRUE(engine::test::DrawnFrame().showsOnScreen(collect)) << "the quest reward's collect button";
+    tapNode(collect);
+    stepSeconds(1.1f);
+    EXPECT_FALSE(engine::test::DrawnFrame().showsAnythingOf(reward.get()));
+
+    // Without a video to watch, the offer is left by its close button.
+    engine::RefPtr<LayerWatchVideoX2> offer(open<LayerWatchVideoX2>());
+    engine::Node* close = childByEntry(offer->panel(), 4);
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(engine::test::DrawnFrame().showsOnScreen(close)) << "the video offer's close button";
+    tapNode(close);
+    stepSeconds(0.4f);
+    EXPECT_FALSE(engine::test::DrawnFrame().showsAnythingOf(offer.get()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Start-up: the window and design size, the launch counters and first-run keys, the start events,
 // the coin conversion of old saves, the first scene, and going to the background and back.
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "level_flow/LaunchHandler.h"
 #include "level_flow/ScenePlay.h"
 #include "stores/ItemCoins.h"
+#include "stores/LayerLives.h"
 
 namespace {
 
@@ -110,6 +112,35 @@ TEST_F(Launch, ALaterLaunchCountsAndGoesToTheMap)
     EXPECT_EQ(LayerLevelWin::lastWinTime, 4321);
     EXPECT_EQ(startEvents(),
               (Events{{"a_game_start", "start_times@006#enter_days@003#enter_mons@00#max_level@0037#lang@0#ver@100"}}));
+}
+
+TEST_F(Launch, AFirstLevelThatCannotBeReadLeavesForTheMapWithNothingSpent)
+{
+    // The play scene is the first scene of a player on level 1; a broken file of that level
+    // must not leave the player on an empty field.
+    engine::FileUtils::getInstance()->setSearchPaths({folder.path(), std::string(GAME_RES_DIR) + "/"});
+    for (const char* file : {"worse/litter_1.data", "candle/topic1"}) {
+        const std::string path = folder.file(file);
+        engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
+        engine_test::writeFile(path, "no level here");
+    }
+    engine::Scene* first = launch();
+    ASSERT_NE(dynamic_cast<ScenePlay*>(first), nullptr);
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("does not start") != std::string::npos; }));
+    const int coins = ItemCoins::coins();
+    const int lives = LayerLives::livesCount();
+    EXPECT_GE(engine::test::stepUntil([] {
+                  return dynamic_cast<SceneHome*>(engine::Director::getInstance()->getRunningScene()) != nullptr;
+              },
+                                      180),
+              0);
+    step(60);
+    EXPECT_NE(dynamic_cast<SceneHome*>(engine::Director::getInstance()->getRunningScene()), nullptr);
+    EXPECT_EQ(LevelData::currentLevel(), 1);
+    EXPECT_EQ(ItemCoins::coins(), coins);
+    EXPECT_EQ(LayerLives::livesCount(), lives);
 }
 
 TEST_F(Launch, TheStartEventsFollowTheDaysSinceTheFirstRun)

@@ -22,7 +22,9 @@
 #include "events/wheels/LayerWishWheel.h"
 #include "level_data/LevelData.h"
 #include "level_flow/LayerLevelLose.h"
+#include "level_flow/LayerBubbleHud.h"
 #include "level_flow/LayerLevelWin.h"
+#include "stores/StarProgressBar.h"
 
 namespace {
 
@@ -99,6 +101,25 @@ protected:
         return shown;
     }
 };
+
+TEST_F(LevelWinPanels, AKillWhileTheWinIsSavedLeavesItsStarsAndCoinsTogetherOrNeither)
+{
+    LevelData::setCurrentLevel(7);
+    setSavedInt("level_play_times", 4);
+    setSavedInt("top_star_num", 10);
+    setSavedInt("goldCount", 500);
+    StarProgressBar::starsCount = 2;
+    LayerBubbleHud::coinsCount = 40;
+    LayerLevelWin* screen = LayerLevelWin::create();
+    scene->addChild(screen);
+    // The kill comes as the coins are about to be saved, after the stars and the play count.
+    ASSERT_TRUE(engine_test::killedAtChangeOf("goldCount", [screen] { screen->refresh(); }));
+    EXPECT_EQ(getSavedInt("top_star_num", 0), 10);
+    EXPECT_EQ(getSavedInt("goldCount", 0), 500);
+    EXPECT_EQ(getSavedInt("level_play_times", 0), 4);
+    StarProgressBar::starsCount = 0;
+    LayerBubbleHud::coinsCount = 0;
+}
 
 TEST_F(LevelWinPanels, EachRunningEventShowsItsOwnPanelAndNoOther)
 {

@@ -7,6 +7,7 @@
 #include "LevelFlowTestSupport.h"
 #include "common/GameClock.h"
 #include "common/StringTable.h"
+#include "engine/DrawnFrame.h"
 #include "engine/ui/Text.h"
 #include "events/minigames/NodeMagicPairTickets.h"
 #include "events/minigames/NodeTreasureExpressTicket.h"
@@ -75,6 +76,18 @@ protected:
         return dynamic_cast<T*>(play->getChildByName(name));
     }
     int shots() const { return play->playLayer()->shotsCounter->count; }
+    // A drag from the shooter up the field and its release, as a player aims and fires.
+    void shootUp()
+    {
+        const engine::Vec2 from = LayerBubbleBoard::bottomBubblePoses[0];
+        engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+        touches->injectTouchBegan(1, from.x, from.y);
+        step();
+        touches->injectTouchMoved(1, from.x - 40.0f, from.y + 400.0f);
+        step();
+        touches->injectTouchEnded(1, from.x - 40.0f, from.y + 400.0f);
+        step();
+    }
     static void setCoins(int coins) { ItemCoins::addCoins(coins - ItemCoins::coins()); }
     static void setExtraMoves(int n) { ItemInventory::addItem(kItemExtraMoves, n - ItemInventory::itemCount(kItemExtraMoves)); }
     // The panel button of a prompt by its entry.
@@ -129,7 +142,7 @@ TEST_F(QuitPath, FiveShotsArePaidOnceWithAnItemOrTheLadderPrice)
         SCOPED_TRACE(c.what);
         setCoins(c.coins);
         setExtraMoves(c.items);
-        LayerOutOfMoves* offer = outOfMoves(14);
+        engine::RefPtr<LayerOutOfMoves> offer(outOfMoves(14));
         ASSERT_NE(offer, nullptr);
         LayerOutOfMoves::purchaseCount = c.purchases;
         stores = 0;
@@ -142,7 +155,14 @@ TEST_F(QuitPath, FiveShotsArePaidOnceWithAnItemOrTheLadderPrice)
         EXPECT_EQ(LayerOutOfMoves::purchaseCount, c.purchasesAfter);
         EXPECT_EQ(shots(), c.shotsAfter) << "a second tap while the popup goes pays nothing more";
         EXPECT_EQ(stores, c.storeOpened ? 1 : 0) << "the coin store then covers the popup";
-        EXPECT_EQ(popup<LayerOutOfMoves>(kOutOfMovesName) != nullptr, c.storeOpened) << "the popup stays for the store";
+        EXPECT_EQ(engine::test::DrawnFrame().showsAnythingOf(offer.get()), c.storeOpened)
+            << "the popup stays on the screen for the store, and only then";
+        if (!c.storeOpened) {
+            // The field takes shots again: one of the bought ones is fired.
+            shootUp();
+            step(120);
+            EXPECT_EQ(shots(), c.shotsAfter - 1);
+        }
     }
 }
 
@@ -201,19 +221,20 @@ TEST_F(QuitPath, GivingUpOpensTheFirstPromptThatApplies)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         VideoAdBridge::isReady = c.videoReady;
-        LayerOutOfMoves* offer = outOfMoves(c.level);
+        engine::RefPtr<LayerOutOfMoves> offer(outOfMoves(c.level));
         NodeMagicPairTickets::count = c.tickets;
         StarProgressBar::starsCount = c.stars;
         tapNode(offer->giveUpButton());
         EXPECT_TRUE(LayerOutOfMoves::reopenOnCancel);
         step(30);
-        EXPECT_EQ(popup<LayerOutOfMoves>(kOutOfMovesName), nullptr);
+        const engine::test::DrawnFrame frame;
+        EXPECT_FALSE(frame.showsAnythingOf(offer.get())) << "the offer is not left under the prompt";
         int prompts = 0;
         for (const char* name : {"LayerQuitLevelVideoOffer", "LayerConfirmQuitLevel", "LayerQuitLevel"}) {
             prompts += play->getChildByName(name) != nullptr ? 1 : 0;
         }
         EXPECT_EQ(prompts, 1);
-        EXPECT_NE(play->getChildByName(c.opened), nullptr);
+        EXPECT_TRUE(frame.showsAnythingOf(play->getChildByName(c.opened)));
         resetCollected();
     }
 }
@@ -234,19 +255,22 @@ TEST_F(QuitPath, CancellingAPromptBringsTheOfferBackAtTheSamePrice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setCoins(0);
-        LayerOutOfMoves* offer = outOfMoves(20);
+        engine::RefPtr<LayerOutOfMoves> left(outOfMoves(20));
         LayerOutOfMoves::purchaseCount = 2;
         ItemLevelQuest::tempCount = c.tickets;
-        tapNode(offer->giveUpButton());
+        tapNode(left->giveUpButton());
         // Cancelled at once, while the out-of-moves popup still plays its way out.
-        auto* prompt = popup<PopupLayer>(c.prompt);
+        engine::RefPtr<PopupLayer> prompt(popup<PopupLayer>(c.prompt));
         ASSERT_NE(prompt, nullptr);
         step(10);
-        tapNode(button(prompt, c.backEntry));
+        tapNode(button(prompt.get(), c.backEntry));
         step(60);
-        EXPECT_EQ(play->getChildByName(c.prompt), nullptr);
-        offer = popup<LayerOutOfMoves>(kOutOfMovesName);
+        LayerOutOfMoves* offer = popup<LayerOutOfMoves>(kOutOfMovesName);
         ASSERT_NE(offer, nullptr);
+        const engine::test::DrawnFrame frame;
+        EXPECT_FALSE(frame.showsAnythingOf(prompt.get()));
+        EXPECT_FALSE(frame.showsAnythingOf(left.get())) << "one offer on the screen, the one opened again";
+        EXPECT_TRUE(frame.showsAnythingOf(offer));
         EXPECT_EQ(offer->priceLabel()->getString(), "4,000");
         EXPECT_FALSE(LayerOutOfMoves::reopenOnCancel);
         EXPECT_EQ(play->getChildByName("LayerLose"), nullptr);

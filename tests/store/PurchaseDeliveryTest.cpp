@@ -1,10 +1,12 @@
 // Every purchase id of the poll: what one delivery pays, what it opens, and that it is consumed
 // once; the groups that deliver one purchase a poll; the popups a delivery closes.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include "StoreTestSupport.h"
+#include "common/LayerMessage.h"
 #include "events/dice/LayerAsiaJourneyShopExtraCoinsComplete.h"
 #include "events/dice/LayerAsiaJourneyShopSuperDiceComplete.h"
 #include "events/dice/LayerDreamDash.h"
@@ -218,11 +220,40 @@ TEST_F(PurchaseDeliveryTest, GroupedPacksDeliverOneAPollAndTheOthersOneOfEachId)
     EXPECT_EQ(ledger(20), 0);
     EXPECT_EQ(ledger(22), 0);
     EXPECT_EQ(ledger(17), 1);
-    EXPECT_EQ(childrenOfType<LayerDreamSaleComplete>().size(), 2u) << "one popup for each dream pack";
+    // Five popups in all, shown one at a time: the ticket pack's first, the others waiting.
+    EXPECT_EQ(childrenOfType<LayerMonkeyRunBuyComplete>().size(), 1u);
+    EXPECT_TRUE(childrenOfType<LayerDreamSaleComplete>().empty());
+    EXPECT_EQ(base->waitingPurchasePopups(), 4u);
     base->grantPurchases();
     EXPECT_EQ(ledger(27), 0);
     EXPECT_EQ(ledger(24), 0);
     EXPECT_EQ(ledger(17), 0);
+}
+
+TEST_F(PurchaseDeliveryTest, PurchasesReportedTogetherArePaidAtOnceAndShowTheirPopupsOneAtATime)
+{
+    const int coins = ItemCoins::coins();
+    for (int id : {17, 2, 16}) {
+        PurchaseLedger::report(id);
+    }
+    base->grantPurchases();
+    EXPECT_EQ(ItemCoins::coins(), coins + 70000 + LayerCoinStore::productCoins[1] + 92000) << "all paid in one poll";
+    // What the player sees: one popup's dim, never a stack of them.
+    auto shown = [this] { return childrenOfType<LayerPurchaseBig>().size() + childrenOfType<LayerMessage>().size(); };
+    std::vector<engine::Node*> seen;
+    for (int popup = 0; popup < 3; ++popup) {
+        step();
+        ASSERT_EQ(shown(), 1u) << "popup " << popup;
+        engine::Node* current = !childrenOfType<LayerPurchaseBig>().empty()
+                                    ? static_cast<engine::Node*>(childrenOfType<LayerPurchaseBig>()[0])
+                                    : childrenOfType<LayerMessage>()[0];
+        EXPECT_TRUE(std::find(seen.begin(), seen.end(), current) == seen.end());
+        seen.push_back(current);
+        current->removeFromParent();
+    }
+    step();
+    EXPECT_EQ(shown(), 0u);
+    EXPECT_EQ(base->waitingPurchasePopups(), 0u);
 }
 
 TEST_F(PurchaseDeliveryTest, IdsNoPollDeliversAreNeverConsumed)

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -13,6 +15,9 @@
 #include <thread>
 
 #include "StoreTestSupport.h"
+#include "engine/platform/FaultyDisk.h"
+#include "engine/platform/SettingsDatabase.h"
+#include "stores/ItemCoins.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "store/LayerCoinStore.h"
@@ -143,6 +148,95 @@ TEST_F(PurchaseLedgerTest, AJournalThatCannotBeWrittenStillDeliversWithinTheRun)
     EXPECT_TRUE(PurchaseLedger::report(13));
     EXPECT_EQ(PurchaseLedger::pendingCount(13), 1);
     EXPECT_FALSE(log.lines().empty());
+}
+
+// A saved game whose file can only be read, in a folder that can be written: the three purchases
+// are paid in the run, but the file never takes the payment, so the journal keeps them.
+TEST_F(PurchaseLedgerTest, AReportStaysInTheJournalUntilWhatItCountedIsKeptByTheSavedGame)
+{
+    const char* vfs = engine_test::FaultyDisk::install();
+    setSavedInt("goldCount", 1000);
+    PurchaseLedger::close();
+    engine::UserDefault::destroyInstance();
+    engine_test::FaultyDisk::mode() = engine_test::FaultyDisk::Mode::ReadOnlyFile;
+    engine::UserDefault::openAt(folder.file("settings.db"), vfs);
+    ASSERT_FALSE(settings()->isSaved());
+    SceneBase* base = runBaseScene();
+    for (int id : {3, 3, 1}) {
+        PurchaseLedger::report(id);
+    }
+    for (int poll = 0; poll < 4; ++poll) {
+        base->grantPurchases();
+    }
+    EXPECT_EQ(ItemCoins::coins(), 1000 + 215000) << "paid in the run";
+    // The run ends with the file still read-only; the next one finds it writable.
+    PurchaseLedger::close();
+    engine::UserDefault::destroyInstance();
+    engine_test::FaultyDisk::mode() = engine_test::FaultyDisk::Mode::Normal;
+    restartApp();
+    EXPECT_EQ(ItemCoins::coins(), 1000);
+    EXPECT_EQ(PurchaseLedger::pendingCount(3), 2);
+    EXPECT_EQ(PurchaseLedger::pendingCount(1), 1);
+}
+
+// The disk is full as the game starts: neither the saved game nor the journal can be written, and
+// the purchases reported meanwhile are paid in memory. Space comes back; whichever of the two can
+// be written again first keeps them, and after a kill every purchase is paid exactly once.
+TEST_F(PurchaseLedgerTest, PurchasesReportedWhileADiskIsFullAtStartAreNotLostWhenSpaceComesBack)
+{
+    const char* vfs = engine_test::FaultyDisk::install();
+    engine::SettingsDatabase::setRetryPause(std::chrono::milliseconds(20));
+    for (const bool storeFirst : {false, true}) {
+        SCOPED_TRACE(storeFirst ? "the saved game can be written first" : "the journal can be written first");
+        engine::UserDefault::getInstance()->clear();
+        setSavedInt("goldCount", 0);
+        SceneBase* base = runBaseScene();
+        PurchaseLedger::close();
+        const std::string database = folder.file("settings.db");
+        // A file where the journal's folder should be: the journal cannot start.
+        const std::string journalFolder = folder.file("journal");
+        ::unlink((journalFolder + "/" + PurchaseLedger::kJournalFileName).c_str());
+        ::rmdir(journalFolder.c_str());
+        engine_test::writeFile(journalFolder, "x");
+        engine::FileUtils::getInstance()->setWritablePath(journalFolder + "/");
+        ASSERT_TRUE(engine_test::killedAfter([&] {
+            engine_test::FaultyDisk::mode() = engine_test::FaultyDisk::Mode::Full;
+            engine::UserDefault::openAt(database, vfs);
+            for (int i = 0; i < 5; ++i) {
+                PurchaseLedger::report(1);
+            }
+            for (int poll = 0; poll < 6; ++poll) {
+                base->grantPurchases();
+            }
+            engine_test::FaultyDisk::mode() = engine_test::FaultyDisk::Mode::Normal;
+            if (storeFirst) {
+                for (int wait = 0; wait < 500 && !settings()->isSaved(); ++wait) {
+                    ::usleep(10000);
+                }
+            } else {
+                // Only the journal's folder: the saved game's disk stays full.
+                engine_test::FaultyDisk::mode() = engine_test::FaultyDisk::Mode::Full;
+                ::unlink(journalFolder.c_str());
+                ::mkdir(journalFolder.c_str(), 0755);
+            }
+            PurchaseLedger::report(1);
+            for (int poll = 0; poll < 3; ++poll) {
+                base->grantPurchases();
+            }
+        }));
+        engine_test::FaultyDisk::mode() = engine_test::FaultyDisk::Mode::Normal;
+        restartApp();
+        for (int poll = 0; poll < 8; ++poll) {
+            base->grantPurchases();
+        }
+        EXPECT_EQ(ItemCoins::coins(), 6 * 15000) << "six purchases, each paid once";
+        EXPECT_EQ(ledger(1), 0);
+        for (engine::Node* popup : childrenOfType<engine::Layer>(base)) {
+            popup->removeFromParent();
+        }
+        engine::FileUtils::getInstance()->setWritablePath(folder.path());
+    }
+    engine::SettingsDatabase::setRetryPause(std::chrono::milliseconds(1000));
 }
 
 TEST_F(PurchaseLedgerTest, ReportsFromManyHostThreadsWhileThePollConsumesAreEachDeliveredOnce)

@@ -96,10 +96,14 @@ TEST_F(SceneBaseTest, TwoPendingPacksArePaidOnePerPollLowestFirst)
     EXPECT_EQ(ledger(5), 1);
     base->grantPurchases();
     EXPECT_EQ(ItemCoins::coins(), 5000 + 50000 + 600000);
-    EXPECT_EQ(messageBodies(), std::vector<std::string>({"50000", "600000"}));
+    // The second message waits for the first to go.
+    EXPECT_EQ(messageBodies(), std::vector<std::string>({"50000"}));
     for (LayerMessage* message : childrenOfType<LayerMessage>()) {
         EXPECT_EQ(message->getLocalZOrder(), 10);
+        message->removeFromParent();
     }
+    step();
+    EXPECT_EQ(messageBodies(), std::vector<std::string>({"600000"}));
 }
 
 TEST_F(SceneBaseTest, AnOpenCoinStoreShowsTheBalanceAfterThePackIsPaid)

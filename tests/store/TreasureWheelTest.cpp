@@ -1,5 +1,6 @@
 #include "store/LayerTreasureWheel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "StoreTestSupport.h"
@@ -129,6 +130,8 @@ TEST_F(TreasureWheelTest, ADeliveredSpinTurnsBothWheelsPaysOnceAndUpgradesTheSeg
 
     tapNode(spinButton(wheel));
     EXPECT_FALSE(static_cast<engine::ui::Widget*>(closeButton(wheel))->isEnabled()) << "no closing while it spins";
+    EXPECT_FALSE(LayerTreasureWheel::isBought()) << "the spin is used as the wheels start";
+    EXPECT_EQ(ItemCoins::coins() - coinsBefore, LayerTreasureWheel::rewardCoins()) << "and paid with it";
     stepSeconds(5.0f);
     EXPECT_EQ(childNamed(LayerTreasureWheelComplete::kNodeName), nullptr);
     stepSeconds(0.5f);
@@ -139,7 +142,6 @@ TEST_F(TreasureWheelTest, ADeliveredSpinTurnsBothWheelsPaysOnceAndUpgradesTheSeg
     EXPECT_EQ(ItemCoins::coins() - coinsBefore, LayerTreasureWheel::rewardCoins());
     EXPECT_EQ(ItemInventory::itemCount(kItemExtraMoves) - boostersBefore,
               LayerTreasureWheel::rewardBoosterCount[static_cast<std::size_t>(segment)]);
-    EXPECT_FALSE(LayerTreasureWheel::isBought()) << "the spin is used when its reward is paid";
     EXPECT_EQ(labelText(childByEntries(reward->layoutNode(), {2, 3, 214, 943})),
               TextTable::formatThousands(LayerTreasureWheel::rewardCoins()));
 
@@ -151,6 +153,28 @@ TEST_F(TreasureWheelTest, ADeliveredSpinTurnsBothWheelsPaysOnceAndUpgradesTheSeg
     EXPECT_EQ(labelText(childByEntries(content(wheel), {25, 899, 902})), "2");
     EXPECT_TRUE(static_cast<engine::ui::Widget*>(closeButton(wheel))->isEnabled());
     EXPECT_EQ(ItemCoins::coins() - coinsBefore, LayerTreasureWheel::rewardCoins()) << "paid once";
+}
+
+TEST_F(TreasureWheelTest, AKillOnSeeingTheWheelsStopLeavesThePrizePaidAndTheSpinUsed)
+{
+    LayerTreasureWheel* wheel = openWheel();
+    deliverSpin();
+    const int coinsBefore = ItemCoins::coins();
+    const int boostersBefore = ItemInventory::itemCount(kItemExtraMoves);
+    PurchaseLedger::close();
+    ASSERT_TRUE(engine_test::killedAfter([&] {
+        tapNode(spinButton(wheel));
+        stepSeconds(5.0f); // both wheels stand still, the reward popup is still to come
+    }));
+    restartApp();
+    EXPECT_FALSE(LayerTreasureWheel::isBought()) << "no fresh draw after the restart";
+    const auto& coins = LayerTreasureWheel::rewardCoinsCount;
+    EXPECT_NE(std::find(coins.begin(), coins.end(), ItemCoins::coins() - coinsBefore), coins.end())
+        << "one coin prize paid: " << ItemCoins::coins() - coinsBefore;
+    const auto& boosters = LayerTreasureWheel::rewardBoosterCount;
+    EXPECT_NE(std::find(boosters.begin() + 1, boosters.end(), ItemInventory::itemCount(kItemExtraMoves) - boostersBefore),
+              boosters.end())
+        << "one plain segment's boosters paid";
 }
 
 TEST_F(TreasureWheelTest, TheSpinButtonWithoutABoughtSpinAsksForOne)

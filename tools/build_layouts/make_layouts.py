@@ -12,11 +12,15 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layout_tidy"))
+import tidy  # noqa: E402  (lays buttons out as the engine places their children)
+
 A = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets") + "/"
 TABLES = "--tables" in sys.argv
 
 
 def w(path, d):
+    tidy.tidy_layout(path, d)
     os.makedirs(os.path.dirname(A + path) or A, exist_ok=True)
     with open(A + path, "w") as f:
         json.dump(d, f, indent=1)
@@ -37,7 +41,7 @@ POPUP_TL={"duration":100,"animations":{"open":[0,20],"close":[80,100]},
   "tracks":{"Root":{"scale":[[0,0.3],[14,1.08],[20,1],[80,1],[100,0.3]],"opacity":[[0,0],[8,255],[92,255],[100,0]]}}}
 
 # --- the home build screen ------------------------------------------------------------------
-badge={"name":"BuildableBadge","position":[290,100],"visible":False,"children":[
+badge={"name":"BuildableBadge","position":[282,90],"visible":False,"children":[
   {"name":"Badge","type":"Sprite","image":"appear/coach/build_badge.png","size":[44,44]},
   text("Text",[0,0],24,"36*30")]}
 style_buttons=[]
@@ -280,7 +284,7 @@ w('layouts/build/villa_guide.csb',{"name":"VillaGuide","children":[
      {"name":"Bubble","type":"Sprite","position":[120,40],"image":"tftf/villa_guide_bubble.png","size":[420,200]},
      {"name":"HelpText","type":"Text","position":[150,40],"fontSize":28,"customProperty":"360*130"},
      {"name":"GuidePet","position":[-120,-40]},
-     {"name":"ButtonSkip","type":"Button","position":[380,-120],"size":[180,60],"image":"tftf/villa_skip.png","children":[
+     {"name":"ButtonSkip","type":"Button","position":[250,-130],"size":[180,60],"image":"tftf/villa_skip.png","children":[
         {"name":"SkipText","type":"Text","position":[90,30],"fontSize":28}]}]}],
   "timeline":{"duration":40,"tracks":{"":{"visible":[[0,False],[5,True]]},
      "guide":{"opacity":[[5,255],[40,255]]},"GuideBuild":{"visible":[[0,False],[5,True],[6,False]]},

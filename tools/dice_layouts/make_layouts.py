@@ -8,6 +8,10 @@ what it writes (assets/layouts/asia/, dream/, monopoly/, jigsaw/, assets/strings
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layout_tidy"))
+import tidy  # noqa: E402  (lays buttons out as the engine places their children)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 ENTRIES = {}          # entry number -> text
@@ -25,6 +29,7 @@ def section(heading, pairs):
 
 
 def write_layout(path, tree):
+    tidy.tidy_layout(path, tree)
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:
@@ -154,7 +159,9 @@ def asia_board():
             cell["userData"] = str(kind)
         cells.append(cell)
     last = place_position(LAST)
-    board = node("Board", "ScrollView", size=[720, 1280], innerSize=[720, 150 + (PLACES // COLUMNS) * 120 + 110],
+    # The view stands on its centre: a tall screen grows it about it and moves it up by half.
+    board = node("Board", "ScrollView", size=[720, 1280], anchor=[0.5, 0.5], position=[360, 640],
+                 innerSize=[720, 150 + (PLACES // COLUMNS) * 120 + 110],
                  direction="vertical", scrollBar=False, bounce=False, children=[
                      node("StartMarker", "Sprite", position=place_position(0)),
                  ] + cells + [
@@ -189,7 +196,7 @@ def asia_board():
         button("ButtonClose", [80, 80], position=[310, 30]),
         button("ButtonHelp", [80, 80], position=[-310, 30]),
     ])
-    return node("AsiaJourney", children=[
+    return node("AsiaJourney", size=[720, 1280], children=[
         node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
         board,
         building_panel, star_panel, roll_panel, top_panel,
@@ -307,7 +314,9 @@ def write_dream():
         [node("img_money_%d" % t, "Sprite", position=[-210 + 140 * t, 0], visible=False) for t in (1, 2, 3)] +
         [node("OpenMark_%d" % t, "Sprite", position=[-210 + 140 * t, 0]) for t in (1, 2, 3)])
     screen = node("DreamDash", children=[
-        node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
+        # The screen covers the map, a tall screen's too.
+        node("Dim", "Panel", position=[0, -160], size=[720, 1600], touchEnabled=True, backgroundColor="#1E2D4A",
+             backgroundOpacity=255),
         board, money,
         text("DashPotLabel", position=[600, 1000]), text("BoardCoinsLabel", position=[600, 960]),
         text("DashCountdown", position=[360, 1230]),
@@ -475,15 +484,16 @@ def chest_countdown(position):
 def write_asia_second():
     task = node("AsiaJourneyTask", children=content_root([
         text("Label", position=[0, 300]),
+        # The task's body stays clear of the guide's text, which stands over the top of the panel.
         node("Body", children=[
-            text("OfferText", position=[0, 120], customProperty="480*80"), node("BodyDeco", "Sprite"),
-            node("ProgressHolder", position=[0, 20], children=[
+            text("OfferText", position=[0, 40], customProperty="480*80"), node("BodyDeco", "Sprite"),
+            node("ProgressHolder", position=[0, -40], children=[
                 node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress")]),
-            node("DicePicture", "Sprite", position=[0, -100])]),
-        node("BonusA", position=[0, -180], children=[text("BonusText")]),
+            node("DicePicture", "Sprite", position=[0, -130])]),
+        node("BonusA", position=[0, -215], children=[text("BonusText")]),
         node("OrdinalGroup", position=[-200, 240], children=[text("Text")]),
         node("ContentDeco", "Sprite"),
-        node("Picture", position=[160, -100], children=[node("BonusIcon", "Sprite"), node("BonusDeco", "Sprite"),
+        node("Picture", position=[160, -130], children=[node("BonusIcon", "Sprite"), node("BonusDeco", "Sprite"),
                                                         text("BonusLabel", position=[0, -50])]),
         countdown_panel([0, 200]),
     ]), timeline=popup_timeline(100, 20, 80))
@@ -533,7 +543,7 @@ def write_asia_second():
     write_layout("layouts/asia/building_die.csb", timeline_only("Die", 78, {
         "DicePicture": {"rotation": [[20, 0], [38, 360], [60, 0], [78, 720]]}}))
     write_layout("layouts/asia/building_star_panel.csb", timeline_only("StarPanel", 70, {
-        "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 160], [50, 360, 160], [70, 360, -200]]}}))
+        "": {"position": [[0, 360, -400], [1, 360, -400], [21, 360, 160], [50, 360, 160], [70, 360, -400]]}}))
 
     win = node("AsiaJourneyWin", children=[node("Panel", children=[
         node("Background", "ImageView", size=[600, 120]), text("PanelTitle", position=[-180, 30]),
@@ -636,7 +646,8 @@ def dim():
 
 
 def blocker():
-    return node("TouchBlocker", "Panel", size=[720, 1280], touchEnabled=True)
+    # It takes every touch of the screen, a tall one's too.
+    return node("TouchBlocker", "Panel", position=[0, -160], size=[720, 1600], touchEnabled=True)
 
 
 def scaled_popup(duration, open_to, close_from, target):
@@ -728,7 +739,7 @@ def write_monopoly():
             button(E(2507), [220, 80], position=[0, -60], children=[text("Text")])])]),
     ])
     write_layout(E(2466), node("MonopolyBoard", children=[
-        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1280]), board, top, bottom],
+        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1600]), board, top, bottom],
         timeline={"duration": 247, "tracks": {"": {"opacity": [[0, 0], [75, 255], [200, 255], [247, 0]]}}}))
     write_layout(E(2511), timeline_only("Token", 80, {"TokenLook": {"position": [[0, 0, 0], [40, 0, 14], [80, 0, 0]]}}))
     write_layout(E(2499), timeline_only("RollButton", 430, {
@@ -736,7 +747,7 @@ def write_monopoly():
     write_layout(E(2505), timeline_only("DicePanel", 70, {
         E(1121): {"scale": [[0, 0.3], [20, 1.0], [50, 1.0], [70, 0.3]]}}))
     write_layout(E(2513), node("BuildPanelLook", children=[
-        node(E(1093), position=[0, 60], children=[text(E(2516), position=[0, 20]), text(E(1581), position=[0, -15])]),
+        node(E(1093), position=[0, 60], children=[text(E(2516), position=[0, 20]), text(E(1581), position=[0, -15], outline={"size": 2, "color": "#000000"})]),
         button(E(2519), [140, 60], position=[0, 0], children=[text("Text")])],
         timeline={"duration": 30, "tracks": {"": {"scale": [[0, 0.2], [15, 1.0], [30, 0.2]],
                                                   "visible": [[0, True], [30, False]]}}}))
@@ -788,7 +799,8 @@ def write_monopoly():
             E(2580): {"visible": [[0, False], [36, True]], "scale": [[35, 0.2], [75, 1.0]]}}}))
     for i, entry in enumerate((2591, 2593, 2595, 2597)):
         write_layout(E(entry), node("Box%d" % (i + 1), children=[
-            node("Lid", "Sprite"), node(E(111), children=[node(E(111))]), button(E(50), [150, 150], opacity=0)],
+            node("Lid", "Sprite", image="monopoly/pick_box_lid.png", size=[150, 150]), node(E(111), children=[node(E(111))]),
+            button(E(50), [150, 150], opacity=0)],
             timeline={"duration": 240, "tracks": {
                 "": {"scale": [[0, 0.0], [85, 1.0]]},
                 "Lid": {"opacity": [[0, 255], [200, 255], [240, 0]]},
@@ -831,16 +843,21 @@ def write_jigsaw():
     chests = []
     for i, x in enumerate((-100, 80, 225)):
         chests.append(node(E(1741) + str(i), position=[x, -300], children=[
-            node(E(634), "Sprite", children=[node("Glow", "Sprite", visible=False)]),
-            node(E(1866), position=[0, 90], children=[text("Text")]), button(E(50), [80, 80], opacity=0)]))
+            # The chest's button under its picture, so that the chest shows what to tap.
+            button(E(50), [80, 80], image="jigsaw/milestone_button.png"),
+            node(E(634), "Sprite", image="jigsaw/milestone_chest.png", size=[80, 80],
+                 children=[node("Glow", "Sprite", visible=False)]),
+            node(E(1866), position=[0, 90], children=[text("Text")])]))
     board = node(E(1849), position=[360, 780], children=[
         node(E(1850), children=pieces), node(E(1851), children=markers), node(E(1852), children=chests)])
     top = node(E(113), children=[
         button(E(4), [80, 80], position=[660, 1220]), button(E(894), [80, 80], position=[60, 1220]),
         button(E(893), [80, 80], position=[160, 1220]), countdown_panel([360, 1220])])
     roll = node(E(1105), position=[360, 230], children=[
-        node(E(1854), children=[node(E(1855))]), node(E(1114), "ImageView", size=[140, 140], image="searching/enemy/newspaper/pack_dice.png"),
-        button(E(1110), [180, 180], opacity=0), text(E(1116), position=[100, -60]),
+        # The roll button's own picture under the dice pack's.
+        button(E(1110), [180, 180]), node(E(1854), children=[node(E(1855))]),
+        node(E(1114), "ImageView", size=[140, 140], image="searching/enemy/newspaper/pack_dice.png"),
+        text(E(1116), position=[100, -60]),
         button(E(1853), [60, 60], position=[-150, 60]), node(E(1866), position=[-150, 140], children=[text("Text")]),
         text(E(202), position=[0, 130], customProperty="500*70")])
     tickets = node(E(1119), position=[360, 230], children=[
@@ -907,24 +924,24 @@ def write_dream_map():
     boards = []
     for k, position in enumerate(MAP_BOARDS, start=1):
         boards.append(node("btn_level_%d" % k, position=position, children=[
-            button(E(3365), [180, 140]), button("btn_2", [80, 40], position=[0, -80], opacity=0),
+            button(E(3365), [180, 140]), button("btn_2", [160, 60], position=[0, -80]),
             button("btn", [120, 120], opacity=0), node("icon_%d" % k, "Sprite"),
             node(E(3366), "Sprite", position=[0, 40]), node(E(3367), "Sprite", position=[0, 40], visible=False),
             text(E(280), position=[0, -60])]))
     guide = node(E(3373), position=[-200, -150], children=[
         node(E(3374), "Sprite", position=[0, -80]),
         node(E(253), children=[node(E(254), position=[0, 60], children=[
-            text(E(3379), position=[0, 20], customProperty="360*60"),
-            text(E(3382), position=[0, -30], customProperty="360*60")])])])
+            text(E(3379), position=[0, 40], customProperty="360*60"),
+            text(E(3382), position=[0, -40], customProperty="360*60")])])])
     header = node(E(220), position=[0, 548.55], children=[
         text(E(3358), position=[0, 40]), text(E(221), position=[0, 0]), text(E(222), position=[0, -40])])
     write_layout(E(3353), node("DreamDashMap", children=[blocker(), node(E(219), position=[360, 640], children=[
-        node("Background", "ImageView", size=[720, 1280]),
+        node("Background", "ImageView", size=[720, 1600]),
         node(E(13), children=[node(E(298 + i), "Sprite", position=[-240 + 120 * i, 480]) for i in range(5)]),
         node(E(3372)), header,
         node(E(225), position=[0, 431.73], children=[text(E(226))]),
         node(E(227), position=[0, -580], children=[button(E(228), [200, 70], children=[text("Text")])]),
-        button(E(229), [100, 100], position=[-290, 440], children=[text(E(230), position=[0, -60])]),
+        button(E(229), [100, 100], position=[-290, 440], children=[text(E(230), position=[50, 16])]),
         button(E(243), [80, 80], position=[290, 560])] + boards + [guide])],
         timeline={"duration": 360, "tracks": {E(219): {"opacity": [[0, 0], [70, 255], [335, 255], [360, 0]]},
                                               E(3374): {"scale": [[100, 0.6], [110, 1.0], [135, 0.9], [160, 1.0]]}}}))

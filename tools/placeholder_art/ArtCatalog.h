@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
+
+#include "SymbolPainter.h"
 
 // Every image the game names, with what the placeholder for it should look like: found in the
 // string table, in the layout files and particle files of the assets, in the game's sources, and
@@ -16,13 +17,26 @@ public:
         Look look = Look::PICTURE;
         int width = 0;
         int height = 0;
-        // BUBBLE: the bubble colour (1 red .. 8); 0 for none.
+        // The bubble colour (1 red .. 8) the picture shows; 0 for none, 9 for every colour.
         int colour = 0;
         // CHARACTERS: the first character and the item size.
         char startChar = '0';
         int itemWidth = 0;
         int itemHeight = 0;
-        // A short text the picture carries (a button's name, a cell's kind).
+        // The drawing the picture shows; NONE leaves the look's own.
+        Symbol symbol = Symbol::NONE;
+        // The number a counter shows.
+        int count = 0;
+        // The drawing is the field's look of the picture, drawn alone on a clear picture.
+        bool fieldLook = false;
+        // A layout writes a text over the picture: it shows no name and keeps that text readable.
+        bool labelled = false;
+        // A text is written across its middle (a button's title), not only in a corner.
+        bool titled = false;
+        // Every text written over it is dark (the colour of the first): the picture stays light.
+        bool darkLabel = false;
+        std::uint32_t labelColour = 0xFFFFFFFF;
+        // The name written small in a corner of a picture that stands alone; empty for none.
         std::string mark;
     };
 
@@ -37,7 +51,12 @@ public:
     void addComposedNames(const std::string& assetsDir);
     // The pictures of the bubble colours, taken from the cells' own colour tables.
     void addColourTables();
-    // Gives every entry its look, size and mark where nothing said them; call after the adds.
+    // The field's looks file (`field_looks.txt`): the drawing, colour and size of each picture
+    // of the field and the play screen (a size there wins over the layouts'). False, with the
+    // line's number and text, for a line that does not read.
+    bool addFieldLooks(const std::string& path, std::string* error = nullptr);
+    // Gives every entry its look, size, drawing and name where nothing said them; call after the
+    // adds.
     void complete();
 
     const std::map<std::string, Entry>& entries() const { return _entries; }
@@ -48,8 +67,14 @@ public:
 private:
     // Adds or refines the entry of `name`: a size or look given by a layout wins over a guess.
     void note(const std::string& name, Look look, int width = 0, int height = 0);
+    void noteLabel(const std::string& name, std::uint32_t colour, bool centred);
     void scanLayoutNode(const void* node, int depth);
+    // Marks the pictures among the children of `node` that a text is written over.
+    void scanLabels(const void* node);
     void finish(Entry& entry, const std::string& name) const;
 
     std::map<std::string, Entry> _entries;
+    // The sizes the layouts give each picture, with how often: a sprite shows its picture at the
+    // picture's own size, so the size most layouts ask for is the one painted.
+    std::map<std::string, std::map<std::pair<int, int>, int>> _sizes;
 };

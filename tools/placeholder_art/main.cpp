@@ -3,6 +3,10 @@
 // place of its placeholder: the copy of the assets wins, this tool leaves such names alone.
 //
 //   placeholder_art --assets <assets dir> --sources <src dir> --out <resource dir> --font <ttf>
+//                   --looks <field_looks.txt>
+//
+// The looks file gives the drawing of every picture of the bubble field and the play screen; a
+// line that does not read stops the tool, so that a typo there fails the build.
 //
 // A picture is rewritten only when its bytes change, so a build that changed nothing the art
 // depends on touches no file.
@@ -34,7 +38,7 @@ bool sameBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
 
 int main(int argc, char** argv)
 {
-    std::string assetsDir, sourcesDir, outDir, fontFile;
+    std::string assetsDir, sourcesDir, outDir, fontFile, looksFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const std::string value = argv[i + 1];
@@ -46,10 +50,12 @@ int main(int argc, char** argv)
             outDir = value;
         } else if (option == "--font") {
             fontFile = value;
+        } else if (option == "--looks") {
+            looksFile = value;
         }
     }
     if (assetsDir.empty() || outDir.empty()) {
-        std::fprintf(stderr, "usage: placeholder_art --assets DIR --sources DIR --out DIR [--font FILE]\n");
+        std::fprintf(stderr, "usage: placeholder_art --assets DIR --sources DIR --out DIR [--font FILE] [--looks FILE]\n");
         return 2;
     }
 
@@ -61,6 +67,11 @@ int main(int argc, char** argv)
     catalog.addStringTable();
     catalog.addComposedNames(assetsDir);
     catalog.addColourTables();
+    std::string error;
+    if (!looksFile.empty() && !catalog.addFieldLooks(looksFile, &error)) {
+        std::fprintf(stderr, "placeholder_art: %s\n", error.c_str());
+        return 2;
+    }
     catalog.complete();
 
     ArtPainter painter(fontFile);

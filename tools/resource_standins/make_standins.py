@@ -49,6 +49,8 @@ EFFECTS = {
     'nearly/corr_templefairs.csb': {'frames': 60, 'picture': SHINE, 'start_hidden': True,
                                     'children': [('HeadMarker%d' % k, 'nearly/active/evid_crystal_part%d.png' % k)
                                                  for k in range(1, 7)]},
+    # A popped top mover's mark.
+    'nearly/real_although.csb': {'frames': 33, 'picture': SHINE},
     'nearly/real_ancient.csb': {'frames': 60, 'picture': SHINE},
     'nearly/real_back.csb': {'frames': 48, 'picture': 'nearly/active/evid_crown.png'},
     'nearly/real_californian.csb': {'frames': 60, 'picture': 'nearly/active/evid_bubblifier.png'},

@@ -10,7 +10,11 @@ changing it, or after the rest of the table changed, and commit what it writes
 import json
 import math
 import os
+import sys
 import re
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "layout_tidy"))
+import tidy  # noqa: E402  (lays buttons out as the engine places their children)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 STRINGS = os.path.join(ROOT, "assets", "strings")
@@ -61,6 +65,7 @@ def e(number):
 
 
 def write_layout(path, tree):
+    tidy.tidy_layout(path, tree)
     full = os.path.join(ROOT, "assets", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as out:
@@ -94,7 +99,10 @@ def text(name, box="240*44", size=26, **fields):
 
 
 def sprite(name, image, size, **fields):
-    return node(name, "Sprite", image=image, size=size, **fields)
+    # A backing picture stretches to the size laid out for it: a sprite would show its picture's
+    # own size, whatever the popup.
+    kind = "ImageView" if name == "Back" else "Sprite"
+    return node(name, kind, image=image, size=size, **fields)
 
 
 def button(name, size, image=None, **fields):
@@ -431,9 +439,9 @@ def farm_pass_screen():
         node(e(1768), position=[0, 560], children=[
             node(e(1770), position=[-200, 0]), node(e(1771), position=[200, 0]),
         ]),
-        text(e(1096), "400*50", 30, position=[0, 560], visible=False),
-        button(e(4), [80, 80], "wheels/button_close.png", position=[280, 600]),
-        text(e(60), "400*50", 34, position=[0, 620]),
+        text(e(1096), "400*50", 30, position=[0, 548], visible=False),
+        button(e(4), [80, 80], "wheels/button_close.png", position=[280, 595]),
+        text(e(60), "400*50", 30, position=[0, 600]),
         text(e(1038), "120*40", 26, position=[200, 500]),
         text(e(700), "100*40", 26, position=[0, 470]),
         bar(e(53), [300, 24], "wheels/farm_pass_bar.png", position=[0, 500]),
@@ -558,13 +566,21 @@ def monthly_pass_row():
         ]),
         labelled_button(1807, [120, 50], [250, 25], label_size=20),
         labelled_button(2287, [120, 50], [30, -40], label_size=20),
-        node(e(1798), position=[-220, 0], children=[node(e(1799), children=[text(e(902), "60*30", 24)])]),
+        node(e(1798), position=[-220, 0], children=[node(e(1799), children=[
+            text(e(902), "60*30", 24, outline={"size": 2, "color": "#000000"})])]),
     ])
+
+
+def summary_slot(i):
+    """Eleven slots in two rows, six over five, a finger's width apart."""
+    if i < 6:
+        return [-225 + 90 * i, 40]
+    return [-180 + 90 * (i - 6), -40]
 
 
 def summary_panel(entry, position):
     return node(e(entry), position=position, children=[
-        node("Node", children=[node("Node_%d" % i, position=[-250 + 50 * i, 0]) for i in range(11)]),
+        node("Node", children=[node("Node_%d" % i, position=summary_slot(i)) for i in range(11)]),
     ])
 
 
@@ -573,16 +589,18 @@ def monthly_pass_vip_offer():
         node(e(663), position=[0, 0], children=[
             sprite("Back", "wheels/tip.png", [300, 100]), text("Text", "280*80", 22),
         ]),
-        button(e(4), [80, 80], "wheels/button_close.png", position=[270, 320]),
-        labelled_button(893, [260, 90], [0, -290]),
-        text(e(1038), "440*60", 26, position=[0, 250]),
-        text(e(363), "440*60", 22, position=[0, 190]),
-        node(e(9), position=[0, 320], children=[text("Text", "400*50", 34)]),
-        node(e(3067), position=[-150, 120], children=[text("Text", "200*30", 22), node(e(2268), position=[120, 0])]),
-        node(e(3070), position=[-150, -60], children=[text("Text", "200*30", 22), node(e(2268), position=[120, 0])]),
-        summary_panel(115, [0, 60]),
-        summary_panel(113, [0, -120]),
-    ])
+        button(e(4), [80, 80], "wheels/button_close.png", position=[255, 375]),
+        labelled_button(893, [260, 90], [0, -355]),
+        text(e(1038), "440*60", 26, position=[0, 310]),
+        text(e(363), "440*60", 22, position=[0, 250]),
+        node(e(9), position=[0, 375], children=[text("Text", "400*50", 34)]),
+        node(e(3067), position=[-150, 215], children=[text("Text", "200*30", 22),
+                                                       node(e(2268), position=[260, 0], scale=0.5)]),
+        node(e(3070), position=[-150, -10], children=[text("Text", "200*30", 22),
+                                                       node(e(2268), position=[260, 0], scale=0.5)]),
+        summary_panel(115, [0, 90]),
+        summary_panel(113, [0, -130]),
+    ], size=(600, 860))
     return tree
 
 

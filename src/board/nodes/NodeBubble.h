@@ -211,6 +211,14 @@ public:
     engine::Node*& contentNode = content;
     // The rope codes of the level give 1 (roped) and 2 (tied).
     int& ropeLevel = ropeState;
+    // A tied rope stands on its bubble as a rim that takes one blow in the bubble's place;
+    // struck, it holds on as a plain rope.
+    int& rimState = ropeState;
+    static constexpr int kRimStanding = 2;
+    static constexpr int kRimStruck = 1;
+    // The bubble shakes after a landing beside it: its drawing order stays as the shake set it
+    // until the shake is over.
+    bool& shaking = keepZOrder;
     int& chainCode = ironChainVariant;
     int& chainCodeB = vineDirection;
     int& directionMarker = boosterIndex;

@@ -31,11 +31,7 @@ bool DicePopup::initWithFrame(const DicePopupFrame& frame)
     if (isTallScreen()) {
         _layout->setPositionY(kTallScreenPopupLift);
     }
-    if (engine::Node* dim = childByEntry(_layout, kDimEntry)) {
-        const engine::Size size = dim->getContentSize();
-        dim->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, frame.backdropAlpha), size.width, size.height),
-                      -1);
-    }
+    coverDimArea(childByEntry(_layout, kDimEntry), engine::Color4B(0, 0, 0, frame.backdropAlpha), -1);
     _timeline = engine::CSLoader::createTimeline(file);
     _layout->runAction(_timeline.get());
     _timeline->gotoFrameAndPlay(frame.openFrom, frame.openTo, false);

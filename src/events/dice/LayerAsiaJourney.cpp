@@ -195,7 +195,12 @@ bool LayerAsiaJourney::init()
     const std::string file = stringTableEntry(kLayoutEntry);
     _layout = engine::CSLoader::createNode(file);
     _timeline = engine::CSLoader::createTimeline(file);
-    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    // The screen's layout is made for the normal screen's height; on a tall screen it stands for
+    // the taller screen, and the backdrop behind it covers all of it.
+    if (isTallScreen()) {
+        _layout->setContentSize(engine::Size(_layout->getContentSize().width, kTallBoardHeight));
+    }
+    const engine::Size size = _layout->getContentSize();
     addChild(engine::LayerColor::create(kBackdrop, size.width, size.height), -1);
     addChild(_layout);
     _layout->runAction(_timeline.get());
@@ -236,6 +241,11 @@ void LayerAsiaJourney::bindNodes()
         _board->setScrollBarEnabled(false);
         const float height = isTallScreen() ? kTallBoardHeight : kBoardHeight;
         _board->setContentSize(engine::Size(_board->getContentSize().width, height));
+        // The view grows about its centre: moved up by half of what it grew, it fills the tall
+        // screen from its foot.
+        if (isTallScreen()) {
+            _board->setPositionY(_board->getPositionY() + (kTallBoardHeight - kBoardHeight) / 2.0f);
+        }
     }
     _token = childByEntry(_board, kTokenEntry);
     _landmark = childByEntry(_board, kLandmarkEntry);
@@ -250,9 +260,16 @@ void LayerAsiaJourney::bindNodes()
         _landmark->runAction(_landmarkTimeline);
     }
 
+    // What stands at the top of the screen goes up with the screen's top; the panels at its foot
+    // stay where the foot is.
     _topPanel = childByEntry(_layout, kTopPanelEntry);
-    if (_topPanel != nullptr && isTallScreen()) {
-        _topPanel->setPositionY(_topPanel->getPositionY() + kTallTopPanelLift);
+    if (isTallScreen()) {
+        for (engine::Node* top : {_topPanel, childByEntry(_layout, kExtraCoinsEntry), childByEntry(_layout, kSuperDiceEntry),
+                                  childByEntry(_layout, kTaskHolderEntry)}) {
+            if (top != nullptr) {
+                top->setPositionY(top->getPositionY() + kTallTopPanelLift);
+            }
+        }
     }
     _potButton = childByEntry(_topPanel, kPotButtonEntry);
     _potLabel = childByEntry<engine::ui::Text*>(_potButton, kPotLabelEntry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -21,6 +22,7 @@ class Text;
 
 class AsiaJourneyExtraCoins;
 class AsiaJourneySuperDice;
+class PendingReward;
 
 // What a task of the journey asks for.
 enum EAsiaJourneyTaskType : int {
@@ -127,6 +129,12 @@ public:
     // A new journey: two dice, die face 7 and a new task; the guides and the running boost
     // periods are kept.
     static void reset();
+    // The journey's prize, its coin pot and 100000 coins, saved as owed together with the mark
+    // that it is: the roll that completes the journey owes it in its own write. A journey with
+    // the mark pays nothing more; loaded by a later run (this one ended before the restart), it
+    // starts over at once.
+    static std::shared_ptr<PendingReward> oweJourneyPrize();
+    static bool journeyPrizeOwed();
 
     // --- the screen -----------------------------------------------------------------------
     void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
@@ -154,7 +162,11 @@ public:
     // Takes the next cell of the move: saved, counted, and its sound.
     void stepOnce();
     void feedLandmark(int steps);
-    // The chest's balloon: flies from `from` (world) to the token and carries it forward.
+    // The chest's balloon, given as the chest draws it: the token's new place (balloonSteps
+    // cells on) is saved at once, and the jump that follows only shows it.
+    void giveBalloon();
+    // The chest's balloon: flies from `from` (world) to the token and carries it forward; by the
+    // cells of a given balloon, else by balloonSteps (saved now).
     void balloonJump(const engine::Vec2& from);
     int balloonSteps() const;
     // A coin pop-up over `node` that pays `amount` and counts it for the task.
@@ -247,4 +259,8 @@ private:
     int _slidesLeft = 0;
     float _slideSeconds = 0.0f;
     int _slideSoundId = -1;
+    // The place a given balloon carries the token to, until its jump shows it; -1 for none.
+    int _balloonTarget = -1;
+    // The prize a completing roll owed, until the completion popup takes it.
+    std::shared_ptr<PendingReward> _journeyPrize;
 };

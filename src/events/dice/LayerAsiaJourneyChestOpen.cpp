@@ -100,8 +100,9 @@ bool LayerAsiaJourneyChestOpen::init()
         _collect->setEnabled(false);
     }
 
-    // The chest counts for the task, and everything but the balloon is the player's, as soon as
-    // it is drawn; the pot's coins go to the pot, once.
+    // The chest counts for the task, and its reward is the player's, as soon as it is drawn: the
+    // pot's coins go to the pot, once, and a balloon moves the token on the board, whose jump
+    // only shows it later.
     {
         engine::UserDefault::Batch batch;
         LayerAsiaJourney::addTaskProgress(kAsiaTaskChests, 1);
@@ -109,6 +110,8 @@ bool LayerAsiaJourneyChestOpen::init()
             LayerAsiaJourney::setCoinPot(saturatingAdd(LayerAsiaJourney::coinPot(), count));
         } else if (_reward != kBalloon) {
             ItemInventory::addItem(item, count);
+        } else if (screen != nullptr) {
+            screen->giveBalloon();
         }
     }
 

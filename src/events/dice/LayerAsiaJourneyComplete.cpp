@@ -19,6 +19,7 @@
 #include "hub/SceneHome.h"
 #include "stores/ItemCoins.h"
 #include "stores/LayoutLookup.h"
+#include "stores/PendingRewards.h"
 #include "stores/SaturatingMath.h"
 
 namespace {
@@ -111,7 +112,11 @@ void LayerAsiaJourneyComplete::onButtonTouch(engine::Ref* sender, engine::ui::Wi
     // find the journey already new, or the next roll on the landmark would pay it again.
     {
         engine::UserDefault::Batch batch;
-        ItemCoins::addCoins(saturatingAdd(LayerAsiaJourney::coinPot(), kJourneyCoins));
+        if (_prize != nullptr) {
+            _prize->payRest();
+        } else if (!LayerAsiaJourney::journeyPrizeOwed()) {
+            ItemCoins::addCoins(saturatingAdd(LayerAsiaJourney::coinPot(), kJourneyCoins));
+        }
         LayerAsiaJourney::reset();
     }
     engine::Node* home = SceneHome::instance != nullptr ? static_cast<engine::Node*>(SceneHome::instance)

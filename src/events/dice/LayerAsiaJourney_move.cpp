@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/EffectUtilities.h"
@@ -143,6 +144,13 @@ void LayerAsiaJourney::rollDice()
             engine::UserDefault::Batch batch;
             setLastFace(face);
             addTaskProgress(kAsiaTaskSteps, steps);
+            // The roll that fills the landmark completes the journey (its last piece is the one
+            // that counts): the prize is owed in this write, before the pieces fly, so that a
+            // process ended during the completion neither loses it nor waits for another die.
+            if (position() >= AsiaJourneyPath::kLastCell && !journeyPrizeOwed() &&
+                buildingProgress(kLandmarkIndex) + steps >= kLandmarkFull) {
+                _journeyPrize = oweJourneyPrize();
+            }
         }
         updateLabels();
         if (position() >= AsiaJourneyPath::kLastCell) {
@@ -353,7 +361,9 @@ void LayerAsiaJourney::completeJourney()
                   engine::Node* parent = getParent();
                   const std::string name = stringTableEntry(kCompletePopupEntry);
                   if (parent != nullptr && parent->getChildByName(name) == nullptr) {
-                      parent->addChild(LayerAsiaJourneyComplete::create(), 0, name);
+                      LayerAsiaJourneyComplete* popup = LayerAsiaJourneyComplete::create();
+                      popup->takePrize(std::move(_journeyPrize));
+                      parent->addChild(popup, 0, name);
                   }
               }),
               kCompletionPopupAfter);
@@ -364,13 +374,21 @@ int LayerAsiaJourney::balloonSteps() const
     return _path.balloonSteps(boardPosition());
 }
 
+void LayerAsiaJourney::giveBalloon()
+{
+    _balloonTarget = std::min(boardPosition() + balloonSteps(), AsiaJourneyPath::kLastCell);
+    setPosition(_balloonTarget);
+}
+
 void LayerAsiaJourney::balloonJump(const engine::Vec2& from)
 {
     playSound("tf_cal_would");
-    const int steps = balloonSteps();
-    const int target = std::min(boardPosition() + steps, AsiaJourneyPath::kLastCell);
     // The new place is the player's from the moment the balloon is given.
-    setPosition(target);
+    if (_balloonTarget < 0) {
+        giveBalloon();
+    }
+    const int target = _balloonTarget;
+    _balloonTarget = -1;
     engine::Node* board = _token != nullptr ? _token->getParent() : nullptr;
     engine::Node* cell = cellNode(target);
     if (board == nullptr || cell == nullptr) {

@@ -6,7 +6,10 @@
 
 #include "common/GameClock.h"
 #include "engine/input/NotificationCenter.h"
+#include "engine/platform/UserDefault.h"
+#include "events/dice/LayerAsiaJourneyComplete.h"
 #include "stores/EventClock.h"
+#include "stores/PendingRewards.h"
 #include "stores/SaturatingMath.h"
 #include "stores/SavedIntList.h"
 
@@ -34,6 +37,12 @@ enum Slot : std::size_t {
     kBuildingGuideSlot = 30,
     kAutoShownSlot = 31,
 };
+
+// Set from the write that owes a completed journey's prize until the journey starts over. It is
+// a key of its own: slots past the 32 are whatever a saved game holds there, kept as they are.
+constexpr const char* kPrizeOwedKey = "asiajourney_prize_owed";
+// The prize was owed in this run: its completion popup and restart are still on their way.
+bool prizeOwedInThisRun = false;
 
 // What a new journey keeps: the guides and the boost periods the player paid for.
 constexpr std::size_t kKeptOnReset[] = {kGuideStepSlot, kExtraCoinsEndSlot, kSuperDiceEndSlot, kTaskGuideSlot,
@@ -102,6 +111,11 @@ const std::array<int, LayerAsiaJourney::kFaces> LayerAsiaJourney::superDiceSides
 void LayerAsiaJourney::loadConfigs()
 {
     configs = loadSavedIntList(kConfigKey, kSlots);
+    // Completed and paid by a run that ended before its restart: the journey starts over, so that
+    // the landmark that stands full does not pay again.
+    if (journeyPrizeOwed() && !prizeOwedInThisRun) {
+        reset();
+    }
 }
 
 void LayerAsiaJourney::ensureLoaded()
@@ -152,6 +166,8 @@ void LayerAsiaJourney::convertStarsToDice()
     if (collected < kStarsPerSet) {
         return;
     }
+    // The stars spent and the dice they give are one write: a kill in between would lose the dice.
+    engine::UserDefault::Batch batch;
     setSlot(kStarsSlot, collected % kStarsPerSet);
     addDice(collected / kStarsPerSet * kDicePerSet);
 }
@@ -373,8 +389,24 @@ void LayerAsiaJourney::drawTask()
     post("aisa_task_changed");
 }
 
+std::shared_ptr<PendingReward> LayerAsiaJourney::oweJourneyPrize()
+{
+    engine::UserDefault::Batch batch;
+    engine::UserDefault::getInstance()->setBoolForKey(kPrizeOwedKey, true);
+    prizeOwedInThisRun = true;
+    return PendingReward::create(kItemCoins, saturatingAdd(coinPot(), LayerAsiaJourneyComplete::kJourneyCoins));
+}
+
+bool LayerAsiaJourney::journeyPrizeOwed()
+{
+    return engine::UserDefault::getInstance()->getBoolForKey(kPrizeOwedKey, false);
+}
+
 void LayerAsiaJourney::reset()
 {
+    engine::UserDefault::Batch batch;
+    engine::UserDefault::getInstance()->deleteValueForKey(kPrizeOwedKey);
+    prizeOwedInThisRun = false;
     ensureLoaded();
     std::vector<int> fresh(kSlots, 0);
     for (std::size_t kept : kKeptOnReset) {

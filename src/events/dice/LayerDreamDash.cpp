@@ -285,14 +285,23 @@ void LayerDreamDash::show()
     showRollGuide();
     animateDiceIcon(1);
 
-    if (elapsedSince("intervalTime", gameClockSeconds()) > kDiceGiftPause) {
+    const bool visitGift = elapsedSince("intervalTime", gameClockSeconds()) > kDiceGiftPause;
+    {
+        // The visit's die is the player's in the write that notes the visit: the popup that shows
+        // it a moment later only shows it.
+        engine::UserDefault::Batch batch;
+        setSavedInt("intervalTime", gameClockSeconds());
+        if (visitGift) {
+            addDice(kFirstGiftDice);
+        }
+    }
+    if (visitGift) {
         callLater(this, engine::CallFunc::create([] {
                       bFirstBuy = false;
                       post("dream_dash_first_gift");
                   }),
                   kVisitGiftDelay);
     }
-    setSavedInt("intervalTime", gameClockSeconds());
 
     if (elapsedSince("intervalFirstBuyTime", 0) > kSaleGiftPause && elapsedSince("intervalFlyTime", 0) > kFlyByPause) {
         setSavedInt("intervalFlyTime", gameClockSeconds());
@@ -562,9 +571,8 @@ void LayerDreamDash::showFirstGift()
         setLabelTextLines(childByEntry<engine::ui::Text*>(panel, kGiftTextEntry), 557, 2);
     }
     setLabelText(childByEntry<engine::ui::Text*>(panel, kGiftCountEntry), "x" + std::to_string(dice));
-    // The gift is the player's once it is shown: the claim only closes the popup.
+    // The gift was paid by the write that gave it; the popup and its claim only show it.
     bFirstBuy = false;
-    addDice(dice);
 }
 
 engine::Node* LayerDreamDash::openPanel(int layoutEntry, int frames, engine::RefPtr<engine::ActionTimeline>& timeline,
@@ -572,8 +580,7 @@ engine::Node* LayerDreamDash::openPanel(int layoutEntry, int frames, engine::Ref
 {
     engine::Node* holder = engine::Layer::create();
     addChild(holder, kGiftPopupZ);
-    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-    holder->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), size.width, size.height));
+    holder->addChild(createScreenDim(engine::Color4B(0, 0, 0, 200)));
     layout = addPopupLayout(holder, stringTableEntry(layoutEntry), frames, timeline);
     return holder;
 }

@@ -94,17 +94,18 @@ void LayerDreamSaleComplete::onClosed()
     if (since <= kGiftPause) {
         return;
     }
-    engine::UserDefault::Batch batch;
-    setSavedInt("intervalFirstBuyTime", gameClockSeconds());
+    {
+        // The gift is paid in the write that notes it: the open screen only shows it, and a screen
+        // busy showing another gift, or none at all, loses nothing.
+        engine::UserDefault::Batch batch;
+        setSavedInt("intervalFirstBuyTime", gameClockSeconds());
+        LayerDreamDash::addDice(kGiftDice);
+    }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     const bool screenOpen =
         scene != nullptr && scene->getChildByName(stringTableEntry(LayerDreamDash::kNodeNameEntry)) != nullptr;
+    LayerDreamDash::bFirstBuy = screenOpen;
     if (screenOpen) {
-        LayerDreamDash::bFirstBuy = true;
         engine::NotificationCenter::getInstance()->postNotification("dream_dash_first_gift");
-    } else {
-        // Without an open screen nobody would show the gift: it is paid here instead of lost.
-        LayerDreamDash::bFirstBuy = false;
-        LayerDreamDash::addDice(kGiftDice);
     }
 }

@@ -156,10 +156,7 @@ bool LayerJigsawEvent::init()
     _timeline = engine::CSLoader::createTimeline(file);
     _layout->runAction(_timeline.get());
     _timeline->gotoFrameAndPlay(0, kOpenEnd, false);
-    if (engine::Node* dim = childByEntry(_layout, kDimEntry)) {
-        const engine::Size size = dim->getContentSize();
-        dim->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), size.width, size.height), -1);
-    }
+    coverDimArea(childByEntry(_layout, kDimEntry), engine::Color4B(0, 0, 0, 255), -1);
 
     bindNodes();
     moveForTallScreen();

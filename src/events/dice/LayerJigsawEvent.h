@@ -143,8 +143,9 @@ private:
     // as owed, the convert popup's coins at once. A piece is revealed from its popup.
     void oweRollPrize(int face);
     void showRollResult();
-    // The milestone popup of that many pieces, on `parent`; nothing for other counts.
-    static void openMilestone(engine::Node* parent, int pieces);
+    // The milestone popup of that many pieces, on `parent`, paying the rewards `owed` as they were
+    // saved with the piece; nothing for other counts.
+    static void openMilestone(engine::Node* parent, int pieces, const std::vector<std::shared_ptr<PendingReward>>& owed);
     static void showTip(engine::Node* tip);
 
     engine::Node* _layout = nullptr;

@@ -1,7 +1,11 @@
 #include "events/dice/LayerJigsawEvent.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/NodeUtilities.h"
 #include "stores/LayoutLookup.h"
@@ -149,6 +153,33 @@ void LayerJigsawEvent::showRollResult()
     }
 }
 
+namespace {
+
+// What completing that many pieces pays: two rewards in the small popup at 5, three in the big
+// one at 11 and 16.
+struct MilestonePrize {
+    int pieces;
+    std::size_t count;
+    std::array<std::pair<GameItem, int>, 3> drops;
+};
+constexpr MilestonePrize kMilestonePrizes[] = {
+    {5, 2, {{{kItemBlueBall, 2}, {kItemExtraMoves, 1}, {kItemNone, 0}}}},
+    {11, 3, {{{kItemLevelBooster, 1}, {kItemBlueBall, 3}, {kItemGlowworms, 1}}}},
+    {16, 3, {{{kItemLevelBooster, 2}, {kItemExtraMoves, 2}, {kItemGlowworms, 1}}}},
+};
+
+const MilestonePrize* milestonePrize(int pieces)
+{
+    for (const MilestonePrize& prize : kMilestonePrizes) {
+        if (prize.pieces == pieces) {
+            return &prize;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void LayerJigsawEvent::revealRandomPiece()
 {
     const int start = std::rand() % kPieces;
@@ -160,8 +191,21 @@ void LayerJigsawEvent::revealRandomPiece()
     if (piece < 0) {
         return;
     }
-    setPiece(piece, true);
-    const int pieces = countPieces();
+    std::vector<std::shared_ptr<PendingReward>> owed;
+    int pieces = 0;
+    {
+        // The piece and the milestone it completes are saved in one write: the popup that comes
+        // with the piece's animation only shows and pays what is already owed, and a process
+        // ended before it opens finds the milestone owed at the next opening.
+        engine::UserDefault::Batch batch;
+        setPiece(piece, true);
+        pieces = countPieces();
+        if (const MilestonePrize* prize = milestonePrize(pieces)) {
+            for (std::size_t i = 0; i < prize->count; ++i) {
+                owed.push_back(PendingReward::create(prize->drops[i].first, prize->drops[i].second));
+            }
+        }
+    }
     if (engine::Node* image = pieceImage(piece)) {
         image->setVisible(true);
         image->setScale(0.0f);
@@ -179,32 +223,33 @@ void LayerJigsawEvent::revealRandomPiece()
               }),
               kRevealSeconds);
     // The milestone waits for the piece on the screen's parent: a screen closed meanwhile does not
-    // take the milestone with it.
+    // take the milestone with it, and one dropped unshown pays as it goes.
     engine::Node* parent = getParent() != nullptr ? getParent() : static_cast<engine::Node*>(this);
-    callLater(parent, engine::CallFunc::create([parent, pieces] { openMilestone(parent, pieces); }), kRevealSeconds);
+    callLater(parent, engine::CallFunc::create([parent, pieces, owed] { openMilestone(parent, pieces, owed); }),
+              kRevealSeconds);
 }
 
-void LayerJigsawEvent::openMilestone(engine::Node* parent, int pieces)
+void LayerJigsawEvent::openMilestone(engine::Node* parent, int pieces,
+                                     const std::vector<std::shared_ptr<PendingReward>>& owed)
 {
-    if (parent == nullptr) {
+    const MilestonePrize* prize = milestonePrize(pieces);
+    if (parent == nullptr || prize == nullptr) {
         return;
     }
-    if (pieces == 5) {
+    const auto owedAt = [&owed](std::size_t i) { return i < owed.size() ? owed[i] : nullptr; };
+    if (prize->count == 2) {
         if (LayerRewardList2* list = LayerRewardList2::create()) {
-            list->addDrop(kItemBlueBall, 2);
-            list->addDrop(kItemExtraMoves, 1);
+            for (std::size_t i = 0; i < prize->count; ++i) {
+                list->addDrop(prize->drops[i].first, prize->drops[i].second, owedAt(i));
+            }
             parent->addChild(list);
         }
         return;
     }
-    if (pieces != 11 && pieces != kPieces) {
-        return;
-    }
     if (LayerRewardList3* list = LayerRewardList3::create()) {
-        const bool last = pieces == kPieces;
-        list->addDrop(kItemLevelBooster, last ? 2 : 1, kOffScreen);
-        list->addDrop(last ? kItemExtraMoves : kItemBlueBall, last ? 2 : 3, kOffScreen);
-        list->addDrop(kItemGlowworms, 1, kOffScreen);
+        for (std::size_t i = 0; i < prize->count; ++i) {
+            list->addDrop(prize->drops[i].first, prize->drops[i].second, kOffScreen, owedAt(i));
+        }
         parent->addChild(list);
     }
 }

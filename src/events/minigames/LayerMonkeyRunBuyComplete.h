@@ -29,9 +29,10 @@ public:
     // The event a delivery of `product` goes to: its recorded route, else `type`.
     static int routeOf(int product);
 
-    // The whole delivery of bundle `product` (26..28): the popup on `scene` at z-order 10, the
-    // booster and coins paid, the tickets given to the event the bundle was bought for. Nothing
-    // for another product. Returns the popup, or null.
+    // The whole delivery of bundle `product` (26..28): the popup on `scene` at z-order 10 (without
+    // a scene the popup is left to the caller to show, its z-order set), the booster and coins
+    // paid, the tickets given to the event the bundle was bought for. Nothing for another
+    // product. Returns the popup, or null.
     static LayerMonkeyRunBuyComplete* deliverBundle(int product, engine::Node* scene);
 
     // The counts shown; the tickets also name the bundle, whose recorded route becomes `type`

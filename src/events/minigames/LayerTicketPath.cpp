@@ -252,6 +252,9 @@ void LayerTicketPath::openChest(int station)
     }
     playRange(chestTimeline(station / 2 - 1), kOpenFrame, kDoneFrame, false);
     const std::vector<Item> rewards = ticket_path::chestRewards(station, libraryRandom);
+    // The chest's rewards become owed and the chest stops waiting in one write: a kill between
+    // the two would pay it twice, once as owed and once from the chest opening again.
+    engine::UserDefault::Batch batch;
     if (station == ticket_path::kStations) {
         LayerRewardList3* popup = LayerRewardList3::create();
         for (const Item& reward : rewards) {

@@ -368,8 +368,7 @@ void LayerDailyFeature::playRewards()
 {
     const int t = todayIndex();
     const float y = isTallScreen() ? 720.0f : 640.0f;
-    const engine::Size dimSize = _dim != nullptr ? _dim->getContentSize() : engine::Size(720.0f, 1280.0f);
-    addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 170), dimSize.width, dimSize.height));
+    addChild(createScreenDim(engine::Color4B(0, 0, 0, 170)));
     const bool boosterDay = t >= kFirstBoosterDay;
     const bool lastDay = t == kLastDay;
     const engine::Vec2 counter = counterPoint();

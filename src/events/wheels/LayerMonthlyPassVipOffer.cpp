@@ -24,6 +24,8 @@ constexpr int kBuyEntry = 893;
 constexpr int kCoinTotalEntry = 2268;
 constexpr int kAmountLabelEntry = 216;
 constexpr float kSlotScale = 0.43f;
+// 60 points, a finger's width, at the slot's scale.
+constexpr float kTipButtonSide = 140.0f;
 constexpr int kTipTagBase = 100;
 constexpr int kFirstTipTag = kTipTagBase + kItemPerkCoins;
 constexpr int kLastTipTag = kTipTagBase + kItemPerkStarChest;
@@ -110,9 +112,13 @@ void LayerMonthlyPassVipOffer::fillPanel(int panelEntry, int captionEntry, const
             place->addChild(icon);
         }
         engine::ui::Button* tipButton = engine::ui::Button::create("twelfth/away_class.png");
+        // At the slot's small scale the tip button is laid out large enough for a finger, and
+        // behind the icon so that the icon's amount reads over it.
+        tipButton->ignoreContentAdaptWithSize(false);
+        tipButton->setContentSize(engine::Size(kTipButtonSide, kTipButtonSide));
         tipButton->setTag(kTipTagBase + kind);
         tipButton->addTouchEventListener([this](engine::Ref* sender, auto type) { onButtonTouch(sender, type); });
-        place->addChild(tipButton);
+        place->addChild(tipButton, -1);
         _tipPoints[kind] = tipButton;
     }
 }

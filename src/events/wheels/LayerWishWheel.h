@@ -69,7 +69,7 @@ protected:
 
 private:
     void setButtonsEnabled(bool enabled);
-    void finishSpin(int bonus, bool raised);
+    void finishSpin(bool raised);
     void pop(engine::Node* node, float high, float low, const std::function<void()>& atLow,
              const std::function<void()>& done);
 
@@ -93,4 +93,7 @@ private:
     engine::Node* _effectAnchor = nullptr;
     bool _spinning = false;
     bool _closing = false;
+    // What the labels show while a spin's result is still to be shown (-1: the saved counts).
+    int _shownTickets = -1;
+    int _shownBonus = -1;
 };

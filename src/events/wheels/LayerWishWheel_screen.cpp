@@ -164,9 +164,9 @@ engine::ui::Text* LayerWishWheel::amountLabel(int index) const
 
 void LayerWishWheel::refresh()
 {
-    const int bonus = multiplier();
+    const int bonus = _shownBonus >= 0 ? _shownBonus : multiplier();
     setLabelText(_bonusLabel, std::to_string(bonus) + "%");
-    const int tickets = ticket();
+    const int tickets = _shownTickets >= 0 ? _shownTickets : ticket();
     setLabelText(_ticketLabel, std::to_string(tickets) + "/10");
     for (int index = 0; index < kBundleSize; ++index) {
         setLabelText(_amountLabels[index], "x" + TextTable::formatThousands(bundleAmount(index, bonus)));
@@ -239,24 +239,37 @@ void LayerWishWheel::spin()
     }
     setButtonsEnabled(false);
     const int spins = getSavedInt("ww_spin_times", 0);
-    setSavedInt("ww_spin_times", saturatingAdd(spins, 1));
     const int segment = drawSegment(spins);
     const int bonus = wheelPercent[segment];
     const bool raised = bonus > multiplier();
+    _shownTickets = ticket();
+    _shownBonus = multiplier();
+    {
+        // The spin is paid and what it wins is saved the moment it starts, in one write: a player
+        // who ends the app on seeing a poor result keeps neither the tickets nor a fresh draw. The
+        // labels show the old counts until the pops below.
+        engine::UserDefault::Batch batch;
+        setSavedInt("ww_spin_times", saturatingAdd(spins, 1));
+        const int tickets = getSavedInt("wwt", kSpinPrice);
+        setSavedInt("wwt", tickets < 0 ? -kSpinPrice : tickets - kSpinPrice);
+        if (raised) {
+            setMultiplier(bonus);
+        }
+    }
     playSound("tf_app_open");
     if (_wheel == nullptr) {
-        finishSpin(bonus, raised);
+        finishSpin(raised);
         return;
     }
     _wheel->stopAllActions();
     _wheel->setRotation(0.0f);
     auto* turn = engine::EaseSineOut::create(engine::EaseSineOut::create(
         engine::RotateBy::create(kSpinSeconds, kSpinTurns + kSegmentDegrees * static_cast<float>(segment))));
-    _wheel->runAction(engine::Sequence::create(turn, engine::CallFunc::create([this, bonus, raised] { finishSpin(bonus, raised); }),
+    _wheel->runAction(engine::Sequence::create(turn, engine::CallFunc::create([this, raised] { finishSpin(raised); }),
                                                nullptr));
 }
 
-void LayerWishWheel::finishSpin(int bonus, bool raised)
+void LayerWishWheel::finishSpin(bool raised)
 {
     showStarsEffect();
     setVisibleIf(_highlight, true);
@@ -281,19 +294,12 @@ void LayerWishWheel::finishSpin(int bonus, bool raised)
             }
         }
     });
-    auto stepE = engine::CallFunc::create([this, bonus, raised] {
-        {
-            // The spin's price and the bonus it won are saved together.
-            engine::UserDefault::Batch batch;
-            const int tickets = getSavedInt("wwt", kSpinPrice);
-            setSavedInt("wwt", tickets < 0 ? -kSpinPrice : tickets - kSpinPrice);
-            if (raised) {
-                setMultiplier(bonus);
-            }
-        }
+    auto stepE = engine::CallFunc::create([this, raised] {
+        _shownTickets = -1;
         pop(_spinButton, 1.1f, 0.0f,
             [this] { setLabelText(_ticketLabel, std::to_string(ticket()) + "/10"); }, nullptr);
         if (!raised) {
+            _shownBonus = -1;
             _spinning = false;
             refresh();
             return;
@@ -303,6 +309,7 @@ void LayerWishWheel::finishSpin(int bonus, bool raised)
         }
         pop(_bonusBox, 1.1f, 0.0f,
             [this] {
+                _shownBonus = -1;
                 playRange(_glowTimeline.get(), 0, 19, false);
                 if (_rewardPanel != nullptr) {
                     engine::Node* effect = engine::CSLoader::createNode(stringTableEntry(kRaiseEffectEntry));

@@ -2,8 +2,10 @@
 
 // An SQLite file layer over the platform's own that makes the disk misbehave on request: a store
 // file that can only be read, a folder in which nothing can be created, a disk that is full. Tests
-// run as any user, root too, for whom a read-only file is still writable.
+// run as any user, root too, for whom a read-only file is still writable. It stands between
+// SQLite and the disk only: the store's log of pending changes is a file of its own.
 
+#include <atomic>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -53,9 +55,10 @@ public:
         return installed ? kName : nullptr;
     }
 
-    static Mode& mode()
+    // Atomic: the store's writer thread meets the disk while the test changes its mode.
+    static std::atomic<Mode>& mode()
     {
-        static Mode current = Mode::Normal;
+        static std::atomic<Mode> current{Mode::Normal};
         return current;
     }
 
@@ -130,6 +133,11 @@ private:
                 // The index of the log is a file of the folder too.
                 if (mode() == Mode::ReadOnlyFolder) {
                     return SQLITE_READONLY_CANTINIT;
+                }
+                // A full disk cannot grow the index either: a store opened then cannot even be
+                // read through its log, as on a real disk.
+                if (mode() == Mode::Full && extend != 0) {
+                    return SQLITE_IOERR_SHMSIZE;
                 }
                 return inner(f)->pMethods->xShmMap(inner(f), region, size, extend, out);
             };

@@ -292,13 +292,16 @@ TEST_F(UserDefaultTest, ABatchReachesTheFileWholeWhenItsOutermostLevelEnds)
             store().setIntegerForKey("ledger", 0);
         }
         EXPECT_EQ(store().getIntegerForKey("ledger", -1), 0) << "the batch's own thread reads its changes";
+        store().flush();
         EXPECT_EQ(valueOnDisk(dbPath(), "ledger"), "") << "an inner batch must not commit";
         EXPECT_EQ(valueOnDisk(dbPath(), "coins"), "");
     }
+    store().flush();
     EXPECT_EQ(valueOnDisk(dbPath(), "coins"), "100");
     EXPECT_EQ(valueOnDisk(dbPath(), "ledger"), "0");
     store().setIntegerForKey("after", 1);
-    EXPECT_EQ(valueOnDisk(dbPath(), "after"), "1") << "outside a batch every set lands at once";
+    store().flush();
+    EXPECT_EQ(valueOnDisk(dbPath(), "after"), "1") << "outside a batch every set is its own";
 }
 
 TEST_F(UserDefaultTest, AProcessKilledInsideABatchLeavesAllOfItOrNone)
@@ -454,8 +457,8 @@ TEST_F(UserDefaultTest, ASecondDamagedStoreInTheSameSecondGetsItsOwnName)
     makeGarbage(dbPath());
     reopen();
     EXPECT_EQ(store().database().movedAsidePath(), dbPath() + ".corrupt-20240102-030405-2");
-    const std::vector<std::string> expected = {"settings.db", "settings.db-shm", "settings.db-wal",
-                                               "settings.db.corrupt-20240102-030405",
+    const std::vector<std::string> expected = {"settings.db", "settings.db-pending", "settings.db-shm",
+                                               "settings.db-wal", "settings.db.corrupt-20240102-030405",
                                                "settings.db.corrupt-20240102-030405-2"};
     EXPECT_EQ(engine_test::folderEntries(_folder.path()), expected);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,33 @@ TEST_F(DirectorScenes, FadeTransitionRunsTheHooksInOrderAndTakesItsDuration)
     EXPECT_FALSE(a->isRunning());
     EXPECT_EQ(a->getReferenceCount(), 1u) << "only this test holds the old scene";
     a->release();
+}
+
+TEST_F(DirectorScenes, ASceneAskedForDuringAFadeIsTheOneThatRunsAfterIt)
+{
+    // The incoming scene leaves at once, while its own fade still runs: its fade ends into the
+    // scene it asked for, not back into itself.
+    HookScene* a = HookScene::create(&log, "A");
+    director->runWithScene(a);
+    HookScene* b = HookScene::create(&log, "B");
+    b->retain();
+    director->replaceScene(TransitionFade::create(0.6f, b));
+    step(5);
+    HookScene* c = HookScene::create(&log, "C");
+    director->replaceScene(TransitionFade::create(0.6f, c));
+    log.clear();
+    step(80);
+    EXPECT_EQ(director->getRunningScene(), c);
+    EXPECT_TRUE(c->isRunning());
+    EXPECT_FALSE(b->isRunning()) << "the scene that left does not run on behind the new one";
+    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& hook) { return hook.rfind("B.onExit@", 0) == 0; }),
+              1)
+        << "B leaves once, as the second fade ends";
+    step(60);
+    EXPECT_EQ(director->getRunningScene(), c);
+    EXPECT_EQ(b->getReferenceCount(), 1u) << "only this test holds the scene that left";
+    b->release();
 }
 
 TEST_F(DirectorScenes, SceneActionsRunDuringTheFade)

@@ -2,6 +2,7 @@
 
 #include "DiceTestSupport.h"
 #include "common/StringTable.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
@@ -85,6 +86,48 @@ TEST_F(AsiaJourneyBoardTest, OpeningTurnsFullSetsOfStarsIntoDice)
                   std::to_string(diceAfter));
         screen->removeFromParent();
     }
+}
+
+TEST_F(AsiaJourneyBoardTest, AKillAsTheStarsTurnIntoDiceKeepsTheStarsOrTheDice)
+{
+    startAsia({{0, 27}, {1, 1}});
+    // The stars are saved first, then the dice: the kill comes with the second write.
+    ASSERT_TRUE(engine_test::killedAtChangeOf("asiajourney_config", [] { LayerAsiaJourney::convertStarsToDice(); }, 2));
+    restartProcess();
+    EXPECT_EQ(LayerAsiaJourney::throwableDice(), 1 + 6);
+}
+
+// On a tall screen the board's view fills the taller screen from its foot, what stands at the
+// top goes up with the top, and the backdrop covers the whole layout.
+TEST_F(AsiaJourneyBoardTest, OnATallScreenTheBoardFillsTheScreenAndTheTopGoesUpWithIt)
+{
+    struct Case {
+        bool tall;
+        float height;
+    };
+    for (const Case c : {Case{false, 1280.0f}, Case{true, 1440.0f}}) {
+        SCOPED_TRACE(c.tall ? "tall" : "normal");
+        setTallScreen(c.tall ? 1 : 0);
+        open({{1, 1}, {4, 10}});
+        engine::ui::ScrollView* board = screen->boardView();
+        const engine::Vec2 foot = board->convertToWorldSpace(engine::Vec2());
+        const engine::Vec2 top = board->convertToWorldSpace(engine::Vec2(720.0f, board->getContentSize().height));
+        EXPECT_FLOAT_EQ(foot.y, 0.0f);
+        EXPECT_FLOAT_EQ(top.y, c.height);
+        const float lift = c.height - 1280.0f;
+        EXPECT_FLOAT_EQ(node(3771)->convertToWorldSpace(engine::Vec2()).y, 1200.0f + lift) << "the top panel";
+        EXPECT_FLOAT_EQ(node(1103)->convertToWorldSpace(engine::Vec2()).y, 1040.0f + lift) << "the extra coins";
+        EXPECT_FLOAT_EQ(node(1137)->convertToWorldSpace(engine::Vec2()).y, 1040.0f + lift) << "the task";
+        engine::LayerColor* backdrop = nullptr;
+        for (engine::Node* child : screen->getChildren()) {
+            backdrop = backdrop != nullptr ? backdrop : dynamic_cast<engine::LayerColor*>(child);
+        }
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_EQ(backdrop->getContentSize(), engine::Size(720.0f, c.height));
+        EXPECT_EQ(backdrop->getOpacity(), 200);
+        screen->removeFromParent();
+    }
+    setTallScreen(0);
 }
 
 TEST_F(AsiaJourneyBoardTest, PanelsFollowTheTokensCell)

@@ -26,6 +26,7 @@
 #include "events/dice/LayerAsiaJourneyWin.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
+#include "stores/PendingRewards.h"
 #include "stores/StarProgressBar.h"
 
 namespace {
@@ -330,6 +331,21 @@ TEST_F(AsiaJourneyChestTest, TheBalloonCarriesTheTokenOrGivesWayToAnotherReward)
     EXPECT_EQ(LayerAsiaJourney::position(), 40);
 }
 
+TEST_F(AsiaJourneyChestTest, AKillBeforeTheBalloonFliesLeavesTheTokenWhereItCarriesIt)
+{
+    const unsigned balloonSeed = seedsByReward()[LayerAsiaJourneyChestOpen::kBalloon];
+    LayerAsiaJourney* board = openBoard({{1, 1}, {3, 6}, {4, 3}});
+    ASSERT_TRUE(engine_test::killedAfter([this, balloonSeed] {
+        std::srand(balloonSeed);
+        auto* chest = LayerAsiaJourneyChestOpen::create();
+        scene->addChild(chest, 0, "LayerAsiaJourneyChestOpen");
+        step(60); // the balloon is drawn and shown; its flight is a second away
+    }));
+    board->removeFromParent();
+    restartProcess();
+    EXPECT_EQ(LayerAsiaJourney::position(), 3 + 30);
+}
+
 TEST_F(AsiaJourneyChestTest, TheBuildingTimerShowsWhileItsHourRuns)
 {
     startAsia({{3, 6}, {22, now() + 1000}});
@@ -383,6 +399,44 @@ TEST_F(AsiaJourneyPopupsTest, TheJourneyIsPaidAndRestartedAtTheCollect)
         EXPECT_TRUE(board->tokenNode()->isVisible());
         EXPECT_EQ(ItemCoins::coins() - coins, pot + 100000);
         board->removeFromParent();
+    }
+}
+
+// The roll that fills the landmark owes the journey's prize in its own write: whether the player
+// collects it or the process is killed while the last pieces fly, it is paid once.
+TEST_F(AsiaJourneyPopupsTest, TheRollThatCompletesTheJourneyOwesItsPrizeOnceAcrossAKill)
+{
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed as the pieces fly" : "collected");
+        LayerAsiaJourney* board = openBoard({{1, 1}, {3, 6}, {4, 375}, {14, 99}, {15, 5000}});
+        const int coins = ItemCoins::coins();
+        const auto roll = [this, board] {
+            board->rollDice();
+            step(45); // the face is drawn after 0.6 s; its pieces are on their way
+        };
+        if (killed) {
+            ASSERT_TRUE(engine_test::killedAfter(roll));
+            board->removeFromParent();
+            restartProcess();
+            // The next start: the home map pays what is owed, and a new journey stands ready.
+            PendingRewards::payAll();
+            EXPECT_EQ(LayerAsiaJourney::buildingProgress(7), 0);
+            EXPECT_EQ(LayerAsiaJourney::position(), 0);
+            EXPECT_EQ(LayerAsiaJourney::dice(), 2);
+        } else {
+            roll();
+            ASSERT_GT(stepUntil([this] { return scene->getChildByName(stringTableEntry(1149)) != nullptr; }, 300), 0);
+            auto* popup = dynamic_cast<LayerAsiaJourneyComplete*>(scene->getChildByName(stringTableEntry(1149)));
+            step(3 * 60 + 30);
+            tapNode(popup->collectButton());
+            ASSERT_GT(stepUntil([this] { return scene->getChildByName("LayerAsiaJourneyRestart") != nullptr; }, 200), 0);
+            board->removeFromParent();
+            step();
+        }
+        EXPECT_EQ(ItemCoins::coins() - coins, 5000 + 100000);
+        EXPECT_TRUE(PendingRewards::entries().empty());
+        scene->removeAllChildren();
+        step();
     }
 }
 

@@ -113,6 +113,30 @@ TEST_F(DreamDashPopupsTest, WithTheScreenOpenTheGiftPopupShowsAndPaysFiveDice)
     EXPECT_EQ(static_cast<engine::ui::Text*>(screen->giftPopup()->findChildByName(stringTableEntry(311)))->getString(), "x5");
 }
 
+// The sale's gift is paid as the purchase popup closes: a screen that shows the visit's gift at
+// that moment shows it no more, and a kill then loses nothing.
+TEST_F(DreamDashPopupsTest, TheFiveDiceGiftIsPaidAsTheSaleClosesAlsoWhileAnotherGiftShows)
+{
+    LayerDreamDash::ParseData();
+    setSavedBool("firstDashTool", true);
+    setSavedInt("intervalTime", now() - 172800);
+    setSavedInt("intervalFirstBuyTime", now() - 86400);
+    setSavedInt("dice_count", 3);
+    LayerDreamDash* screen = LayerDreamDash::create();
+    scene->addChild(screen, 0, stringTableEntry(LayerDreamDash::kNodeNameEntry));
+    step(40);
+    ASSERT_NE(screen->giftPopup(), nullptr) << "the visit's gift shows";
+    LayerDreamSaleComplete* popup = LayerDreamSaleComplete::create();
+    scene->addChild(popup, 3);
+    ASSERT_TRUE(engine_test::killedAfter([this, popup] {
+        step(40);
+        tapNode(popup->layoutNode()->findChildByName(stringTableEntry(276)));
+        step(25);
+    }));
+    restartProcess();
+    EXPECT_EQ(LayerDreamDash::getDiceCount(), 3 + 1 + 5);
+}
+
 TEST_F(DreamDashPopupsTest, TheTicketPanelAddsTheLevelsTicketsAndWrapsItsBar)
 {
     struct Case {

@@ -87,7 +87,7 @@ TEST_F(DreamDashScreenTest, AVisitAfterTwoDaysGivesOneDie)
         EXPECT_EQ(getSavedInt("intervalTime", 0), now());
         step(37);
         EXPECT_EQ(screen->giftPopup() != nullptr, c.gift) << c.awaySeconds;
-        // The die is paid when the popup shows it; the claim only closes it.
+        // The die is paid with the visit; the popup shows it and the claim only closes it.
         EXPECT_EQ(LayerDreamDash::getDiceCount(), c.gift ? 4 : 3);
         if (c.gift) {
             tapNode(screen->giftPopup()->findChildByName(stringTableEntry(276)));

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <map>
 
 #include "DiceTestSupport.h"
 #include "common/StringTable.h"
@@ -293,6 +294,10 @@ TEST_F(JigsawScreenTest, TheMilestonesOpenTheirRewardsOnTheScreensParent)
     for (const Case& c : cases) {
         saveState(0, 1, c.before);
         open();
+        std::map<GameItem, int> held;
+        for (const auto& [kind, amount] : c.drops) {
+            held[kind] = ItemInventory::itemCount(kind);
+        }
         screen->revealRandomPiece();
         EXPECT_EQ(LayerJigsawEvent::countPieces(), c.before + 1);
         if (c.before == 15) {
@@ -320,7 +325,35 @@ TEST_F(JigsawScreenTest, TheMilestonesOpenTheirRewardsOnTheScreensParent)
         }
         EXPECT_EQ(drops, c.drops) << c.before;
         step();
+        // The popup that went unclaimed paid as it went, once.
+        for (const auto& [kind, amount] : c.drops) {
+            held[kind] += amount;
+        }
+        for (const auto& [kind, count] : held) {
+            EXPECT_EQ(ItemInventory::itemCount(kind), count) << c.before << " item " << kind;
+        }
+        EXPECT_TRUE(PendingRewards::entries().empty());
     }
+}
+
+// A milestone is won with its piece: a process killed before its popup opens finds it owed.
+TEST_F(JigsawScreenTest, AKillBeforeTheMilestonePopupLeavesTheMilestoneOwed)
+{
+    saveState(0, 1, 4);
+    open();
+    const int blueBalls = ItemInventory::itemCount(kItemBlueBall);
+    const int extraMoves = ItemInventory::itemCount(kItemExtraMoves);
+    ASSERT_TRUE(engine_test::killedAfter([this] {
+        screen->revealRandomPiece();
+        stepSeconds(0.4f); // the piece still turns in; its popup is 0.4 s away
+    }));
+    restartProcess();
+    EXPECT_EQ(LayerJigsawEvent::countPieces(), 5);
+    PendingRewards::payAll();
+    EXPECT_EQ(ItemInventory::itemCount(kItemBlueBall), blueBalls + 2);
+    EXPECT_EQ(ItemInventory::itemCount(kItemExtraMoves), extraMoves + 1);
+    PendingRewards::payAll();
+    EXPECT_EQ(ItemInventory::itemCount(kItemBlueBall), blueBalls + 2) << "paid once";
 }
 
 TEST_F(JigsawScreenTest, APieceRolledOnACompleteJigsawIsConvertedOnceThenPaysCoins)

@@ -9,7 +9,9 @@
 #include "events/minigames/LayerMonkeyRunShop.h"
 #include "events/minigames/MonkeyRunIcon.h"
 #include "level_flow/LayerRewardList2.h"
+#include "stores/ItemCoins.h"
 #include "stores/LayoutLookup.h"
+#include "stores/PendingRewards.h"
 
 namespace {
 
@@ -153,6 +155,27 @@ TEST_F(MonkeyRunTest, TheSecondStepsChestPaysThroughItsRewardPopup)
     EXPECT_TRUE(chest->drops()[1].kind == kItemLevelBooster || chest->drops()[1].kind == kItemExtraMoves);
     EXPECT_FLOAT_EQ(marker()->getPositionX(), popup->chestNode(0)->getPositionX());
     EXPECT_EQ(LayerMonkeyRun::level(), 3);
+}
+
+TEST_F(MonkeyRunTest, AKillAsTheChestOpensLeavesItToBePaidOnce)
+{
+    setRun(2, true);
+    const int coins = ItemCoins::coins();
+    open();
+    // The kill comes as the chest stops waiting, after its rewards were made owed.
+    ASSERT_TRUE(engine_test::killedAtChangeOf("monkey_chest_pending", [this] { stepSeconds(3.0f); }, 2));
+    popup->removeFromParent();
+    step();
+    // The next start: the home map pays what is owed, and the popup opens what still waits.
+    PendingRewards::payAll();
+    open();
+    stepSeconds(0.1f);
+    auto* chest = childOfType<LayerRewardList2>(scene);
+    ASSERT_NE(chest, nullptr) << "the chest opens again";
+    stepSeconds(5.0f);
+    EXPECT_EQ(childOfType<LayerRewardList2>(scene), nullptr) << "claimed and closed";
+    EXPECT_EQ(ItemCoins::coins(), coins + 3000) << "paid once";
+    EXPECT_TRUE(PendingRewards::entries().empty());
 }
 
 TEST_F(MonkeyRunTest, AfterStepEightTheRestartPopupStartsTheRunAgain)

@@ -77,8 +77,9 @@ TEST_F(WishWheel, ASpinCostsTenTicketsAndRaisesTheBonusOnlyUpward)
     EXPECT_TRUE(wheel->isSpinning());
     EXPECT_FALSE(wheel->closeButton()->isEnabled());
     EXPECT_EQ(getSavedInt("ww_spin_times", 0), 1);
+    EXPECT_EQ(getSavedInt("wwt", -1), 0) << "paid as the wheel starts";
     stepSeconds(7.0f);
-    EXPECT_EQ(LayerWishWheel::ticket(), 10); // not yet: the price goes with the button's pop
+    EXPECT_EQ(wheel->ticketLabel()->getString(), "10/10") << "shown with the button's pop";
     stepSeconds(1.0f);
     EXPECT_EQ(getSavedInt("wwt", -1), 0);
     EXPECT_EQ(LayerWishWheel::multiplier(), 200);
@@ -101,6 +102,27 @@ TEST_F(WishWheel, ASpinAboveTheBonusRaisesItAndTheBundle)
     EXPECT_EQ(wheel->bonusLabel()->getString(), std::to_string(std::max(expected, 30)) + "%");
     EXPECT_EQ(wheel->amountLabel(0)->getString(), "x" + TextTable::formatThousands(LayerWishWheel::bundleAmount(0, expected)));
     EXPECT_TRUE(wheel->closeButton()->isEnabled());
+}
+
+TEST_F(WishWheel, AKillOnSeeingTheResultLeavesTheSpinPaidAndItsBonusWon)
+{
+    // A seed whose first spin raises the bonus above the starting 30.
+    unsigned seed = 1;
+    int expected = 0;
+    for (; expected <= LayerWishWheel::kLowestBonus; ++seed) {
+        std::srand(seed);
+        expected = LayerWishWheel::wheelPercent[LayerWishWheel::drawSegment(0)];
+    }
+    --seed;
+    LayerWishWheel* wheel = open<LayerWishWheel>();
+    ASSERT_TRUE(engine_test::killedAfter([&] {
+        std::srand(seed);
+        wheel->spin();
+        stepSeconds(6.5f); // stopped on its segment, before the pops
+    }));
+    EXPECT_EQ(getSavedInt("wwt", -1), 0);
+    EXPECT_EQ(getSavedInt("ww_spin_times", -1), 1);
+    EXPECT_EQ(LayerWishWheel::multiplier(), expected);
 }
 
 TEST_F(WishWheel, BuyingAsksTheHostAndTheBoughtBundlePaysAtTheBonusBeforeTheRestart)
