@@ -261,7 +261,7 @@ void BM_SupportSearchAndDropPlainBaseline(benchmark::State& state)
         plain_board::Field& field = fields[next].plain;
         dropped = plain_board::fallingCells(field, scratch);
         for (int index : dropped) {
-            field.colour[static_cast<std::size_t>(index)] = 0;
+            field.empty(index);
         }
         cells += dropped.size();
         for (int index : dropped) {
@@ -330,11 +330,11 @@ void BM_FloodSupportAndDropPlainBaseline(benchmark::State& state)
         plain_board::markGroup(field, landed, ball.colour, 3, scratch);
         changed.assign(scratch.group.begin(), scratch.group.end());
         for (int index : scratch.group) {
-            field.colour[static_cast<std::size_t>(index)] = 0;
+            field.empty(index);
         }
         plain_board::clearMarks(field);
         for (int index : plain_board::fallingCells(field, scratch)) {
-            field.colour[static_cast<std::size_t>(index)] = 0;
+            field.empty(index);
             changed.push_back(index);
         }
         dropped += changed.size();

@@ -18,18 +18,14 @@
 
 namespace plain_board {
 
-// A field of plain bubbles (and nets) as a straightforward implementation keeps it.
+// A field of plain bubbles (and nets) as a straightforward implementation keeps it. Where a point
+// of the screen lies on the field is the board's own mapping, worked out on a grid of the field's
+// shape whose cells stay empty.
 struct Field {
     int columns = 0;
     int rows = 0;
     int startLine = 0;
-    int usedRows = 0;
-    int visibleRowLimit = 0;
-    int rowStep = 0;
-    float pitch = 0.0f;
-    float bubbleScale = 0.0f;
     float width = 0.0f;
-    float height = 0.0f;
     // 0 an empty cell, else the bubble's colour.
     std::vector<int> colour;
     // The wave a flood marked the cell with; -1 not marked.
@@ -38,6 +34,8 @@ struct Field {
     // The valid cells around each cell in the board's order (left, right, upper-left, upper-right,
     // lower-left, lower-right), -1 after the last.
     std::vector<std::array<int, 6>> neighbours;
+    // The shape, and the rows in use that move the field up or down.
+    BoardGrid geometry;
 
     // The plain copy of a grid whose cells are all empty or plain coloured bubbles.
     static Field of(const BoardGrid& grid)
@@ -46,13 +44,9 @@ struct Field {
         field.columns = grid.columnCount;
         field.rows = grid.rowCount;
         field.startLine = grid.startLine;
-        field.usedRows = grid.usedRows;
-        field.visibleRowLimit = grid.visibleRowLimit;
-        field.rowStep = grid.rowStep;
-        field.pitch = grid.cellPitch;
-        field.bubbleScale = grid.bubbleScale;
         field.width = grid.visibleSize.width;
-        field.height = grid.visibleSize.height;
+        field.geometry.setUp({grid.columnCount, grid.rowCount, grid.startLine, grid.mode, grid.visibleSize, false});
+        field.geometry.usedRows = grid.usedRows;
         const auto cells = static_cast<std::size_t>(grid.cellCount());
         field.colour.assign(cells, 0);
         field.markDelay.assign(cells, -1.0f);
@@ -71,39 +65,26 @@ struct Field {
         return field;
     }
 
-    bool isValid(int column, int row) const
+    int usedRows() const { return geometry.usedRows; }
+    // A bubble that goes takes its net with it.
+    void empty(int index)
     {
-        return column >= 0 && row >= startLine && row < rows && column < ((row & 1) == 0 ? columns : columns - 1);
+        colour[static_cast<std::size_t>(index)] = 0;
+        net[static_cast<std::size_t>(index)] = 0;
     }
-    int countUsedRows() const
+    bool isValid(int column, int row) const { return geometry.isValidCell({column, row}); }
+    void countUsedRows()
     {
-        for (int row = rows - 1; row >= 0; --row) {
+        geometry.usedRows = 0;
+        for (int row = rows - 1; row >= 0 && geometry.usedRows == 0; --row) {
             for (int column = 0; column < columns; ++column) {
                 if (colour[static_cast<std::size_t>(row * columns + column)] != 0) {
-                    return row + 1;
+                    geometry.usedRows = row + 1;
+                    break;
                 }
             }
         }
-        return 0;
     }
-    float shift() const
-    {
-        return usedRows > visibleRowLimit ? static_cast<float>((usedRows - visibleRowLimit) * rowStep) : 0.0f;
-    }
-    // The cell whose band holds the point (may be outside the field).
-    PlateIdx cellAt(float x, float y) const
-    {
-        const float origin = height - BoardGrid::kTopMargin + static_cast<float>(startLine * rowStep) + shift();
-        const int row = BoardGrid::floorToCell((origin - y) * (1.0f / static_cast<float>(rowStep)));
-        const float inRow = x - BoardGrid::kSideMargin - ((row & 1) != 0 ? pitch / 2.0f : 0.0f);
-        return {BoardGrid::floorToCell(inRow * (1.0f / pitch)), row};
-    }
-    float cellY(int row) const
-    {
-        return height - BoardGrid::kTopMargin - pitch / 2.0f - static_cast<float>((row - startLine) * rowStep) +
-               shift();
-    }
-    float topLine() const { return cellY(startLine) + 60.0f * bubbleScale - 3.0f; }
 };
 
 // Scratch a plain implementation keeps between calls so that it does not allocate each time.
@@ -219,7 +200,8 @@ inline const std::vector<int>& fallingCells(const Field& field, Scratch& scratch
 inline PlateIdx trace(const Field& field, const engine::Vec2& origin, const engine::Vec2& aim, int* steps = nullptr)
 {
     constexpr float kWall = 15.0f;
-    const float topLine = field.topLine();
+    const BoardGrid::Locator locator(field.geometry);
+    const float topLine = field.geometry.topLinePosition().y;
     float sx = 1.0f;
     float x = 0.0f;
     float y = 0.0f;
@@ -246,12 +228,8 @@ inline PlateIdx trace(const Field& field, const engine::Vec2& origin, const engi
         if (point.y < -60.0f) {
             return {-1, -1};
         }
-        PlateIdx cell = field.cellAt(point.x, point.y);
+        const PlateIdx cell = locator.cellAt(point);
         const bool inGrid = cell.column >= 0 && cell.row >= 0 && cell.column < field.columns && cell.row < field.rows;
-        // The gap beside an odd row's last bubble answers as that bubble.
-        if (inGrid && (cell.row & 1) != 0 && cell.column == field.columns - 1 && cell.column > 0) {
-            cell.column -= 1;
-        }
         const bool valid = inGrid && field.isValid(cell.column, cell.row);
         const bool empty = inGrid && field.colour[static_cast<std::size_t>(cell.row * field.columns + cell.column)] == 0;
         if (point.y >= topLine) {
@@ -291,16 +269,16 @@ inline ShotOutcome shoot(Field& field, const engine::Vec2& origin, const engine:
     outcome.popped = markGroup(field, landed, colour, 3, scratch);
     if (outcome.popped > 0) {
         for (int index : scratch.group) {
-            field.colour[static_cast<std::size_t>(index)] = 0;
+            field.empty(index);
         }
     }
     clearMarks(field);
     const std::vector<int>& falling = fallingCells(field, scratch);
     outcome.dropped = static_cast<int>(falling.size());
     for (int index : falling) {
-        field.colour[static_cast<std::size_t>(index)] = 0;
+        field.empty(index);
     }
-    field.usedRows = field.countUsedRows();
+    field.countUsedRows();
     return outcome;
 }
 
@@ -311,7 +289,8 @@ inline ShotOutcome shoot(Field& field, const engine::Vec2& origin, const engine:
 inline std::vector<int> findBestShot(Field& field, const engine::Vec2& origin, bool tallScreen, Scratch& scratch)
 {
     constexpr float kWall = 15.0f;
-    const float top = std::fmin(field.cellY(0), tallScreen ? 1440.0f : 1280.0f);
+    const BoardGrid::Locator locator(field.geometry);
+    const float top = std::fmin(field.geometry.cellPosition({0, 0}).y, tallScreen ? 1440.0f : 1280.0f);
     std::vector<std::uint8_t> crossed(field.colour.size(), 0);
     std::vector<std::uint8_t> taken(field.colour.size(), 0);
     std::vector<int> hit;
@@ -335,7 +314,7 @@ inline std::vector<int> findBestShot(Field& field, const engine::Vec2& origin, b
                 sx = -sx;
                 continue;
             }
-            const PlateIdx cell = field.cellAt(point.x, point.y);
+            const PlateIdx cell = locator.cellAt(point);
             if (!field.isValid(cell.column, cell.row)) {
                 continue;
             }
@@ -390,7 +369,7 @@ inline std::vector<int> findBestShot(Field& field, const engine::Vec2& origin, b
         if (groupSize > 0) {
             for (int member : group) {
                 const int row = member / field.columns;
-                if (field.net[static_cast<std::size_t>(member)] != 0 && row <= field.usedRows - 1 &&
+                if (field.net[static_cast<std::size_t>(member)] != 0 && row <= field.usedRows() - 1 &&
                     (row > netRow || (row == netRow && member < netIndex))) {
                     netRow = row;
                     netIndex = member;

@@ -44,7 +44,7 @@ TEST(PlainRules, AGameOfShotsPlaysAsThePlainRulesPlayIt)
             ASSERT_EQ(ours.landing, theirs.landing);
             ASSERT_EQ(ours.popped, theirs.popped);
             ASSERT_EQ(ours.dropped, theirs.dropped);
-            ASSERT_EQ(grid.usedRows, plain.usedRows);
+            ASSERT_EQ(grid.usedRows, plain.usedRows());
             ASSERT_EQ(colours(grid), plain.colour);
             matched += ours.popped > 0 ? 1 : 0;
             dropped += ours.dropped > 0 ? 1 : 0;
