@@ -219,13 +219,20 @@ void BM_BoardCellAtPositionRotatingPlainBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_BoardCellAtPositionRotatingPlainBaseline);
 
-void BM_BoardNeighbourCells(benchmark::State& state)
+// Cells spread over the query field.
+std::vector<PlateIdx> spreadCells()
 {
-    const BoardGrid grid = queryField(0);
     std::vector<PlateIdx> cells;
     for (int i = 0; i < 1024; ++i) {
         cells.push_back({(i * 7) % 11, (i * 13) % 100});
     }
+    return cells;
+}
+
+void BM_BoardNeighbourCells(benchmark::State& state)
+{
+    const BoardGrid grid = queryField(0);
+    const std::vector<PlateIdx> cells = spreadCells();
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(grid.neighbourCells(cells[i++ & 1023]));
@@ -254,10 +261,7 @@ NeighbourCells plainNeighbourCells(const BoardGrid& grid, const PlateIdx& cell)
 void BM_BoardNeighbourCellsPlainBaseline(benchmark::State& state)
 {
     const BoardGrid grid = queryField(0);
-    std::vector<PlateIdx> cells;
-    for (int i = 0; i < 1024; ++i) {
-        cells.push_back({(i * 7) % 11, (i * 13) % 100});
-    }
+    const std::vector<PlateIdx> cells = spreadCells();
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(plainNeighbourCells(grid, cells[i++ & 1023]));
