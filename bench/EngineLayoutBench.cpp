@@ -58,9 +58,9 @@ std::string screenLayout()
 void useScreenFiles()
 {
     bench::useShippedResources();
+    // Inside the benchmarks' own scratch folder, which goes when they end.
     static const std::string folder = [] {
-        char pattern[] = "/tmp/game-bench-layout-XXXXXX";
-        std::string path = std::string(::mkdtemp(pattern)) + "/";
+        std::string path = bench::scratchFolder() + "layout/";
         FileUtils::getInstance()->createDirectory(path + "bench");
         std::ofstream(path + "bench/screen.csb") << screenLayout();
         std::ofstream(path + "bench/glow.plist")

@@ -318,6 +318,8 @@ public:
     void initShooterBalls();
     void showBottomBubbles(float delay, bool recolour);
     void refillBottomBubbles(float delay);
+    // Refills the launcher's placeholder that a turn ending with a ball armed left behind.
+    void refillLeftPlaceholder();
     void tapBottomBubble(const engine::Vec2& offset);
     void addBottomBubble(NodeBubble* node);
     void updateBottomBubblePositions();
@@ -576,8 +578,8 @@ public:
     void runHandGuide(const HandGuide& guide);
     void endHandGuide();
 
-    // ==== event tickets on the field (LayerBubbleBoard_tickets.cpp). The level's HUD sets the
-    // counters it shows; a ticket whose counter is not set is still counted for its event.
+    // ==== event tickets on the field (LayerBubbleBoard_tickets.cpp). The counters are the level
+    // HUD's; a ticket whose counter is not set (a board without its HUD) still counts for its event.
     struct EventTicketCounters {
         NodeMergeTicketCounter* merge = nullptr;
         NodeMagicPairTickets* magicPair = nullptr;

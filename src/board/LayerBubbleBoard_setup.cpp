@@ -248,6 +248,8 @@ bool LayerBubbleBoard::init()
 
     hud = LayerBubbleHud::create();
     addChild(hud);
+    ticketCounters = {hud->mergeTickets(), hud->magicPairTickets(), hud->wishWheelTickets(),
+                      hud->treasureExpressTickets()};
     shooter = NodeShooterBall::create();
     addChild(shooter);
     boosterBar = LayerBoosterBar::create();
