@@ -198,6 +198,9 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // The aim line and the marks of the bubbles it would take go, as a shot leaves or an aim ends.
+    void hideAim();
 
     // ==== aiming (LayerBubbleBoard_aim.cpp) ========================================================
     AimResult aimResult;

@@ -84,12 +84,17 @@ NodeBubble* createPowerUpBall(int armed)
 
 } // namespace
 
-void LayerBubbleBoard::fireShot()
+void LayerBubbleBoard::hideAim()
 {
-    const int loadedKind = loadedBallKind();
     aimRoot->setVisible(false);
     clearMarks();
     updateGearBubbles();
+}
+
+void LayerBubbleBoard::fireShot()
+{
+    const int loadedKind = loadedBallKind();
+    hideAim();
     if (shotPath.size() < 2 || levelWon) {
         return;
     }
