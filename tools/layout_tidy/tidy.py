@@ -154,6 +154,19 @@ MAP_ICONS = {
     "layouts/wheels/monthly_pass_icon.csb", "layouts/wheels/tournament_icon.csb", "layouts/wheels/wish_wheel_icon.csb",
     "layouts/widgets/chest.csb", "layouts/widgets/level_quest.csb",
 }
+# The picture of each icon that has no art of its own: one of its own, so that the map's icons
+# tell their events apart (tools/placeholder_art/screen_looks.txt draws them).
+MAP_ICON_PICTURES = {
+    "layouts/asia/home_icon.csb": "asia_journey", "layouts/dream/icon.csb": "dream_dash",
+    "layouts/jigsaw/icon.csb": "jigsaw", "layouts/minigames/magic_pair_icon.csb": "magic_pair",
+    "layouts/minigames/monkey_run_icon.csb": "monkey_run", "layouts/minigames/shell_icon.csb": "shell_floors",
+    "layouts/minigames/treasure_express_icon.csb": "treasure_express", "layouts/monopoly/icon.csb": "monopoly",
+    "layouts/store/flower_sale_icon.csb": "flower_sale", "layouts/store/free_coins_icon.csb": "free_coins",
+    "layouts/store/magical_sale_icon.csb": "magical_sale", "layouts/store/piggy_bank_icon.csb": "piggy_bank",
+    "layouts/store/sales_icon.csb": "sales", "layouts/store/treasure_wheel_icon.csb": "treasure_wheel",
+    "layouts/store/wonder_deals_icon.csb": "wonder_deals", "layouts/widgets/chest.csb": "chest",
+    "layouts/widgets/level_quest.csb": "level_quest",
+}
 ICON = 92
 RIBBON_Y = 13
 RIBBON_HEIGHT = 26
@@ -205,11 +218,14 @@ def _scaled(node, sx, sy):
         node["size"] = [_number(round(size[0] * factor)), _number(round(size[1] * factor))]
 
 
-def fit_map_icon(tree, changes, path):
+def fit_map_icon(tree, changes, path, picture=None):
     children = tree.get("children", [])
     button = next((c for c in children if c.get("type") == "Button"), None)
     if button is None:
         return
+    if picture is not None and STAND_IN.match(button.get("image") or "ui/button_1x1.png"):
+        button["image"] = "icons/map/%s.png" % picture
+        changes.append("%s/%s: shows %s" % (path, button.get("name", ""), button["image"]))
     width, height = _pair(button.get("size", [ICON, ICON])) or (ICON, ICON)
     if [width, height] != [ICON, ICON]:
         changes.append("%s/%s: a map icon of %d points" % (path, button.get("name", ""), ICON))
@@ -247,6 +263,7 @@ def tidy_layout(path, tree):
     """tidy_tree, and for the home map's icons their slot's shape; `path` is the layout's path
     below assets/ ("layouts/home/map_icon.csb")."""
     changes = []
-    if path.replace("\\", "/") in MAP_ICONS:
-        fit_map_icon(tree, changes, "/" + tree.get("name", ""))
+    path = path.replace("\\", "/")
+    if path in MAP_ICONS:
+        fit_map_icon(tree, changes, "/" + tree.get("name", ""), MAP_ICON_PICTURES.get(path))
     return tidy_tree(tree, changes)
