@@ -263,30 +263,40 @@ section("Dream dash sale, ticket panel, help and icon", [
 ])
 
 
-def dream_positions():
+def dream_places(level):
+    """The token's spot of each of the 30 places of a board level, and the spot of each place's
+    tool (place p's at entry p - 1; place 0 is also place 30): the tool lies on the path, the token
+    stands over it."""
     given_arrows = {0: (241.42, 918.25), 1: (295.45, 881.34), 2: (348.81, 923.14)}
     given_tools = {1: (294.26, 812.14), 2: (347.55, 854.48)}
+    places = []
+    for place in range(30):
+        zig = 37 if place % 2 else 0
+        if place < 8:
+            x, y = 241.42 + 53.7 * place, 918.25 - zig
+        elif place < 15:
+            x, y = 640 - zig, 860 - 62 * (place - 8)
+        elif place < 23:
+            x, y = 616 - 53.7 * (place - 15), 420 + zig
+        else:
+            x, y = 160 + zig, 460 + 62 * (place - 23)
+        if level == 0 and place in given_arrows:
+            x, y = given_arrows[place]
+        places.append((round(x + level * 4, 2), round(y - level * 6, 2)))
+    tools = []
+    for p in range(1, 31):
+        ax, ay = places[p % 30]
+        tool = given_tools.get(p) if level == 0 else None
+        tools.append(tool or (round(ax - 1.2, 2), round(ay - 69, 2)))
+    return places, tools
+
+
+def dream_positions():
     levels = []
     for level in range(5):
-        places = []
-        for place in range(30):
-            zig = 37 if place % 2 else 0
-            if place < 8:
-                x, y = 241.42 + 53.7 * place, 918.25 - zig
-            elif place < 15:
-                x, y = 640 - zig, 860 - 62 * (place - 8)
-            elif place < 23:
-                x, y = 616 - 53.7 * (place - 15), 420 + zig
-            else:
-                x, y = 160 + zig, 460 + 62 * (place - 23)
-            if level == 0 and place in given_arrows:
-                x, y = given_arrows[place]
-            places.append((round(x + level * 4, 2), round(y - level * 6, 2)))
+        places, tools = dream_places(level)
         children = [node("Arrow_%d" % p, position=list(places[p])) for p in range(30)]
-        for p in range(1, 31):
-            ax, ay = places[p % 30]
-            tool = given_tools.get(p) if level == 0 else None
-            children.append(node("Tool_%d" % p, position=list(tool or (round(ax - 1.2, 2), round(ay - 69, 2)))))
+        children += [node("Tool_%d" % (p + 1), position=list(tools[p])) for p in range(30)]
         levels.append(node("Level_%d" % level, children=children))
     return node("DreamDashPositions", children=levels)
 
@@ -303,36 +313,72 @@ def opening(duration, open_to):
 
 def write_dream():
     write_layout("layouts/dream/positions.csb", dream_positions())
-    board = node("DashBoard", position=[360, 640], children=
-                 [node("node_bg_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
-                 [node("map_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
+    # The board of each level: its ground, and the path of its 30 places, a stone each, the
+    # tools' icons lying on them and the token standing over them. The board stands on the
+    # screen's middle; its places are given in the screen's points.
+    grounds, paths = [], []
+    for level in range(5):
+        _, tools = dream_places(level)
+        grounds.append(node("map_%d" % level, "Sprite", visible=level == 0, position=[40, 25],
+                            image="dream/board_%d.png" % level, size=[560, 600]))
+        stones = []
+        for p in range(30):
+            x, y = tools[p - 1] if p > 0 else tools[29]
+            stones.append(node("Place_%d" % p, "Sprite", position=[round(x - 360, 2), round(y + 10 - 640, 2)],
+                               image="dream/place_%s.png" % ("start" if p == 0 else "stone"), size=[52, 52]))
+        paths.append(node("node_bg_%d" % level, "Sprite", visible=level == 0, children=stones))
+    board = node("DashBoard", position=[360, 640], children=grounds + paths +
                  [node("tree_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
-                 [node("ShellContent", "Sprite", z=5)])
-    money = node("MoneyGroup", position=[360, 1060], children=[
+                 [node("ShellContent", "Sprite", z=5, image="dream/token.png", size=[48, 64])])
+    outline = {"size": 2, "color": "#000000"}
+    # The money bar leads through two goals to the board's prize: a chest at each goal, a tick
+    # once it is reached, the money it takes above it.
+    money = node("MoneyGroup", position=[360, 1070], children=[
         node("MoneyBar", "LoadingBar", size=[420, 30])] +
-        [text("gold_item_%d" % t, position=[-210 + 140 * t, 40]) for t in (1, 2, 3)] +
-        [node("img_money_%d" % t, "Sprite", position=[-210 + 140 * t, 0], visible=False) for t in (1, 2, 3)] +
-        [node("OpenMark_%d" % t, "Sprite", position=[-210 + 140 * t, 0]) for t in (1, 2, 3)])
+        [text("gold_item_%d" % t, position=[-210 + 140 * t, 40], fontSize=22, customProperty="110*28", outline=outline)
+         for t in (1, 2, 3)] +
+        [node("img_money_%d" % t, "Sprite", position=[-210 + 140 * t, 0], visible=False, image="dream/goal_done.png",
+              size=[48, 48]) for t in (1, 2, 3)] +
+        [node("OpenMark_%d" % t, "Sprite", position=[-210 + 140 * t, 0], image="dream/goal_chest.png", size=[48, 48])
+         for t in (1, 2, 3)])
+    info_positions = {0: [360, 1222], 1: [80, 928], 7: [360, 1172]}
+    info_sizes = {0: (44, "400*56"), 1: (22, "110*28"), 7: (20, "300*26")}
+    infos = []
+    for i in range(8):
+        size, box = info_sizes.get(i, (22, "240*30"))
+        infos.append(text("InfoText_%d" % (i + 1), position=info_positions.get(i, [360, 1120]), visible=i in info_positions,
+                          fontSize=size, customProperty=box, outline=outline))
     screen = node("DreamDash", children=[
         # The screen covers the map, a tall screen's too.
         node("Dim", "Panel", position=[0, -160], size=[720, 1600], touchEnabled=True, backgroundColor="#1E2D4A",
              backgroundOpacity=255),
         board, money,
-        text("DashPotLabel", position=[600, 1000]), text("BoardCoinsLabel", position=[600, 960]),
-        text("DashCountdown", position=[360, 1230]),
-        button("DashClose", [80, 80], position=[660, 1220]), button("DashSale", [100, 100], position=[80, 1000]),
+        # The star pot of the board and the board's prize, each beside its picture.
+        node("PotPanel", "Sprite", position=[300, 1000], image="dream/pot_panel.png", size=[220, 52], children=[
+            node("PotStar", "Sprite", position=[28, 26], image="dream/pot_star.png", size=[40, 40])]),
+        node("PrizePanel", "Sprite", position=[550, 1000], image="dream/prize_panel.png", size=[220, 52], children=[
+            node("PrizeCoin", "Sprite", position=[28, 26], image="dream/prize_coin.png", size=[40, 40])]),
+        text("DashPotLabel", position=[322, 1000], fontSize=26, customProperty="150*36"),
+        text("BoardCoinsLabel", position=[572, 1000], fontSize=26, customProperty="150*36"),
+        text("DashCountdown", position=[360, 1145], fontSize=26, customProperty="300*34", outline=outline),
+        button("DashClose", [80, 80], position=[660, 1220]),
+        button("DashSale", [100, 100], position=[80, 1000], image="dream/sale_button.png"),
         button("DashHelp", [80, 80], position=[60, 1220]),
-        button("DashRoll", [180, 180], position=[360, 180], children=[text("DashDiceLabel", position=[140, 40])]),
+        button("DashRoll", [180, 180], position=[360, 180], image="dream/roll_button.png", children=[
+            node("DiceBadge", "Sprite", position=[156, 30], image="dream/dice_badge.png", size=[52, 52]),
+            text("DashDiceLabel", position=[156, 30], fontSize=28, customProperty="44*36", outline=outline)]),
         node("NoDicePanel", position=[360, 180], visible=False, children=[
-            node("TicketBar", "LoadingBar", size=[300, 30], position=[0, 40]), text("TicketLabel", position=[0, 40]),
-            button("DashPlay", [200, 80], position=[0, -50], children=[text("Text")])]),
-        node("DiceIcon", "Sprite", position=[200, 180]),
+            node("TicketIcon", "Sprite", position=[-180, 40], image="dream/ticket_icon.png", size=[56, 56]),
+            node("TicketBar", "LoadingBar", size=[300, 30], position=[20, 40]), text("TicketLabel", position=[20, 40]),
+            # The play button shows where it leads: a level, to win tickets.
+            button("DashPlay", [200, 80], position=[0, -50], image="dream/play_button.png")]),
+        node("DiceIcon", "Sprite", position=[170, 180], image="dream/dice_icon.png", size=[72, 72]),
         node("GuideBubble", position=[360, 300], visible=False),
         node("HintNode", position=[360, 420], visible=False), node("TallHint", position=[360, 460], visible=False),
         button("HintHand", [120, 120], position=[360, 300], visible=False),
         node("DiceHolder", position=[360, 640]), node("BannerHolder", position=[360, 800]),
         node("EffectHolder", position=[360, 640]),
-    ] + [text("InfoText_%d" % (i + 1), position=[360, 1120 - 30 * i], visible=i < 2) for i in range(8)],
+    ] + infos,
         timeline={"duration": 360, "tracks": {"DashBoard": {"opacity": [[0, 0], [70, 255], [335, 255], [360, 0]]}}})
     write_layout("layouts/dream/dream_dash.csb", screen)
     panel_buttons = [button("ButtonCollect", [220, 80], position=[0, -220], children=[text("Text")])]
@@ -655,8 +701,9 @@ def scaled_popup(duration, open_to, close_from, target):
                                                                   [duration, 0.3]]}}}
 
 
-def effect(name, duration, child="Spark"):
-    return node(name, children=[node(child, "Sprite")],
+def effect(name, duration, child="Spark", picture=None):
+    look = node(child, "Sprite", image=picture) if picture else node(child, "Sprite")
+    return node(name, children=[look],
                 timeline={"duration": duration, "tracks": {child: {"scale": [[0, 0.2], [duration // 3, 1.2],
                                                                                 [duration, 1.0]],
                                                                       "opacity": [[0, 0], [10, 255],
@@ -706,64 +753,105 @@ def monopoly_site(index):
     return [225 + 90 * column, 460 + 130 * row]
 
 
+# What each cell of the board does when the token lands on it, as its picture shows it; the
+# plain cells only pay the step's cash. The coin cells carry their amount.
+MONOPOLY_CELL_LOOKS = {0: "start", 1: "lightning", 3: "surprise", 6: "plane", 9: "coins", 11: "booster",
+                       12: "pick_three", 14: "surprise", 17: "coins", 21: "extra_moves", 23: "coins"}
+MONOPOLY_CELL_COINS = {0: "+3000", 9: "1000", 17: "1500", 23: "1500"}
+MONOPOLY_CELL = 84
+
+
+def monopoly_cell_node(index):
+    look = MONOPOLY_CELL_LOOKS.get(index, "plain")
+    children = []
+    if index in MONOPOLY_CELL_COINS:
+        # Over the tile's foot, inside it.
+        children.append(text("Amount", text=MONOPOLY_CELL_COINS[index], position=[MONOPOLY_CELL / 2, 14], fontSize=18,
+                             customProperty="%d*22" % (MONOPOLY_CELL - 8), outline={"size": 2, "color": "#000000"}))
+    return node("Node_%d" % (index + 1), "Sprite", position=monopoly_cell(index), image="monopoly/cell_%s.png" % look,
+                size=[MONOPOLY_CELL, MONOPOLY_CELL], children=children)
+
+
 def write_monopoly():
-    cells_a = [node("Node_%d" % (i + 1), "Sprite", position=monopoly_cell(i)) for i in range(12)]
-    cells_a.append(node(E(2510), position=monopoly_cell(0), z=3, children=[node("TokenLook", "Sprite")]))
-    cells_b = [node("Node_%d" % (i + 1), "Sprite", position=monopoly_cell(i)) for i in range(12, 24)]
-    sites = [[node(E(88) + str(i + 1), "Sprite", position=monopoly_site(i)) for i in range(g * 4, g * 4 + 4)]
-             for g in range(3)]
-    built = [[node(E(2481) + str(i + 1), "Sprite", position=monopoly_site(i), visible=False)
-              for i in range(g * 6, g * 6 + 6)] for g in range(2)]
+    cells_a = [monopoly_cell_node(i) for i in range(12)]
+    # The pawn stands on its cell and bounces on it.
+    cells_a.append(node(E(2510), position=monopoly_cell(0), z=3, children=[
+        node("TokenLook", "Sprite", image="monopoly/token.png", size=[48, 64], position=[0, 18])]))
+    cells_b = [monopoly_cell_node(i) for i in range(12, 24)]
+    sites = [[node(E(88) + str(i + 1), "Sprite", position=monopoly_site(i), image="monopoly/site.png", size=[80, 80])
+              for i in range(g * 4, g * 4 + 4)] for g in range(3)]
+    built = [[node(E(2481) + str(i + 1), "Sprite", position=monopoly_site(i), visible=False,
+                   image="monopoly/house.png", size=[80, 80]) for i in range(g * 6, g * 6 + 6)] for g in range(2)]
     board = node(E(2469), size=[720, 900], children=[
-        node(E(2479), children=cells_a), node(E(2480), children=cells_b),
+        node("BoardGround", "Sprite", position=[360, 600], image="monopoly/board_ground.png", size=[660, 660]),
+        # The token's cells over the others: where the pawn stands it reaches into the cell above.
+        node(E(2479), z=1, children=cells_a), node(E(2480), children=cells_b),
         node(E(2475), children=sites[0]), node(E(2476), children=sites[1]), node(E(2477), children=sites[2]),
         node(E(2473), children=built[0]), node(E(2474), children=built[1]),
         node(E(1105), position=[360, 640], z=4),
     ])
+    outline = {"size": 2, "color": "#000000"}
     top = node(E(2471), children=[
-        node(E(2486), position=[560, 1190], children=[node(E(2495), "Sprite", children=[text("Text")])]),
-        node(E(2491), position=[360, 1130], children=[text(E(1038), position=[0, 40]),
-                                                       text(E(2494), position=[0, -10])]),
-        node(E(691), position=[360, 1240], children=[text("Text")]),
+        # The board's cash beside a coin, the bonus coins beside a gift.
+        node(E(2486), position=[200, 1020], children=[node(E(2495), "Sprite", image="monopoly/cash_panel.png",
+                                                           size=[200, 60], children=[
+            node("CashCoin", "Sprite", image="monopoly/cash_coin.png", size=[44, 44], position=[30, 30]),
+            text("Text", position=[115, 30], fontSize=28, customProperty="120*40")])]),
+        node("BonusPanel", "Sprite", image="monopoly/bonus_panel.png", size=[200, 60], position=[520, 1020], children=[
+            node("BonusGift", "Sprite", image="monopoly/bonus_gift.png", size=[44, 44], position=[30, 30])]),
+        node(E(2491), position=[360, 1150], children=[
+            text(E(1038), position=[0, 75], fontSize=44, customProperty="420*56", outline=outline),
+            text(E(2494), position=[175, -130], fontSize=28, customProperty="120*40")]),
+        node(E(691), position=[360, 1160], children=[text("Text", fontSize=26, customProperty="300*36", outline=outline)]),
         node(E(2487), children=[
             node(E(2488), position=[60, 1220], children=[button(E(894), [80, 80])]),
             button(E(4), [80, 80], position=[660, 1220])]),
     ])
     bottom = node(E(2472), children=[
         node(E(2497), position=[360, 150], children=[button(E(1110), [220, 120], visible=False, children=[
-            node(E(2500), position=[110, 60], children=[text("Text")]),
-            node(E(702), position=[200, 110], children=[text(E(77))])])]),
+            node(E(2500), position=[110, 60], children=[text("Text", fontSize=40, customProperty="180*56")]),
+            node(E(702), position=[196, 100], children=[
+                node("DiceBadge", "Sprite", image="monopoly/dice_badge.png", size=[48, 48]),
+                text(E(77), fontSize=26, customProperty="40*36", outline=outline)])])]),
         node(E(2503), position=[360, 150], children=[node(E(1121), visible=False, children=[
-            text(E(1038), position=[0, 70], customProperty="600*90"),
-            node(E(1125), "LoadingBar", size=[300, 30], position=[0, 10]), text(E(700), position=[0, 10]),
-            button(E(2507), [220, 80], position=[0, -60], children=[text("Text")])])]),
+            text(E(1038), position=[0, 95], customProperty="600*90"),
+            node(E(1125), "LoadingBar", size=[300, 30], position=[0, 25]), text(E(700), position=[0, 25]),
+            button(E(2507), [220, 80], position=[0, -50], children=[text("Text")])])]),
     ])
     write_layout(E(2466), node("MonopolyBoard", children=[
-        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1600]), board, top, bottom],
+        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1600],
+                        image="monopoly/board_background.png"), board, top, bottom],
         timeline={"duration": 247, "tracks": {"": {"opacity": [[0, 0], [75, 255], [200, 255], [247, 0]]}}}))
-    write_layout(E(2511), timeline_only("Token", 80, {"TokenLook": {"position": [[0, 0, 0], [40, 0, 14], [80, 0, 0]]}}))
+    write_layout(E(2511), timeline_only("Token", 80, {"TokenLook": {"position": [[0, 0, 18], [40, 0, 30], [80, 0, 18]]}}))
     write_layout(E(2499), timeline_only("RollButton", 430, {
         E(1110): {"scale": [[0, 0.8], [25, 1.0], [75, 1.0], [100, 0.3], [155, 1.0], [290, 1.05], [430, 1.0]]}}))
     write_layout(E(2505), timeline_only("DicePanel", 70, {
         E(1121): {"scale": [[0, 0.3], [20, 1.0], [50, 1.0], [70, 0.3]]}}))
+    # Over the next site: a card with the caption and the cost, and the hammer that builds.
     write_layout(E(2513), node("BuildPanelLook", children=[
-        node(E(1093), position=[0, 60], children=[text(E(2516), position=[0, 20]), text(E(1581), position=[0, -15], outline={"size": 2, "color": "#000000"})]),
-        button(E(2519), [140, 60], position=[0, 0], children=[text("Text")])],
+        node(E(1093), "Sprite", image="monopoly/build_card.png", size=[130, 56], position=[0, 50], children=[
+            text(E(2516), position=[65, 40], fontSize=20, customProperty="120*24"),
+            text(E(1581), position=[65, 16], fontSize=20, customProperty="120*24", outline={"size": 2, "color": "#000000"})]),
+        button(E(2519), [100, 64], position=[0, -14], image="monopoly/build_button.png")],
         timeline={"duration": 30, "tracks": {"": {"scale": [[0, 0.2], [15, 1.0], [30, 0.2]],
                                                   "visible": [[0, True], [30, False]]}}}))
-    write_layout(E(2523), effect("Construction", 210, "Scaffold"))
-    write_layout(E(2529), effect("StartBurst", 75))
+    write_layout(E(2523), effect("Construction", 210, "Scaffold", "monopoly/scaffold.png"))
+    write_layout(E(2529), effect("StartBurst", 75, "Spark", "monopoly/start_burst.png"))
     write_layout(E(2526), node("CashBubble", children=[node(E(111), children=[text("Text")])],
                                timeline={"duration": 60, "tracks": {E(111): {"position": [[0, 0, 0], [60, 0, 40]],
                                                                              "opacity": [[0, 255], [45, 255],
                                                                                          [60, 0]]}}}))
-    write_layout(E(2531), effect("Plane", 131, "PlaneLook"))
+    write_layout(E(2531), effect("Plane", 131, "PlaneLook", "monopoly/plane.png"))
     write_layout(E(2533), node("RandomReward", children=[dim(), node(E(219), position=[360, 640], children=[
         node("Background", "ImageView", size=[560, 600]), text(E(279), position=[0, 240]),
         text(E(721), position=[0, -120]),
-        node(E(2549), position=[0, 40], children=[node("Image%d" % i, "Sprite") for i in (1, 2, 3)]),
-        node(E(2542), "Sprite", position=[-150, -200]), node(E(2543), "Sprite", position=[0, -200]),
-        node(E(2410), "Sprite", position=[150, -200], children=[text("Text")])])],
+        node(E(2549), position=[0, 40], children=[
+            node("Image%d" % (i + 1), "Sprite", image="monopoly/reward_%s.png" % kind, size=[140, 140])
+            for i, kind in enumerate(("cash", "dice", "bonus"))]),
+        node(E(2542), "Sprite", position=[-150, -200], image="monopoly/choice_cash.png", size=[64, 64]),
+        node(E(2543), "Sprite", position=[0, -200], image="monopoly/choice_dice.png", size=[64, 64]),
+        node(E(2410), "Sprite", position=[150, -200], image="monopoly/choice_bonus.png", size=[64, 64],
+             children=[text("Text", position=[32, 12], fontSize=18, customProperty="60*22")])])],
         timeline=scaled_popup(204, 40, 182, E(219))))
     write_layout(E(2545), node("BoardComplete", children=[dim(), node(E(219), position=[360, 640], children=[
         node("Background", "ImageView", size=[560, 640]), node(E(278), "Sprite", position=[0, 260]),

@@ -23,6 +23,8 @@ constexpr float kNameLift = 0.3f;
 // A tile's drawing keeps off its frame; the face keeps a white number or name over it readable.
 constexpr float kTileDrawingShare = 0.74f;
 constexpr float kTileContrast = 3.2f;
+// A large tile (a board's ground) keeps corners of a tile's size.
+constexpr float kTileMaxCorner = 36.0f;
 // A bar with a text over it (a counter, a progress) keeps that text readable.
 constexpr float kBarContrast = 3.2f;
 // The lighter bevel at a box's top edge stays under the game's white text too.
@@ -203,7 +205,7 @@ engine::Image ArtPainter::paint(const std::string& name, const ArtCatalog::Entry
             const std::uint32_t face = ArtPalette::underWhiteText(
                 entry.colour >= 1 && entry.colour <= 8 ? ArtPalette::bubble(entry.colour) : style.own, kTileContrast);
             const float frame = std::max(2.0f, shortSide * 0.06f);
-            const float corner = shortSide * 0.2f;
+            const float corner = std::min(shortSide * 0.2f, kTileMaxCorner);
             canvas.fillRoundedBox(0.0f, 0.0f, w, h, corner, ArtPalette::shade(face, 0.55f));
             canvas.fillRoundedBox(frame, frame, w - frame, h - frame, corner - frame, ArtPalette::tint(face, 0.25f));
             canvas.fillRoundedBox(frame, frame + frame * 0.6f, w - frame, h - frame, corner - frame, face);

@@ -170,6 +170,7 @@ constexpr SymbolName kSymbolNames[] = {
     {Symbol::PIG, "pig"},
     {Symbol::SITE, "site"},
     {Symbol::PAGODA, "pagoda"},
+    {Symbol::PLAIN, "plain"},
     {Symbol::DIAMOND, "diamond"},
     {Symbol::HEXAGON, "hexagon"},
     {Symbol::TRIANGLE, "triangle"},

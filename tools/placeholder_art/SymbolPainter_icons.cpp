@@ -268,6 +268,8 @@ bool SymbolPainter::drawEventPiece(Symbol symbol)
         _canvas.line(at(0.5f, 0.08f), at(0.5f, 0.28f), len(0.04f), roof);
         return true;
     }
+    case Symbol::PLAIN:
+        return true;
     default:
         return false;
     }
