@@ -1005,32 +1005,57 @@ section("Dream dash map", [
     (3391, "layouts/dream/map_congratulation.csb"), (3402, "layouts/dream/map_final.csb"),
 ] + [(298 + i, "MapDeco%d" % (i + 1)) for i in range(5)])
 
-MAP_BOARDS = [[-200, -300], [160, -140], [-160, 20], [180, 180], [-120, 330]]
+MAP_BOARDS = [[-170, -330], [150, -170], [-150, -10], [170, 150], [-120, 310]]
+# What each board's picture shows, as its board's scenery does.
+MAP_BOARD_LOOKS = ("cloud", "flower", "shell", "crown", "gem")
 
 
 def write_dream_map():
     boards = []
     for k, position in enumerate(MAP_BOARDS, start=1):
+        # A board is its picture, a lock until it is reached and a tick once it is cleared; its
+        # buttons are touch areas over the picture.
         boards.append(node("btn_level_%d" % k, position=position, children=[
-            button(E(3365), [180, 140]), button("btn_2", [160, 60], position=[0, -80]),
-            button("btn", [120, 120], opacity=0), node("icon_%d" % k, "Sprite"),
-            node(E(3366), "Sprite", position=[0, 40]), node(E(3367), "Sprite", position=[0, 40], visible=False),
+            button(E(3365), [180, 140], image="dream/map_board_%d.png" % k),
+            button("btn_2", [160, 60], position=[0, -30], opacity=0),
+            button("btn", [120, 120], opacity=0),
+            node("icon_%d" % k, "Sprite", position=[0, 6], image="dream/map_icon_%s.png" % MAP_BOARD_LOOKS[k - 1],
+                 size=[90, 90]),
+            node(E(3366), "Sprite", position=[62, 42], image="dream/map_lock.png", size=[56, 56]),
+            node(E(3367), "Sprite", position=[62, 42], image="dream/map_done.png", size=[56, 56], visible=False),
             text(E(280), position=[0, -60])]))
-    guide = node(E(3373), position=[-200, -150], children=[
-        node(E(3374), "Sprite", position=[0, -80]),
-        node(E(253), children=[node(E(254), position=[0, 60], children=[
-            text(E(3379), position=[0, 40], customProperty="360*60"),
-            text(E(3382), position=[0, -40], customProperty="360*60")])])])
+    # Stepping stones from each board to the next.
+    stones = []
+    for k in range(len(MAP_BOARDS) - 1):
+        (x0, y0), (x1, y1) = MAP_BOARDS[k], MAP_BOARDS[k + 1]
+        for i in range(1, 4):
+            t = i / 4.0
+            stones.append(node("MapStone_%d_%d" % (k + 1, i), "Sprite", image="dream/map_stone.png", size=[22, 22],
+                               position=[round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)]))
+    outline = {"size": 2, "color": "#000000"}
+    # The guide stands at the foot of the screen, where the close bar is while it shows, and
+    # points at the first board.
+    guide = node(E(3373), position=[0, -480], children=[
+        node(E(3374), "Sprite", position=[-200, 60], image="dream/map_finger.png", size=[80, 80]),
+        node(E(253), children=[node(E(254), "Sprite", position=[60, 70], image="dream/map_guide_panel.png",
+                                    size=[440, 150], children=[
+            text(E(3379), position=[220, 106], customProperty="400*56"),
+            text(E(3382), position=[220, 44], customProperty="400*56")])])])
     header = node(E(220), position=[0, 548.55], children=[
-        text(E(3358), position=[0, 40]), text(E(221), position=[0, 0]), text(E(222), position=[0, -40])])
+        text(E(3358), position=[0, 44], fontSize=40, customProperty="420*52", outline=outline),
+        text(E(221), position=[0, 0], customProperty="460*36"),
+        node("PrizeCoin", "Sprite", position=[-70, -44], image="dream/prize_coin.png", size=[40, 40]),
+        text(E(222), position=[20, -44], fontSize=30, customProperty="140*40", outline=outline)])
     write_layout(E(3353), node("DreamDashMap", children=[blocker(), node(E(219), position=[360, 640], children=[
-        node("Background", "ImageView", size=[720, 1600]),
-        node(E(13), children=[node(E(298 + i), "Sprite", position=[-240 + 120 * i, 480]) for i in range(5)]),
+        node("Background", "ImageView", size=[720, 1600], image="dream/map_background.png"),
+        node(E(13), children=[node(E(298 + i), "Sprite", position=[-240 + 120 * i, 390],
+                                   image="dream/map_deco.png", size=[48, 48]) for i in range(5)]),
         node(E(3372)), header,
-        node(E(225), position=[0, 431.73], children=[text(E(226))]),
-        node(E(227), position=[0, -580], children=[button(E(228), [200, 70], children=[text("Text")])]),
-        button(E(229), [100, 100], position=[-290, 440], children=[text(E(230), position=[50, 16])]),
-        button(E(243), [80, 80], position=[290, 560])] + boards + [guide])],
+        node(E(225), position=[0, 431.73], children=[text(E(226), fontSize=26, customProperty="300*34", outline=outline)]),
+        node(E(227), position=[0, -580], children=[button(E(228), [90, 90])]),
+        button(E(229), [100, 100], position=[-290, 440], image="dream/sale_button.png",
+               children=[text(E(230), position=[50, 16], fontSize=22, customProperty="96*28", outline=outline)]),
+        button(E(243), [80, 80], position=[290, 560])] + stones + boards + [guide])],
         timeline={"duration": 360, "tracks": {E(219): {"opacity": [[0, 0], [70, 255], [335, 255], [360, 0]]},
                                               E(3374): {"scale": [[100, 0.6], [110, 1.0], [135, 0.9], [160, 1.0]]}}}))
     write_layout(E(3354), timeline_only("MapBoard", 195, {

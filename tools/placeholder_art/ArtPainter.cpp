@@ -23,6 +23,7 @@ constexpr float kNameLift = 0.3f;
 // A tile's drawing keeps off its frame; the face keeps a white number or name over it readable.
 constexpr float kTileDrawingShare = 0.74f;
 constexpr float kTileContrast = 3.2f;
+constexpr float kTileShade = 0.85f;
 // A large tile (a board's ground) keeps corners of a tile's size.
 constexpr float kTileMaxCorner = 36.0f;
 // A bar with a text over it (a counter, a progress) keeps that text readable.
@@ -202,8 +203,11 @@ engine::Image ArtPainter::paint(const std::string& name, const ArtCatalog::Entry
     const float shortSide = std::min(w, h);
     if (entry.fieldLook || entry.look == ArtCatalog::Look::BUBBLE) {
         if (entry.tile) {
-            const std::uint32_t face = ArtPalette::underWhiteText(
-                entry.colour >= 1 && entry.colour <= 8 ? ArtPalette::bubble(entry.colour) : style.own, kTileContrast);
+            // A tile that carries a text is kept dark enough for it; one without stays bright.
+            const std::uint32_t own =
+                entry.colour >= 1 && entry.colour <= 8 ? ArtPalette::bubble(entry.colour) : style.own;
+            const std::uint32_t face =
+                entry.labelled ? ArtPalette::underWhiteText(own, kTileContrast) : ArtPalette::shade(own, kTileShade);
             const float frame = std::max(2.0f, shortSide * 0.06f);
             const float corner = std::min(shortSide * 0.2f, kTileMaxCorner);
             canvas.fillRoundedBox(0.0f, 0.0f, w, h, corner, ArtPalette::shade(face, 0.55f));
