@@ -75,12 +75,19 @@ PLACES = 376
 COLUMNS = 6
 LAST = PLACES - 1
 BUILDINGS = [45, 95, 145, 195, 245, 295, 345]
+ASIA_BUILDINGS = ["than_integrate.png", "than_yourselves.png", "than_dialogue.png", "than_practice.png",
+                  "than_traverse.png", "than_boy.png", "than_html.png"]
+
+
+# The first row stands above the bottom panels, the last below the top panel.
+ASIA_FOOT = 330
+ASIA_HEAD = 290
 
 
 def place_position(place):
     row, index = divmod(place, COLUMNS)
     column = index if row % 2 == 0 else COLUMNS - 1 - index
-    return [110 + column * 100, 150 + row * 120]
+    return [110 + column * 100, ASIA_FOOT + row * 120]
 
 
 def cell_kind(place):
@@ -145,53 +152,85 @@ def task_button(position):
     ])
 
 
+ASIA_CELL = 84
+# The cells' tiles by kind: plain, coins, chest; the buildings and the landmark stand on a tile
+# of their own.
+ASIA_TILES = {0: "plain", 1: "coins", 2: "chest", 10: "landmark"}
+
+
 def asia_board():
     cells = []
     for place in range(1, PLACES):
         kind = cell_kind(place)
-        look = {0: node("CoinMark", "Sprite", visible=False, frame="searching/browser/advanced/than_coin.png"),
-                1: node("Picture", "Sprite", frame="searching/browser/advanced/than_coins.png"),
-                2: node("Picture", "Sprite", frame="searching/browser/advanced/than_chest.png"),
-                10: node("Look", "Sprite", frame="searching/browser/interacts/than_imagine.png")}.get(
-                    kind, node("Look", "Sprite", opacity=120))
-        cell = node("Row%d" % (place - 1), position=place_position(place), children=[look])
+        look = {0: node("CoinMark", "Sprite", visible=False, frame="searching/browser/advanced/than_coin.png", scale=0.6),
+                1: node("Picture", "Sprite", frame="searching/browser/advanced/than_coins.png", scale=0.6),
+                2: node("Picture", "Sprite", frame="searching/browser/advanced/than_chest.png", scale=0.6),
+                10: node("Look", "Sprite", frame="searching/browser/interacts/than_imagine.png", scale=0.4)}.get(
+                    kind, node("Look", "Sprite", opacity=120, scale=0.5,
+                               frame="searching/browser/interacts/%s" % ASIA_BUILDINGS[min(max(kind - 3, 0), 6)]))
+        tile = node("Tile", "Sprite", image="asia/cell_%s.png" % ASIA_TILES.get(kind, "building"),
+                    size=[ASIA_CELL, ASIA_CELL])
+        cell = node("Row%d" % (place - 1), position=place_position(place), children=[tile, look])
         if kind:
             cell["userData"] = str(kind)
         cells.append(cell)
+    # The road under the cells: along each row, and up at its end to the next.
+    road = []
+    rows = (PLACES + COLUMNS - 1) // COLUMNS
+    for row in range(rows):
+        first, last = row * COLUMNS, min(row * COLUMNS + COLUMNS - 1, LAST)
+        (x0, y), (x1, _) = place_position(first), place_position(last)
+        width = abs(x1 - x0) + 20
+        road.append(node("RoadRow%d" % row, "Sprite", image="asia/road_%s.png" % ("row" if width == 520 else "end"),
+                         position=[(x0 + x1) / 2, y], size=[width, 36]))
+        if last < LAST:
+            x, y = place_position(last)
+            road.append(node("RoadTurn%d" % row, "Sprite", image="asia/road_turn.png", position=[x, y + 60],
+                             size=[36, 120]))
     last = place_position(LAST)
     # The view stands on its centre: a tall screen grows it about it and moves it up by half.
     board = node("Board", "ScrollView", size=[720, 1280], anchor=[0.5, 0.5], position=[360, 640],
-                 innerSize=[720, 150 + (PLACES // COLUMNS) * 120 + 110],
-                 direction="vertical", scrollBar=False, bounce=False, children=[
-                     node("StartMarker", "Sprite", position=place_position(0)),
+                 innerSize=[720, ASIA_FOOT + (PLACES // COLUMNS) * 120 + ASIA_HEAD], backgroundColor="#2F5A3C",
+                 backgroundOpacity=255, direction="vertical", scrollBar=False, bounce=False, children=road + [
+                     node("StartMarker", "Sprite", position=place_position(0), image="asia/start.png",
+                          size=[ASIA_CELL, ASIA_CELL]),
                  ] + cells + [
                      node("Landmark", position=[last[0], last[1] + 40], z=2, children=[
-                         node("LandmarkPicture", "Sprite", color=[128, 128, 128]),
+                         node("LandmarkPicture", "Sprite", color=[128, 128, 128],
+                              frame="searching/browser/interacts/than_imagine.png"),
                          node("Flash", "Sprite", visible=False),
                          node("LandmarkBar", "LoadingBar", position=[0, -70], size=[200, 20]),
                          text("LandmarkLabel", position=[0, -70]),
                          text("LandmarkPotLabel", position=[0, 70]),
                          node("LandmarkTip", position=[0, 120], scale=0, children=[text("Text")]),
                      ]),
-                     node("Token", position=place_position(0), z=3, children=[node("TokenLook", "Sprite")]),
+                     node("Token", position=place_position(0), z=3, children=[
+                         node("TokenLook", "Sprite", image="asia/token.png", size=[48, 64], position=[0, 26])]),
                  ])
+    # The bottom panels stand on a bar of their own over the board.
     roll_panel = node("RollPanel", position=[360, -200], children=[
+        node("RollBack", "Sprite", image="asia/panel_bar.png", size=[720, 250], position=[0, 5]),
         button("RollButton", [160, 160], children=[node("RollImage", "Sprite"), node("Die", "Sprite")]),
-        text("DiceLabel", position=[70, -60]),
-        node("Tip", position=[0, 140], scale=0, children=[text("Text")]),
+        node("DiceBadge", "Sprite", image="asia/dice_badge.png", size=[48, 48], position=[70, -60]),
+        text("DiceLabel", position=[70, -60], fontSize=26, customProperty="40*34", outline={"size": 2, "color": "#000000"}),
+        node("Tip", "Sprite", position=[0, 105], scale=0, image="asia/tip_bubble.png", size=[420, 44], children=[
+            text("Text", position=[210, 22], fontSize=24, customProperty="400*34")]),
     ])
     star_panel = node("StarPanel", position=[360, -200], children=[
+        node("StarBack", "Sprite", image="asia/panel_bar.png", size=[720, 250], position=[0, 5]),
         node("StarBar", "LoadingBar", position=[0, 30], size=[300, 30]),
         text("StarLabel", position=[0, 30]),
         text("InfoLabel", position=[0, 90], customProperty="600*90"),
         button("PlayButton", [220, 80], position=[0, -40], children=[text("Text")]),
     ])
     building_panel = node("BuildingPanel", position=[360, -260], children=[
+        node("BuildingBack", "Sprite", image="asia/panel_bar.png", size=[720, 250], position=[0, 0]),
         button("BuildingPicture", [180, 180], position=[-150, 0], children=[node("BuildingImage", "Sprite")]),
         button("BuildingButton", [220, 80], position=[120, 0], children=[text("Text"), node("GuideTarget", position=[110, 40])]),
     ])
     top_panel = node("TopPanel", position=[360, 1200], children=[
-        text("TitleLabel"),
+        node("TopBack", "Sprite", image="asia/top_bar.png", size=[720, 180], position=[0, -10]),
+        text("TitleLabel", fontSize=36, customProperty="400*48"),
         button("PotButton", [140, 60], position=[220, -70], children=[text("PotLabel")]),
         button("ButtonClose", [80, 80], position=[310, 30]),
         button("ButtonHelp", [80, 80], position=[-310, 30]),
@@ -217,7 +256,7 @@ def write_asia():
     write_layout("layouts/asia/cell_building.csb", timeline_only("CellBuilding", 49, {
         "Look": {"opacity": [[0, 120], [49, 255]]}}))
     write_layout("layouts/asia/token.csb", timeline_only("Token", 80, {
-        "TokenLook": {"position": [[0, 0, 0], [40, 0, 12], [80, 0, 0]]}}))
+        "TokenLook": {"position": [[0, 0, 26], [40, 0, 38], [80, 0, 26]]}}))
     write_layout("layouts/asia/roll_panel.csb", timeline_only("RollPanel", 370, {
         "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 140], [350, 360, 140], [370, 360, -200]]},
         "RollButton": {"scale": [[30, 1], [140, 1.06], [250, 1]]}}))
@@ -552,10 +591,17 @@ def write_asia_second():
     building = node("AsiaJourneyBuilding", children=[
         node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
         node("Root", children=[
+            # The building on a stage of its own over the dark backdrop, a light behind it.
             node("Holder", position=[360, 760], children=[
-                node("Ray", "Sprite"), node("BuildingPictureB", "Sprite"), text("BuildingName", position=[0, 240]),
+                node("Stage", "Sprite", position=[0, 30], image="asia/building_stage.png", size=[620, 560]),
+                node("Ray", "Sprite", image="asia/building_light.png", size=[320, 320], position=[0, 40]),
+                node("BuildingPictureB", "Sprite", scale=1.5, position=[0, 40]),
+                text("BuildingName", position=[0, 260], fontSize=36, customProperty="500*46",
+                     outline={"size": 2, "color": "#000000"}),
                 node("CoinsGroup", position=[0, -200], children=[
-                    node("AmountBitmapLabel", "TextBMFont"), node("CoinMark", "Sprite")]),
+                    node("AmountBitmapLabel", "TextBMFont", position=[20, 0]),
+                    node("CoinMark", "Sprite", position=[-90, 0], frame="searching/browser/advanced/than_coin.png",
+                         scale=0.5)]),
                 node("ProgressHolder", position=[0, -140], children=[
                     node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress"),
                     node("PieceTarget", position=[180, 0], children=[node("PieceFlash", "Sprite", visible=False)])]),
@@ -563,11 +609,14 @@ def write_asia_second():
             node("RightGroup", children=[
                 button("ButtonClose", [80, 80], position=[660, 1220]),
                 node("DiePanel", position=[360, 160], children=[node("StreakBar", children=[
-                    node("DieBacking", "Sprite"),
+                    node("DieBacking", "Sprite", image="asia/die_backing.png", size=[240, 240]),
                     button("ButtonRoll", [180, 180], children=[node("DieNode", children=[node("Holder", children=[
                         node("DicePicture", "Sprite")])])]),
-                    node("BuildableBadge", position=[80, -70], children=[text("DiceCount")]),
-                    node("DieTip", position=[0, 140], scale=0, children=[text("OfferText")]),
+                    node("BuildableBadge", "Sprite", position=[80, -70], image="asia/dice_badge.png", size=[48, 48],
+                         children=[text("DiceCount", position=[24, 24], fontSize=26, customProperty="40*34",
+                                        outline={"size": 2, "color": "#000000"})]),
+                    node("DieTip", "Sprite", position=[0, 140], scale=0, image="asia/tip_bubble.png", size=[420, 44],
+                         children=[text("OfferText", position=[210, 22], fontSize=24, customProperty="400*34")]),
                     node("Look", "Sprite"),
                 ])]),
                 node("StarPanelB", position=[360, 160], children=[node("StarGroup", children=[
@@ -582,7 +631,7 @@ def write_asia_second():
             ]),
         ]),
     ], timeline={"duration": 620, "tracks": {"Root": {"opacity": [[0, 0], [20, 255], [600, 255], [620, 0]]},
-                                            "BuildingPictureB": {"scale": [[420, 1], [500, 1.2], [570, 1]]}}})
+                                            "BuildingPictureB": {"scale": [[420, 1.5], [500, 1.8], [570, 1.5]]}}})
     write_layout("layouts/asia/building.csb", building)
     write_layout("layouts/asia/building_die_panel.csb", timeline_only("DiePanel", 21, {
         "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 160]]}}))
@@ -924,29 +973,46 @@ def titles():
     return [node(E(9), "Sprite", position=[0, 260]), text(E(60), position=[0, 260])]
 
 
+JIGSAW_PIECE = 96
+
+
 def write_jigsaw():
-    pieces = [node(E(921) + str(i), "Sprite", position=[-150 + 100 * (i % 4), 150 - 100 * (i // 4)], visible=False)
-              for i in range(16)]
-    markers = [node(E(921) + str(i), "Sprite", position=[-225 + 30 * i, -260], visible=False) for i in range(16)]
+    # The puzzle: a frame, an empty slot for each of the 16 pieces, and the piece over it once it
+    # is revealed; under it the strip of progress marks with the three milestone chests.
+    spots = [[-150 + 100 * (i % 4), 150 - 100 * (i // 4)] for i in range(16)]
+    frame = [node("PuzzleFrame", "Sprite", image="jigsaw/puzzle_frame.png", size=[440, 440])] + [
+        node("Slot%d" % i, "Sprite", position=spots[i], image="jigsaw/slot.png", size=[JIGSAW_PIECE, JIGSAW_PIECE])
+        for i in range(16)]
+    pieces = [node(E(921) + str(i), "Sprite", position=spots[i], visible=False, image="jigsaw/piece_%d.png" % i,
+                   size=[JIGSAW_PIECE, JIGSAW_PIECE]) for i in range(16)]
+    strip = node("MarkerStrip", "Sprite", position=[0, -260], image="jigsaw/marker_strip.png", size=[500, 36])
+    markers = [node(E(921) + str(i), "Sprite", position=[-225 + 30 * i, -260], visible=False,
+                    image="jigsaw/marker.png", size=[24, 24]) for i in range(16)]
     chests = []
     for i, x in enumerate((-100, 80, 225)):
-        chests.append(node(E(1741) + str(i), position=[x, -300], children=[
-            # The chest's button under its picture, so that the chest shows what to tap.
+        chests.append(node(E(1741) + str(i), position=[x, -320], children=[
+            # The chest's button under its picture, so that the chest shows what to tap. The
+            # chest is drawn large: the screen shows it at a fifth of its size.
             button(E(50), [80, 80], image="jigsaw/milestone_button.png"),
-            node(E(634), "Sprite", image="jigsaw/milestone_chest.png", size=[80, 80],
+            node(E(634), "Sprite", image="jigsaw/milestone_chest.png", size=[360, 360],
                  children=[node("Glow", "Sprite", visible=False)]),
-            node(E(1866), position=[0, 90], children=[text("Text")])]))
-    board = node(E(1849), position=[360, 780], children=[
-        node(E(1850), children=pieces), node(E(1851), children=markers), node(E(1852), children=chests)])
+            node(E(1866), "Sprite", position=[0, 90], image="jigsaw/tip_bubble.png", size=[240, 44],
+                 children=[text("Text", position=[120, 22], fontSize=20, customProperty="226*34")])]))
+    board = node(E(1849), position=[360, 780], children=frame + [
+        node(E(1850), children=pieces), strip, node(E(1851), children=markers), node(E(1852), children=chests)])
     top = node(E(113), children=[
         button(E(4), [80, 80], position=[660, 1220]), button(E(894), [80, 80], position=[60, 1220]),
-        button(E(893), [80, 80], position=[160, 1220]), countdown_panel([360, 1220])])
+        button(E(893), [80, 80], position=[160, 1220], image="jigsaw/shop_button.png"), countdown_panel([360, 1220])])
+    outline = {"size": 2, "color": "#000000"}
     roll = node(E(1105), position=[360, 230], children=[
-        # The roll button's own picture under the dice pack's.
-        button(E(1110), [180, 180]), node(E(1854), children=[node(E(1855))]),
+        # The roll button shows a die: the screen's die of its own stands over it.
+        button(E(1110), [180, 180], image="jigsaw/roll_button.png"), node(E(1854), children=[node(E(1855))]),
         node(E(1114), "ImageView", size=[140, 140], image="searching/enemy/newspaper/pack_dice.png"),
-        text(E(1116), position=[100, -60]),
-        button(E(1853), [60, 60], position=[-150, 60]), node(E(1866), position=[-150, 140], children=[text("Text")]),
+        node("DiceBadge", "Sprite", position=[100, -60], image="jigsaw/dice_badge.png", size=[48, 48]),
+        text(E(1116), position=[100, -60], fontSize=26, customProperty="40*34", outline=outline),
+        button(E(1853), [60, 60], position=[-150, 60]),
+        node(E(1866), "Sprite", position=[-150, 140], image="jigsaw/tip_bubble.png", size=[240, 44],
+             children=[text("Text", position=[120, 22], fontSize=20, customProperty="226*34")]),
         text(E(202), position=[0, 130], customProperty="500*70")])
     tickets = node(E(1119), position=[360, 230], children=[
         text(E(1038), position=[0, 90], customProperty="600*100"),

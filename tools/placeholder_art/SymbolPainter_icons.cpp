@@ -3,6 +3,9 @@
 // label's white text reads on them.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ArtPalette.h"
 #include "SymbolPainter.h"
@@ -78,11 +81,29 @@ bool SymbolPainter::drawIcon(Symbol symbol)
         box(0.43f, 0.38f, 0.57f, 0.56f, 0.03f, fillOf(0xD8A840FF));
         return true;
     case Symbol::DICE: {
-        box(0.12f, 0.12f, 0.88f, 0.88f, 0.16f, 0xB8BCC8FF);
-        box(0.15f, 0.15f, 0.85f, 0.85f, 0.14f, kWhite);
-        for (const auto& [u, v] : {std::pair{0.32f, 0.32f}, {0.68f, 0.32f}, {0.5f, 0.5f}, {0.32f, 0.68f},
-                                   {0.68f, 0.68f}}) {
-            _canvas.fillCircle(at(u, v), len(0.07f), kInk);
+        // A white die, or one of the picture's colour; its count's pips (five without one), or
+        // the count written on it when a face stands for more than six steps.
+        const std::uint32_t face = _style.colour >= 1 && _style.colour <= 8
+                                       ? ArtPalette::tint(ArtPalette::bubble(_style.colour), 0.45f)
+                                       : kWhite;
+        box(0.12f, 0.12f, 0.88f, 0.88f, 0.16f, ArtPalette::shade(face, 0.72f));
+        box(0.15f, 0.15f, 0.85f, 0.85f, 0.14f, face);
+        using Pip = std::pair<float, float>;
+        static const std::vector<Pip> kPips[] = {
+            {{0.5f, 0.5f}},
+            {{0.32f, 0.32f}, {0.68f, 0.68f}},
+            {{0.32f, 0.32f}, {0.5f, 0.5f}, {0.68f, 0.68f}},
+            {{0.32f, 0.32f}, {0.68f, 0.32f}, {0.32f, 0.68f}, {0.68f, 0.68f}},
+            {{0.32f, 0.32f}, {0.68f, 0.32f}, {0.5f, 0.5f}, {0.32f, 0.68f}, {0.68f, 0.68f}},
+            {{0.32f, 0.3f}, {0.68f, 0.3f}, {0.32f, 0.5f}, {0.68f, 0.5f}, {0.32f, 0.7f}, {0.68f, 0.7f}},
+        };
+        const int count = _style.count == 0 ? 5 : _style.count;
+        if (count >= 1 && count <= 6) {
+            for (const auto& [u, v] : kPips[count - 1]) {
+                _canvas.fillCircle(at(u, v), len(0.07f), kInk);
+            }
+        } else {
+            _write(std::to_string(count), centre.x, centre.y, len(0.4f), kInk);
         }
         return true;
     }

@@ -616,11 +616,7 @@ void LayerAsiaJourney::showDieFace(engine::Sprite* die, bool onLandmark)
     if (die == nullptr || face >= kFaces) {
         return;
     }
-    const DieFacePictures& pictures = kDieFaces[face];
-    const bool super = superDiceSecondsLeft() > 0;
-    const char* name = onLandmark ? (super ? pictures.landmarkSuper : pictures.landmark)
-                                  : (super ? pictures.pathSuper : pictures.path);
-    die->setSpriteFrame(std::string(kDieFaceFolder) + name);
+    die->setSpriteFrame(dieFacePicture(face, onLandmark, superDiceSecondsLeft() > 0));
 }
 
 void LayerAsiaJourney::showBuildingImage(engine::Sprite* picture, int building)
@@ -628,7 +624,26 @@ void LayerAsiaJourney::showBuildingImage(engine::Sprite* picture, int building)
     if (picture == nullptr || building < 0 || building > kLandmarkIndex) {
         return;
     }
-    picture->setSpriteFrame(std::string(kBuildingFolder) + kBuildingPictures[building]);
+    picture->setSpriteFrame(buildingPicture(building));
+}
+
+std::string LayerAsiaJourney::dieFacePicture(int face, bool onLandmark, bool super)
+{
+    if (face < 0 || face >= kFaces) {
+        return "";
+    }
+    const DieFacePictures& pictures = kDieFaces[face];
+    const char* name = onLandmark ? (super ? pictures.landmarkSuper : pictures.landmark)
+                                  : (super ? pictures.pathSuper : pictures.path);
+    return std::string(kDieFaceFolder) + name;
+}
+
+std::string LayerAsiaJourney::buildingPicture(int building)
+{
+    if (building < 0 || building > kLandmarkIndex) {
+        return "";
+    }
+    return std::string(kBuildingFolder) + kBuildingPictures[building];
 }
 
 void LayerAsiaJourney::scrollToToken(float seconds)
