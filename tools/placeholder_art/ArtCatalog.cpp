@@ -576,9 +576,13 @@ bool ArtCatalog::addLooks(const std::string& path, std::string* error)
         bool good = isImageName(name) && (words >> symbolName) && SymbolPainter::parse(symbolName, &symbol);
         int colour = 0, count = 0, width = 0, height = 0;
         bool tile = false;
+        std::string caption;
         for (std::string word; good && (words >> word);) {
             if (word == "tile") {
                 tile = true;
+            } else if (word == "caption") {
+                good = static_cast<bool>(words >> caption);
+                std::replace(caption.begin(), caption.end(), '_', ' ');
             } else if (word == "colour") {
                 good = static_cast<bool>(words >> colour) && colour >= 0 && colour <= 9;
             } else if (word == "count") {
@@ -605,6 +609,7 @@ bool ArtCatalog::addLooks(const std::string& path, std::string* error)
         entry.symbol = symbol;
         entry.fieldLook = true;
         entry.tile = tile;
+        entry.caption = caption;
         entry.colour = colour;
         entry.count = count;
         entry.width = width;

@@ -33,6 +33,9 @@ public:
         // The drawing stands on a rounded tile of the picture's colour (a board's cell, a map
         // icon), a little smaller than the picture.
         bool tile = false;
+        // Words the picture carries across its middle, as a title picture of the real art carries
+        // its title (the looks file's "caption", its underscores read as blanks).
+        std::string caption;
         // A layout writes a text over the picture: it shows no name and keeps that text readable.
         bool labelled = false;
         // A text is written across its middle (a button's title), not only in a corner.

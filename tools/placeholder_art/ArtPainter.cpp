@@ -24,6 +24,8 @@ constexpr float kNameLift = 0.3f;
 constexpr float kTileDrawingShare = 0.74f;
 constexpr float kTileContrast = 3.2f;
 constexpr float kTileShade = 0.85f;
+// A caption fills this much of its picture.
+constexpr float kCaptionShare = 0.8f;
 // A large tile (a board's ground) keeps corners of a tile's size.
 constexpr float kTileMaxCorner = 36.0f;
 // A bar with a text over it (a counter, a progress) keeps that text readable.
@@ -206,8 +208,9 @@ engine::Image ArtPainter::paint(const std::string& name, const ArtCatalog::Entry
             // A tile that carries a text is kept dark enough for it; one without stays bright.
             const std::uint32_t own =
                 entry.colour >= 1 && entry.colour <= 8 ? ArtPalette::bubble(entry.colour) : style.own;
+            const bool carriesText = entry.labelled || !entry.caption.empty();
             const std::uint32_t face =
-                entry.labelled ? ArtPalette::underWhiteText(own, kTileContrast) : ArtPalette::shade(own, kTileShade);
+                carriesText ? ArtPalette::underWhiteText(own, kTileContrast) : ArtPalette::shade(own, kTileShade);
             const float frame = std::max(2.0f, shortSide * 0.06f);
             const float corner = std::min(shortSide * 0.2f, kTileMaxCorner);
             canvas.fillRoundedBox(0.0f, 0.0f, w, h, corner, ArtPalette::shade(face, 0.55f));
@@ -216,6 +219,9 @@ engine::Image ArtPainter::paint(const std::string& name, const ArtCatalog::Entry
             symbols.keepToMiddle(kTileDrawingShare);
         }
         symbols.draw(entry.symbol, style);
+        if (!entry.caption.empty()) {
+            write(image, entry.caption, w / 2.0f, h / 2.0f, w * kCaptionShare, h * kCaptionShare, kInk);
+        }
         return image;
     }
     switch (entry.look) {

@@ -109,7 +109,8 @@ TEST_F(ArtCatalogTest, ALooksFileGivesDrawingColourCountSizeAndTileAndRefusesWha
 {
     write("good.txt", "# comment\n\nt/evid_a.png  counter count 3  # a trailing comment\n"
                       "t/evid_b.png gem colour 5 size 60x40\n"
-                      "t/board_cell.png dice tile colour 3\n");
+                      "t/board_cell.png dice tile colour 3\n"
+                      "t/sale_title.png plain tile caption Flower_Sale\n");
     ArtCatalog catalog;
     std::string error;
     ASSERT_TRUE(catalog.addLooks(folder.file("good.txt"), &error)) << error;
@@ -126,11 +127,12 @@ TEST_F(ArtCatalogTest, ALooksFileGivesDrawingColourCountSizeAndTileAndRefusesWha
     EXPECT_EQ(gem.height, 40);
     EXPECT_FALSE(gem.tile);
     EXPECT_TRUE(catalog.entries().at("t/board_cell.png").tile);
+    EXPECT_EQ(catalog.entries().at("t/sale_title.png").caption, "Flower Sale");
 
     const char* bad[] = {
         "t/evid_c.png sparkles\n", "t/evid_c.png gem colour 12\n", "t/evid_c.png gem size 60\n",
         "t/evid_c.png gem size 0x40\n", "t/evid_c.png gem shiny\n", "/etc/evid_c.png gem\n",
-        "t/evid_c.png\n", "t/evid_c.png counter count\n",
+        "t/evid_c.png\n", "t/evid_c.png counter count\n", "t/evid_c.png plain caption\n",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
