@@ -199,7 +199,8 @@ engine::Image ArtPainter::paint(const std::string& name, const ArtCatalog::Entry
     style.colour = entry.colour;
     style.count = entry.count;
     style.own = ownColour(name);
-    style.underLabel = entry.labelled && !entry.darkLabel;
+    // A looks file's drawing keeps its own colours: a text written over it has a back of its own.
+    style.underLabel = entry.labelled && !entry.darkLabel && !entry.fieldLook;
     const float w = static_cast<float>(entry.width);
     const float h = static_cast<float>(entry.height);
     const float shortSide = std::min(w, h);

@@ -171,6 +171,7 @@ constexpr SymbolName kSymbolNames[] = {
     {Symbol::SITE, "site"},
     {Symbol::PAGODA, "pagoda"},
     {Symbol::PLAIN, "plain"},
+    {Symbol::SEGMENTS, "segments"},
     {Symbol::DIAMOND, "diamond"},
     {Symbol::HEXAGON, "hexagon"},
     {Symbol::TRIANGLE, "triangle"},

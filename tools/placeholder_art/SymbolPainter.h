@@ -37,6 +37,8 @@ enum class Symbol {
     // The event screens' pieces: a player's token, a plane, playing cards, a flower, a piggy bank,
     // a building site, a pagoda.
     PAWN, PLANE, CARDS, FLOWER, PIG, SITE, PAGODA,
+    // A prize wheel of `count` segments (eight without one), in the picture's colour and a light one.
+    SEGMENTS,
     // Nothing of its own: a tile alone.
     PLAIN,
     // Plain emblems.

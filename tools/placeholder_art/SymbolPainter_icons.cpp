@@ -291,6 +291,26 @@ bool SymbolPainter::drawEventPiece(Symbol symbol)
     }
     case Symbol::PLAIN:
         return true;
+    case Symbol::SEGMENTS: {
+        const Point centre = at(0.5f, 0.5f);
+        const int segments = _style.count > 1 ? _style.count : 8;
+        const std::uint32_t face = colourOf(_style.colour);
+        const std::uint32_t light = ArtPalette::tint(face, 0.55f);
+        _canvas.fillCircle(centre, len(0.5f), ArtPalette::shade(face, 0.5f));
+        for (int i = 0; i < segments; ++i) {
+            // Segment i is centred on the top at i = 0 and follows clockwise, as the wheels count.
+            const float from = -90.0f - 180.0f / segments + 360.0f * static_cast<float>(i) / segments;
+            std::vector<Point> slice{centre};
+            for (int k = 0; k <= 12; ++k) {
+                const float a = ArtCanvas::radians(from + 360.0f / segments * static_cast<float>(k) / 12.0f);
+                slice.push_back({centre.x + len(0.46f) * std::cos(a), centre.y + len(0.46f) * std::sin(a)});
+            }
+            _canvas.fillPolygon(slice, i % 2 == 0 ? face : light);
+        }
+        _canvas.fillCircle(centre, len(0.09f), ArtPalette::shade(face, 0.5f));
+        _canvas.fillCircle(centre, len(0.06f), 0xF4C430FF);
+        return true;
+    }
     default:
         return false;
     }
@@ -305,7 +325,12 @@ bool SymbolPainter::drawEmblem(Symbol symbol)
     case Symbol::RING:
     case Symbol::SQUARE:
     case Symbol::STAR4:
-        shape(symbol, at(0.5f, 0.5f), len(0.2f), ArtPalette::tint(fillOf(_style.own), 0.35f));
+        // An emblem a looks file gives a colour is a mark of that colour, the size of its picture.
+        if (_style.colour >= 1 && _style.colour <= 8) {
+            shape(symbol, at(0.5f, 0.5f), len(0.36f), colourOf(_style.colour));
+        } else {
+            shape(symbol, at(0.5f, 0.5f), len(0.2f), ArtPalette::tint(fillOf(_style.own), 0.35f));
+        }
         return true;
     default:
         return false;
