@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Language.h"
+#include "StopSignals.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -36,6 +37,9 @@ const std::string& scratchFolder()
         }
         static std::string removeAtExit;
         removeAtExit = pattern;
+        // A benchmark run stopped by SIGTERM or SIGINT removes it too.
+        StopSignals::removeOnSignal(pattern);
+        StopSignals::installImmediate();
         // Runs after the settings store has closed: the store is opened after this is registered.
         std::atexit([] {
             ::nftw(removeAtExit.c_str(), [](const char* path, const struct stat*, int, struct FTW*) { return ::remove(path); },

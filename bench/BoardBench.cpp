@@ -219,18 +219,54 @@ void BM_BoardCellAtPositionRotatingPlainBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_BoardCellAtPositionRotatingPlainBaseline);
 
-void BM_BoardNeighbourCells(benchmark::State& state)
+// Cells spread over the query field.
+std::vector<PlateIdx> spreadCells()
 {
-    const BoardGrid grid = queryField(0);
     std::vector<PlateIdx> cells;
     for (int i = 0; i < 1024; ++i) {
         cells.push_back({(i * 7) % 11, (i * 13) % 100});
     }
+    return cells;
+}
+
+void BM_BoardNeighbourCells(benchmark::State& state)
+{
+    const BoardGrid grid = queryField(0);
+    const std::vector<PlateIdx> cells = spreadCells();
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(grid.neighbourCells(cells[i++ & 1023]));
     }
 }
 BENCHMARK(BM_BoardNeighbourCells);
+
+// The neighbours worked out the plain way, each of the six candidates tested as a valid cell: the
+// baseline of the one above.
+NeighbourCells plainNeighbourCells(const BoardGrid& grid, const PlateIdx& cell)
+{
+    const int c = cell.column;
+    const int r = cell.row;
+    const int diagonal = (r & 1) != 0 ? c : c - 1;
+    const PlateIdx candidates[6] = {{c - 1, r},        {c + 1, r},        {diagonal, r - 1},
+                                    {diagonal + 1, r - 1}, {diagonal, r + 1}, {diagonal + 1, r + 1}};
+    NeighbourCells result;
+    for (const PlateIdx& candidate : candidates) {
+        if (grid.isValidCell(candidate)) {
+            result.push(candidate);
+        }
+    }
+    return result;
+}
+
+void BM_BoardNeighbourCellsPlainBaseline(benchmark::State& state)
+{
+    const BoardGrid grid = queryField(0);
+    const std::vector<PlateIdx> cells = spreadCells();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plainNeighbourCells(grid, cells[i++ & 1023]));
+    }
+}
+BENCHMARK(BM_BoardNeighbourCellsPlainBaseline);
 
 } // namespace

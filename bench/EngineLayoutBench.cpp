@@ -58,9 +58,9 @@ std::string screenLayout()
 void useScreenFiles()
 {
     bench::useShippedResources();
+    // Inside the benchmarks' own scratch folder, which goes when they end.
     static const std::string folder = [] {
-        char pattern[] = "/tmp/game-bench-layout-XXXXXX";
-        std::string path = std::string(::mkdtemp(pattern)) + "/";
+        std::string path = bench::scratchFolder() + "layout/";
         FileUtils::getInstance()->createDirectory(path + "bench");
         std::ofstream(path + "bench/screen.csb") << screenLayout();
         std::ofstream(path + "bench/glow.plist")
@@ -172,14 +172,15 @@ void buildField(benchmark::State& state, Make make)
     Director::getInstance()->reset();
 }
 
-// 1,200 plain coloured bubbles made as the play layer makes a field.
-static void BM_ColouredCells(benchmark::State& state)
+// The nodes of 1,200 plain coloured bubbles made and added as the play layer adds a field's cells,
+// without the level's read that comes before them in the play layer.
+static void BM_ColouredCellNodes(benchmark::State& state)
 {
     bench::useShippedResources();
     LevelData::setCurrentLevel(120);
     buildField(state, [](int i) { return NodeBubbleColored::create(1 + i % 6); });
 }
-BENCHMARK(BM_ColouredCells)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColouredCellNodes)->Unit(benchmark::kMicrosecond);
 
 // The baseline of the above: the same trees of plain nodes and one sprite each, by hand.
 static void BM_ColouredCellTreesByHandBaseline(benchmark::State& state)

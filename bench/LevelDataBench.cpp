@@ -8,6 +8,7 @@
 #include <tinyxml2.h>
 
 #include "BenchLevels.h"
+#include "level_data/JsonValues.h"
 #include "level_data/LevelData.h"
 #include "level_data/LevelScrambler.h"
 
@@ -263,5 +264,27 @@ void BM_Baseline1200_CJsonParse_BubbleList(benchmark::State& state)
     cjsonParse(state, bench::bubbleListLevelText());
 }
 BENCHMARK(BM_Baseline1200_CJsonParse_BubbleList)->Unit(benchmark::kMicrosecond);
+
+// cJSON's parse as the JSON readers make it, into the memory of one arena, beside the parse above
+// with cJSON's malloc and free: what remains of a reader's time beyond this is its own work.
+void arenaParse(benchmark::State& state, const std::string& text)
+{
+    for (auto _ : state) {
+        const json_values::Document document = json_values::parseObject(text);
+        benchmark::DoNotOptimize(document.get());
+    }
+}
+
+void BM_ArenaParse1200_Json(benchmark::State& state)
+{
+    arenaParse(state, bench::jsonLevelText());
+}
+BENCHMARK(BM_ArenaParse1200_Json)->Unit(benchmark::kMicrosecond);
+
+void BM_ArenaParse1200_BubbleList(benchmark::State& state)
+{
+    arenaParse(state, bench::bubbleListLevelText());
+}
+BENCHMARK(BM_ArenaParse1200_BubbleList)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchSupport.h"
+
 #include "engine/platform/UserDefault.h"
 
 namespace {
@@ -18,8 +20,8 @@ class ScratchStore {
 public:
     ScratchStore()
     {
-        const char* base = std::getenv("TMPDIR");
-        _folder = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/bubble-bench-XXXXXX";
+        // Inside the benchmarks' own scratch folder, which a stopped run removes too.
+        _folder = bench::scratchFolder() + "store-XXXXXX";
         if (::mkdtemp(_folder.data()) == nullptr) {
             std::abort();
         }

@@ -1,5 +1,5 @@
-// The turn between two shots on a large field, logic only: the shooter's help search, the board
-// scan with its win check, and the model's work of one move end.
+// The turn between two shots on a large field, logic only: the shooter's help search (beside the
+// plain search), the board scan with its win check, and the model's work of one move end.
 
 #include <benchmark/benchmark.h>
 
@@ -13,11 +13,15 @@
 #include "board/ShooterColors.h"
 #include "board/ShotReach.h"
 
+#include "../tests/board/PlainBoard.h"
+#include "../tests/board/ShotFields.h"
+
 namespace {
 
 constexpr int kColumns = 12;
 constexpr int kRows = 100;
 const engine::Vec2 kOrigin{360.0f, 170.0f};
+constexpr std::uint32_t kFieldSeed = 850;
 
 // 12 x 100 cells in five colours with a few holes and nets; the lowest rows are shot free, so
 // the help search's rays reach the field.
@@ -49,9 +53,12 @@ BoardGrid playedField()
     return grid;
 }
 
+// The shooter's help on full fields of 10, 11 and 12 columns with a few nets, beside the same
+// search done the plain way: every ray of the fan stepped and mapped, every bubble it hits flooded
+// and the support searched for it.
 void BM_FindBestShot(benchmark::State& state)
 {
-    BoardGrid grid = playedField();
+    BoardGrid grid = shot_fields::nettedField(static_cast<int>(state.range(0)), kFieldSeed);
     BestShot search;
     std::vector<int> colours;
     for (auto _ : state) {
@@ -59,11 +66,23 @@ void BM_FindBestShot(benchmark::State& state)
         benchmark::DoNotOptimize(colours.data());
     }
     state.counters["colours"] = static_cast<double>(colours.size());
-    state.counters["touchable"] =
-        static_cast<double>(ShotReach::findHittableBubbles(grid, kOrigin, false).size());
+    state.counters["touchable"] = static_cast<double>(ShotReach::findHittableBubbles(grid, kOrigin, false).size());
     grid.clearMarks();
 }
-BENCHMARK(BM_FindBestShot);
+BENCHMARK(BM_FindBestShot)->Arg(10)->Arg(11)->Arg(12);
+
+void BM_FindBestShotPlainBaseline(benchmark::State& state)
+{
+    plain_board::Field field = plain_board::Field::of(shot_fields::nettedField(static_cast<int>(state.range(0)), kFieldSeed));
+    plain_board::Scratch scratch;
+    std::vector<int> colours;
+    for (auto _ : state) {
+        colours = plain_board::findBestShot(field, kOrigin, false, scratch);
+        benchmark::DoNotOptimize(colours.data());
+    }
+    state.counters["colours"] = static_cast<double>(colours.size());
+}
+BENCHMARK(BM_FindBestShotPlainBaseline)->Arg(10)->Arg(11)->Arg(12);
 
 void BM_HittableBubbles(benchmark::State& state)
 {

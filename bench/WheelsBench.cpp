@@ -30,21 +30,25 @@ GameJackpot* runJackpotBoard()
     return nullptr;
 }
 
-// One step of the full board's world with the ball falling among the pegs: the moving and
-// turning obstacles followed, the step, the ball's node moved, the contacts dispatched.
+// Steps of the full board's world with the ball falling among the pegs: the moving and turning
+// obstacles followed, the step, the ball's node moved, the contacts dispatched. The ball is put
+// back at the top every kStepsPerFall steps (counted in the time: a position and a velocity);
+// "perStep" is the time of one step.
 void BM_JackpotPhysicsStep(benchmark::State& state)
 {
+    constexpr int kStepsPerFall = 30;
     GameJackpot* board = runJackpotBoard();
     engine::PhysicsBody* ball = board->ballBody();
     for (auto _ : state) {
-        state.PauseTiming();
         board->ball()->setPosition(40.0f, 20.0f);
         ball->setGravityEnable(true);
         ball->setVelocity(engine::Vec2(60.0f, -200.0f));
-        board->world()->step();
-        state.ResumeTiming();
-        board->world()->step();
+        for (int step = 0; step < kStepsPerFall; ++step) {
+            board->world()->step();
+        }
     }
+    state.counters["perStep"] = benchmark::Counter(
+        kStepsPerFall, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_JackpotPhysicsStep)->Unit(benchmark::kMicrosecond);
 

@@ -57,8 +57,12 @@ void DesktopHostBridge::sendMessage(int message)
 {
     RecordingHostBridge::sendMessage(message);
     const int purchase = purchaseIdOf(message);
+    if (message == kMessageRewardedVideo) {
+        _videoRequests.fetch_add(1);
+    }
     if (purchase > 0) {
         _lastPurchase.store(purchase);
+        _purchaseRequests.fetch_add(1);
         log("host: purchase request " + std::to_string(message) + " (id " + std::to_string(purchase) + ")");
     } else if (const char* what = describe(message)) {
         log("host: message " + std::to_string(message) + " (" + what + ")");

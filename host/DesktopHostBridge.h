@@ -24,6 +24,10 @@ public:
     // The purchase id of the last purchase request (message 50 + id), or -1 when none was sent.
     int lastPurchaseRequest() const { return _lastPurchase.load(); }
 
+    // How many purchase requests and rewarded-video requests the game has sent so far.
+    int purchaseRequestCount() const { return _purchaseRequests.load(); }
+    int videoRequestCount() const { return _videoRequests.load(); }
+
     // The purchase id a request number asks for (51 -> 1), or -1 for a message that is no
     // purchase (ads, videos, rating).
     static int purchaseIdOf(int message);
@@ -33,4 +37,6 @@ private:
 
     LogSink _sink;
     std::atomic<int> _lastPurchase{-1};
+    std::atomic<int> _purchaseRequests{0};
+    std::atomic<int> _videoRequests{0};
 };

@@ -10,7 +10,10 @@
 #include <sqlite3.h>
 
 #include "DrawListRenderer.h"
+#include "Fnv.h"
 #include "GameLaunch.h"
+#include "SceneProbe.h"
+#include "StopSignals.h"
 #include "board/LayerBubbleBoard.h"
 #include "engine/app/GLView.h"
 #include "engine/base/Clock.h"
@@ -37,45 +40,34 @@ constexpr const char* kSettingsFile = "settings.db";
 constexpr float kScreenShare = 0.9f;
 constexpr int kTouchId = 0;
 
-std::uint64_t fnv(std::uint64_t hash, const void* data, std::size_t size)
-{
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash = (hash ^ bytes[i]) * 1099511628211ull;
-    }
-    return hash;
-}
-
-std::uint64_t fnvText(std::uint64_t hash, const std::string& text)
-{
-    return fnv(fnv(hash, text.data(), text.size()), "\0", 1);
-}
+using fnv::mix;
+using fnv::mixText;
 
 // Positions are hashed to a hundredth of a point: the same play gives the same floats, and a
 // hundredth is far below what a person sees.
 std::uint64_t fnvNumber(std::uint64_t hash, float value)
 {
     const long long rounded = std::llround(static_cast<double>(value) * 100.0);
-    return fnv(hash, &rounded, sizeof rounded);
+    return mix(hash, &rounded, sizeof rounded);
 }
 
 std::uint64_t hashDrawList(std::uint64_t hash, const engine::DrawList& list)
 {
     for (const engine::DrawItem& item : list.items()) {
         const int kind = static_cast<int>(item.kind);
-        hash = fnv(hash, &kind, sizeof kind);
+        hash = mix(hash, &kind, sizeof kind);
         for (float v : {item.transform.a, item.transform.b, item.transform.c, item.transform.d, item.transform.tx,
                         item.transform.ty, item.rect.origin.x, item.rect.origin.y, item.rect.size.width,
                         item.rect.size.height}) {
             hash = fnvNumber(hash, v);
         }
-        hash = fnv(hash, &item.colour, sizeof item.colour);
-        hash = fnv(hash, &item.colourEnd, sizeof item.colourEnd);
+        hash = mix(hash, &item.colour, sizeof item.colour);
+        hash = mix(hash, &item.colourEnd, sizeof item.colourEnd);
         if (item.texture) {
-            hash = fnvText(hash, item.texture->getPath());
+            hash = mixText(hash, item.texture->getPath());
         }
         if (item.kind == engine::DrawItem::Kind::TEXT) {
-            hash = fnvText(hash, list.textOf(item).text);
+            hash = mixText(hash, list.textOf(item).text);
         }
     }
     return hash;
@@ -95,7 +87,7 @@ std::uint64_t hashSavedGame(std::uint64_t hash, const std::string& databasePath)
         while (sqlite3_step(statement) == SQLITE_ROW) {
             for (int column = 0; column < 3; ++column) {
                 const unsigned char* text = sqlite3_column_text(statement, column);
-                hash = fnvText(hash, text != nullptr ? reinterpret_cast<const char*>(text) : "");
+                hash = mixText(hash, text != nullptr ? reinterpret_cast<const char*>(text) : "");
             }
         }
     }
@@ -200,6 +192,7 @@ HostApp::~HostApp()
     if (_scratchSave) {
         std::error_code ignored;
         fs::remove_all(_saveDir, ignored);
+        StopSignals::forget(_saveDir);
     }
 }
 
@@ -214,15 +207,15 @@ bool HostApp::openSaveGame(std::string* error)
     if (!_options.saveDir.empty()) {
         _saveDir = _options.saveDir;
     } else if (_options.headless) {
-        // A headless run starts from a saved game of its own, unless its script names one.
-        char pattern[] = "/tmp/bubble-host-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (made == nullptr) {
+        // A headless run starts from a saved game of its own, unless its script names one; the
+        // folder goes with the run, also when a signal ends it.
+        _saveDir = StopSignals::makeTempFolder("bubble-host-");
+        if (_saveDir.empty()) {
             *error = "cannot make a scratch folder for the saved game";
             return false;
         }
-        _saveDir = made;
         _scratchSave = true;
+        StopSignals::removeOnSignal(_saveDir);
     } else {
         _saveDir = userDataDir();
     }
@@ -251,6 +244,9 @@ bool HostApp::openDisplay(std::string* error)
         // The offscreen driver needs no display; the picture is drawn by the software renderer.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    // SDL would turn SIGTERM and SIGINT into a quit event that only a window polls: the host
+    // takes them itself (StopSignals), so that a headless run ends on them too.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     _sdlVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_sdlVideo && !_options.headless) {
         *error = std::string("no display: ") + SDL_GetError();
@@ -312,7 +308,7 @@ bool HostApp::start(std::string* error)
     std::string ignored;
     error = error != nullptr ? error : &ignored;
     engine::Director::getInstance()->reset();
-    if (!_options.script.empty() && !_script.load(_options.script, error)) {
+    if (!_scriptGiven && !_options.script.empty() && !_script.load(_options.script, error)) {
         return false;
     }
     if (_options.frames > 0) {
@@ -476,7 +472,7 @@ bool HostApp::saveScreenshot(const std::string& path)
 std::uint64_t HostApp::digest()
 {
     _drawList.capture();
-    std::uint64_t hash = 14695981039346656037ull;
+    std::uint64_t hash = fnv::kStart;
     hash = hashDrawList(hash, _drawList);
     // The file is read as it stands: the store's changes must be in it, not still on their way.
     engine::UserDefault::getInstance()->flush();
@@ -507,13 +503,24 @@ void HostApp::enterForeground()
 
 int HostApp::runHeadless()
 {
-    const int last = _script.lastFrame();
-    while (_frame < last) {
+    // --frames cuts a script short: a replay stopped where a fault shows.
+    const int last = _options.frames > 0 ? _options.frames : _script.lastFrame();
+    while (_frame < last && StopSignals::requested() == 0) {
         stepFrame();
+    }
+    if (StopSignals::requested() != 0) {
+        log("host: stopped by signal " + std::to_string(StopSignals::requested()) + " after frame " +
+            std::to_string(_frame));
     }
     _recording.frames = _frame;
     if (!_options.recordPath.empty() && !_recording.saveTo(_options.recordPath)) {
         log("host: cannot write the recording " + _options.recordPath);
+    }
+    if (_options.printTargets) {
+        SceneProbe probe;
+        probe.probe();
+        std::printf("targets after frame %d:\n%s\nscene:\n%s", _frame, probe.describeTargets().c_str(),
+                    probe.describeTree().c_str());
     }
     std::printf("digest %s\n", digestText(digest()).c_str());
     return 0;
@@ -616,7 +623,7 @@ int HostApp::runWindow()
 {
     bool quit = false;
     Uint64 next = SDL_GetTicks64();
-    while (!quit) {
+    while (!quit && StopSignals::requested() == 0) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             handle(event, &quit);

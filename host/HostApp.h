@@ -37,12 +37,22 @@ public:
     HostApp(const HostApp&) = delete;
     HostApp& operator=(const HostApp&) = delete;
 
+    // Plays this script in place of the options' script file (call before start).
+    void useScript(ReplayScript script)
+    {
+        _script = std::move(script);
+        _scriptGiven = true;
+    }
     // False with a message when SDL, the window or the script cannot be had.
     bool start(std::string* error);
     // Plays the script to its last frame, writing its screenshots; prints the final digest.
     int runHeadless();
     // Plays in the window until it is closed; saves the recording when asked to.
     int runWindow();
+
+    // An input given now, as the window gives a person's: it reaches the game before the next
+    // frame and goes into the recording.
+    void input(const ReplayScript::Event& event) { apply(event); }
 
     // One frame: the script's inputs for it, the engine's frame, the clock, its screenshots.
     void stepFrame();
@@ -82,6 +92,7 @@ private:
     HostOptions _options;
     LogSink _log;
     ReplayScript _script;
+    bool _scriptGiven = false;
     ReplayScript _recording;
     std::size_t _nextEvent = 0;
     int _frame = 0;

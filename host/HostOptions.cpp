@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "common/Language.h"
+
 namespace {
 
 bool readInt(const std::string& text, int* out)
@@ -21,11 +23,18 @@ const char* HostOptions::usage()
 {
     return "usage: bubble_desktop [--headless] [--script FILE] [--frames N] [--shots DIR] [--record FILE]\n"
            "                      [--tall] [--language N] [--level N] [--save DIR] [--res DIR] [--scale F]\n"
-           "                      [--software] [--font FILE] [--editor N]\n"
+           "                      [--software] [--font FILE] [--editor N] [--targets]\n"
+           "       bubble_desktop --headless --autoplay [--levels LIST] [--sample N] [--home] [--seed N]\n"
+           "                      [--report FILE] [--findings DIR] [--jobs N] [--budget SECONDS] [--known FILE]\n"
            "window keys: Escape the back key, F2 report the last purchase request as bought,\n"
            "             F3 report a rewarded video watched, F4 toggle the video status, F12 a screenshot\n"
            "--editor N opens the level editor on level N: a touch selects a cell, C copies it, V pastes,\n"
-           "           S saves the field, Space plays the shot that pops most\n";
+           "           S saves the field, Space plays the shot that pops most\n"
+           "--targets prints, after a headless run, what a person can touch and the top of the scene tree\n"
+           "--autoplay plays the levels of LIST (\"1-20,852\", \"none\"; all shipped levels without it) from fresh saved\n"
+           "           games by touches, taking each way out of a level in turn; --home walks the home map's\n"
+           "           screens; it reports stuck screens, popups left drawn and saved-game faults with their\n"
+           "           replays in DIR, writes FILE (text) and its .csv beside it, and fails on any finding not in --known\n";
 }
 
 bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
@@ -60,6 +69,8 @@ bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
             tallScreen = true;
         } else if (option == "--software") {
             software = true;
+        } else if (option == "--targets") {
+            printTargets = true;
         } else if (option == "--script") {
             ok = value(&script);
         } else if (option == "--frames") {
@@ -70,6 +81,35 @@ bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
             ok = value(&recordPath);
         } else if (option == "--language") {
             ok = number(&language);
+            if (ok && !isValidLanguage(language)) {
+                *error = "--language " + std::to_string(language) + " is no language: the language table knows 0 to " +
+                         std::to_string(kLanguageCount - 1);
+                ok = false;
+            }
+        } else if (option == "--autoplay") {
+            autoplay = true;
+        } else if (option == "--levels") {
+            ok = value(&levels);
+        } else if (option == "--sample") {
+            ok = number(&sample);
+        } else if (option == "--home") {
+            homeScreens = true;
+        } else if (option == "--seed") {
+            ok = number(&seed);
+        } else if (option == "--report") {
+            ok = value(&reportPath);
+        } else if (option == "--findings") {
+            ok = value(&findingsDir);
+        } else if (option == "--jobs") {
+            ok = number(&jobs);
+            if (ok && (jobs < 1 || jobs > 256)) {
+                *error = "--jobs needs a number from 1 to 256";
+                ok = false;
+            }
+        } else if (option == "--budget") {
+            ok = number(&budgetSeconds);
+        } else if (option == "--known") {
+            ok = value(&knownCases);
         } else if (option == "--level") {
             ok = number(&level);
         } else if (option == "--editor") {

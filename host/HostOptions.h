@@ -6,7 +6,9 @@
 //
 //   bubble_desktop [--headless] [--script FILE] [--frames N] [--shots DIR] [--record FILE]
 //                  [--tall] [--language N] [--level N] [--save DIR] [--res DIR] [--scale F]
-//                  [--software] [--editor N]
+//                  [--software] [--editor N] [--targets]
+//   bubble_desktop --headless --autoplay [--levels LIST] [--sample N] [--home] [--seed N]
+//                  [--report FILE] [--findings DIR] [--jobs N] [--budget SECONDS] [--known FILE]
 struct HostOptions {
     // No window: run the script's frames (or --frames) on the offscreen driver, write its
     // screenshots and print the final state's digest.
@@ -32,6 +34,22 @@ struct HostOptions {
     std::string fontFile;
     // Opens the level editor on this level number in place of the game (0: the game).
     int editorLevel = 0;
+    // After a headless run's last frame, print what a person can touch and the top of the scene tree.
+    bool printTargets = false;
+    // The player (AutoPlayRun): plays the levels (all shipped ones when no list is given; a
+    // seeded sample of them with --sample) and, with --home, walks the home map's screens.
+    bool autoplay = false;
+    std::string levels;
+    int sample = 0;
+    bool homeScreens = false;
+    int seed = 1;
+    std::string reportPath;
+    std::string findingsDir;
+    int jobs = 1;
+    // No new play starts after this many seconds of machine time (0: no limit).
+    int budgetSeconds = 0;
+    // Findings listed here are printed but do not fail the run.
+    std::string knownCases;
     // --help: print the usage and stop.
     bool help = false;
 

@@ -140,7 +140,7 @@ bool ReplayScript::load(const std::string& path, std::string* error)
     return parse(text.str(), error);
 }
 
-std::string ReplayScript::toText() const
+std::string ReplayScript::headerText() const
 {
     std::ostringstream out;
     out << "# bubble game replay\n";
@@ -160,33 +160,46 @@ std::string ReplayScript::toText() const
         out << "\n";
     }
     out << "frames " << frames << "\n";
-    for (const Event& e : events) {
-        switch (e.kind) {
-        case Event::Kind::DOWN:
-        case Event::Kind::MOVE:
-        case Event::Kind::UP: {
-            const char* name = e.kind == Event::Kind::DOWN ? "down" : e.kind == Event::Kind::MOVE ? "move" : "up";
-            out << name << ' ' << e.frame << ' ' << number(e.x) << ' ' << number(e.y) << "\n";
-            break;
-        }
-        case Event::Kind::KEY:
-            out << "key " << e.frame << ' ' << e.value << (e.pressed ? " down" : " up") << "\n";
-            break;
-        case Event::Kind::BUY:
-            out << "buy " << e.frame << ' ' << e.value << "\n";
-            break;
-        case Event::Kind::VIDEO:
-            out << "video " << e.frame << "\n";
-            break;
-        case Event::Kind::VIDEO_STATUS:
-            out << "videostatus " << e.frame << ' ' << e.value << "\n";
-            break;
-        case Event::Kind::SHOT:
-            out << "shot " << e.frame << ' ' << e.file << "\n";
-            break;
-        }
+    return out.str();
+}
+
+std::string ReplayScript::lineOf(const Event& e)
+{
+    std::ostringstream out;
+    switch (e.kind) {
+    case Event::Kind::DOWN:
+    case Event::Kind::MOVE:
+    case Event::Kind::UP: {
+        const char* name = e.kind == Event::Kind::DOWN ? "down" : e.kind == Event::Kind::MOVE ? "move" : "up";
+        out << name << ' ' << e.frame << ' ' << number(e.x) << ' ' << number(e.y) << "\n";
+        break;
+    }
+    case Event::Kind::KEY:
+        out << "key " << e.frame << ' ' << e.value << (e.pressed ? " down" : " up") << "\n";
+        break;
+    case Event::Kind::BUY:
+        out << "buy " << e.frame << ' ' << e.value << "\n";
+        break;
+    case Event::Kind::VIDEO:
+        out << "video " << e.frame << "\n";
+        break;
+    case Event::Kind::VIDEO_STATUS:
+        out << "videostatus " << e.frame << ' ' << e.value << "\n";
+        break;
+    case Event::Kind::SHOT:
+        out << "shot " << e.frame << ' ' << e.file << "\n";
+        break;
     }
     return out.str();
+}
+
+std::string ReplayScript::toText() const
+{
+    std::string text = headerText();
+    for (const Event& e : events) {
+        text += lineOf(e);
+    }
+    return text;
 }
 
 bool ReplayScript::saveTo(const std::string& path) const

@@ -41,6 +41,7 @@ public:
     };
 
     unsigned int seed = 1;
+    // A later "frames" line replaces an earlier one.
     std::vector<int> pool;
     std::time_t time = 1781092800; // noon, 10 June 2026 (UTC)
     int level = 0;                 // 0: leave the saved level alone
@@ -53,6 +54,10 @@ public:
     bool parse(const std::string& text, std::string* error = nullptr);
     bool load(const std::string& path, std::string* error = nullptr);
     std::string toText() const;
+    // The starting state's lines (the frame count included), and one event's line: a script
+    // written as it is played is the header and then the events as they come.
+    std::string headerText() const;
+    static std::string lineOf(const Event& event);
     bool saveTo(const std::string& path) const;
 
     // Adds an event, keeping the frame order.

@@ -280,6 +280,16 @@ void EventDispatcher::collectListeners(EventListener::Type type, const std::stri
     out.insert(out.end(), firstNonNegative, fixed.end());
 }
 
+void EventDispatcher::listTouchListeners(std::vector<std::pair<EventListenerTouchOneByOne*, bool>>& out)
+{
+    std::vector<EventListener*> listeners;
+    collectListeners(EventListener::Type::TOUCH_ONE_BY_ONE, nullptr, listeners);
+    out.clear();
+    for (EventListener* listener : listeners) {
+        out.emplace_back(static_cast<EventListenerTouchOneByOne*>(listener), canKeepTouch(listener));
+    }
+}
+
 void EventDispatcher::dispatchEvent(Event* event)
 {
     if (!_enabled || event == nullptr) {

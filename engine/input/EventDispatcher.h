@@ -69,6 +69,11 @@ public:
     void cancelLapsedTouches();
     std::size_t getActiveTouchCount() const { return _activeTouches.size(); }
 
+    // The touch listeners in the order a new touch would meet them, each with whether it would be
+    // offered the touch now (registered, enabled, its node shown, running, not paused, taking
+    // touches): what a tool sees of the touch targets without sending a touch.
+    void listTouchListeners(std::vector<std::pair<EventListenerTouchOneByOne*, bool>>& out);
+
     void queueTouchBegan(int id, float x, float y);
     void queueTouchMoved(int id, float x, float y);
     void queueTouchEnded(int id, float x, float y);

@@ -59,8 +59,7 @@ void BoardGrid::setUp(const Shape& shape)
     _cells.assign(static_cast<std::size_t>(columnCount) * static_cast<std::size_t>(rowCount), BoardCell::empty());
     _touched.clear();
     _touched.reserve(_cells.size());
-    _isTouched.assign(_cells.size(), 0);
-    _tagChanged.assign(_cells.size(), 0);
+    _markState.assign(_cells.size(), 0);
     const auto rows = static_cast<std::size_t>(rowCount);
     for (std::vector<std::uint64_t>* masks : {&_nonEmpty, &_anchor, &_special, &_strongVolcano, &_supported,
                                               &_reachedEmpty}) {
@@ -69,8 +68,39 @@ void BoardGrid::setUp(const Shape& shape)
     // Every cell is an empty one that takes a shot.
     _open.assign(rows, allColumns());
     _rotators = 0;
+    _kindCounts.fill(0);
+    _kindCounts[BubbleEmpty] = cellCount();
+    for (std::vector<MatchOffer>& offers : _matchOffers) {
+        offers.assign(_cells.size(), MatchOffer{});
+    }
+    _colourRows.assign(rows + 2, ColourRows{});
     _visit.assign(_cells.size(), -1);
     _visitInMasks = false;
+    buildNeighbourTable();
+}
+
+void BoardGrid::buildNeighbourTable()
+{
+    const int c = columnCount;
+    _neighbourSteps = {{{-1, 1, -c - 1, -c, c - 1, c}, {-1, 1, -c, -c + 1, c, c + 1}}};
+    _neighbourBits.assign(_cells.size(), 0);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column) {
+            const PlateIdx cell{column, row};
+            // The same candidates in the same order as neighbourCells, each kept when valid.
+            const int diagonal = isOddRow(row) ? column : column - 1;
+            const PlateIdx candidates[6] = {{column - 1, row},       {column + 1, row},   {diagonal, row - 1},
+                                            {diagonal + 1, row - 1}, {diagonal, row + 1}, {diagonal + 1, row + 1}};
+            unsigned bits = isOddRow(row) ? 1u << 6 : 0u;
+            for (unsigned k = 0; k < 6; ++k) {
+                if (isValidCell(candidates[k])) {
+                    bits |= 1u << k;
+                }
+            }
+            _neighbourBits[static_cast<std::size_t>(indexOf(cell))] = static_cast<std::uint8_t>(bits);
+        }
+    }
+    _tableShape = {columnCount, rowCount, startLine};
 }
 
 void BoardGrid::appendRows(int count)
@@ -84,8 +114,7 @@ void BoardGrid::appendRows(int count)
     rowCount += count;
     const std::size_t cells = static_cast<std::size_t>(columnCount) * static_cast<std::size_t>(rowCount);
     _cells.resize(cells, BoardCell::empty());
-    _isTouched.resize(cells, 0);
-    _tagChanged.resize(cells, 0);
+    _markState.resize(cells, 0);
     _touched.reserve(cells);
     _visit.resize(cells, -1);
     const auto rows = static_cast<std::size_t>(rowCount);
@@ -94,6 +123,14 @@ void BoardGrid::appendRows(int count)
         masks->resize(rows, 0);
     }
     _open.resize(rows, allColumns());
+    _kindCounts[BubbleEmpty] += count * columnCount;
+    for (std::vector<MatchOffer>& offers : _matchOffers) {
+        offers.resize(cells, MatchOffer{});
+    }
+    // The empty row after the last becomes the first new one, and the new rows are empty.
+    _colourRows.resize(rows + 2, ColourRows{});
+    // The last row before them gains the neighbours below it.
+    buildNeighbourTable();
 }
 
 std::uint64_t BoardGrid::allColumns() const
@@ -143,12 +180,43 @@ void BoardGrid::summarise(int index)
     put(_special, seed == SeedClass::Special);
     put(_strongVolcano, seed == SeedClass::Anchor && cell.kind == BubbleKind44 && !cell.has(BoardCell::Net) &&
                             cell.colorValue == 3);
+    for (int strict = 0; strict < 2; ++strict) {
+        MatchOffer offer;
+        if (cell.kind != BubbleEmpty && ((cell.matchRules >> (strict + 2)) & 1u) != 0) {
+            offer.main = cell.offerMain;
+            offer.second = cell.offerSecond != 0 ? cell.offerSecond : kNoOffer;
+        }
+        MatchOffer& kept = _matchOffers[static_cast<std::size_t>(strict)][static_cast<std::size_t>(index)];
+        if (strict == 0) {
+            offerInRows(index, kept, false);
+            offerInRows(index, offer, true);
+        }
+        kept = offer;
+    }
+}
+
+void BoardGrid::offerInRows(int index, const MatchOffer& offer, bool on)
+{
+    ColourRows& row = _colourRows[static_cast<std::size_t>(index / columnCount + 1)];
+    const std::uint64_t bit = std::uint64_t{1} << static_cast<unsigned>(index % columnCount);
+    for (const std::int32_t colour : {offer.main, offer.second}) {
+        if (colour >= 0 && colour < kRowMaskColours) {
+            std::uint64_t& colourRow = row[static_cast<std::size_t>(colour)];
+            colourRow = on ? (colourRow | bit) : (colourRow & ~bit);
+        }
+    }
 }
 
 void BoardGrid::setFacts(int index, const BoardCell& facts)
 {
     BoardCell& cell = at(index);
     _rotators += (facts.kind == BubbleRotator ? 1 : 0) - (cell.kind == BubbleRotator ? 1 : 0);
+    if (cell.kind >= 0 && cell.kind < kBubbleTypeCount) {
+        --_kindCounts[static_cast<std::size_t>(cell.kind)];
+    }
+    if (facts.kind >= 0 && facts.kind < kBubbleTypeCount) {
+        ++_kindCounts[static_cast<std::size_t>(facts.kind)];
+    }
     cell.kind = facts.kind;
     cell.matchColor = facts.matchColor;
     cell.offerMain = facts.offerMain;
@@ -185,7 +253,12 @@ void BoardGrid::swapCells(int a, int b)
     materialiseVisits();
     std::swap(_cells[static_cast<std::size_t>(a)], _cells[static_cast<std::size_t>(b)]);
     std::swap(_visit[static_cast<std::size_t>(a)], _visit[static_cast<std::size_t>(b)]);
-    std::swap(_tagChanged[static_cast<std::size_t>(a)], _tagChanged[static_cast<std::size_t>(b)]);
+    // The tag change and the mark go with the cells; each slot keeps its place in _touched.
+    std::uint8_t& stateA = _markState[static_cast<std::size_t>(a)];
+    std::uint8_t& stateB = _markState[static_cast<std::size_t>(b)];
+    const std::uint8_t movingA = stateA & (kTagChanged | kMarked);
+    stateA = static_cast<std::uint8_t>((stateA & kTouched) | (stateB & (kTagChanged | kMarked)));
+    stateB = static_cast<std::uint8_t>((stateB & kTouched) | movingA);
     summarise(a);
     summarise(b);
     touch(a);
@@ -236,13 +309,24 @@ void BoardGrid::materialiseVisits() const
 
 NeighbourCells BoardGrid::neighbourCells(const PlateIdx& cell) const
 {
+    NeighbourCells result;
+    if (inGrid(cell) && neighbourTableFits()) {
+        // The column and row steps to the six neighbours from an even and from an odd row.
+        static constexpr PlateIdx kSteps[2][6] = {{{-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {-1, 1}, {0, 1}},
+                                                  {{-1, 0}, {1, 0}, {0, -1}, {1, -1}, {0, 1}, {1, 1}}};
+        const unsigned bits = _neighbourBits[static_cast<std::size_t>(indexOf(cell))];
+        const PlateIdx* steps = kSteps[(bits >> 6) & 1u];
+        for (unsigned valid = bits & 0x3Fu; valid != 0; valid &= valid - 1) {
+            result.push(cell + steps[__builtin_ctz(valid)]);
+        }
+        return result;
+    }
     const int c = cell.column;
     const int r = cell.row;
     // The row above and below start half a cell further left on an even row.
     const int diagonal = isOddRow(r) ? c : c - 1;
     const PlateIdx candidates[6] = {{c - 1, r},        {c + 1, r},        {diagonal, r - 1},
                                     {diagonal + 1, r - 1}, {diagonal, r + 1}, {diagonal + 1, r + 1}};
-    NeighbourCells result;
     for (const PlateIdx& candidate : candidates) {
         if (isValidCell(candidate)) {
             result.push(candidate);
@@ -307,11 +391,8 @@ PlateIdx BoardGrid::firstCellOfKind(int kind) const
 
 void BoardGrid::scanKinds()
 {
-    kindOnBoard.fill(false);
-    for (const BoardCell& cell : _cells) {
-        if (cell.kind >= 0 && cell.kind < kBubbleTypeCount) {
-            kindOnBoard[static_cast<std::size_t>(cell.kind)] = true;
-        }
+    for (std::size_t kind = 0; kind < kindOnBoard.size(); ++kind) {
+        kindOnBoard[kind] = _kindCounts[kind] > 0;
     }
 }
 
@@ -363,53 +444,6 @@ bool BoardGrid::turnBoard(float dt)
     return true;
 }
 
-void BoardGrid::touch(int index)
-{
-    if (_isTouched[static_cast<std::size_t>(index)] == 0) {
-        _isTouched[static_cast<std::size_t>(index)] = 1;
-        _touched.push_back(index);
-    }
-}
-
-void BoardGrid::mark(int index, float delay, int type)
-{
-    BoardCell& cell = at(index);
-    cell.markDelay = delay;
-    cell.markType = type;
-    touch(index);
-}
-
-void BoardGrid::setMarkDelay(int index, float delay)
-{
-    at(index).markDelay = delay;
-    touch(index);
-}
-
-void BoardGrid::setMarkType(int index, int type)
-{
-    at(index).markType = type;
-    touch(index);
-}
-
-void BoardGrid::setTag(int index, int tag)
-{
-    at(index).tag = tag;
-    _tagChanged[static_cast<std::size_t>(index)] = 1;
-    touch(index);
-}
-
-void BoardGrid::clearMarks()
-{
-    for (int index : _touched) {
-        BoardCell& cell = at(index);
-        cell.markDelay = -1.0f;
-        cell.markType = 0;
-        _isTouched[static_cast<std::size_t>(index)] = 0;
-        _tagChanged[static_cast<std::size_t>(index)] = 0;
-    }
-    _touched.clear();
-}
-
 void BoardGrid::clearMarksWithDelay(float delay)
 {
     for (int index : _touched) {
@@ -417,6 +451,7 @@ void BoardGrid::clearMarksWithDelay(float delay)
         if (cell.markDelay == delay) {
             cell.markDelay = -1.0f;
             cell.markType = 0;
+            recordDelay(index, -1.0f);
         }
     }
 }
@@ -424,6 +459,7 @@ void BoardGrid::clearMarksWithDelay(float delay)
 void BoardGrid::forgetTagChanges()
 {
     for (int index : _touched) {
-        _tagChanged[static_cast<std::size_t>(index)] = 0;
+        std::uint8_t& state = _markState[static_cast<std::size_t>(index)];
+        state = static_cast<std::uint8_t>(state & ~kTagChanged);
     }
 }

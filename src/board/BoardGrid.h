@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -107,6 +108,23 @@ public:
     }
     int rotatorCount() const { return _rotators; }
 
+    // ---- what stands on the field now
+    // How many cells hold a node of the kind (0 for a kind outside the kind list).
+    int kindCount(int kind) const
+    {
+        return kind >= 0 && kind < kBubbleTypeCount ? _kindCounts[static_cast<std::size_t>(kind)] : 0;
+    }
+    // at(index).matchesColor(colour, strict, true): the test of a colour flood, read from a packed
+    // copy of the colours each cell offers so that a flood's walk stays in a few cache lines.
+    bool joinsColourMatch(int index, int colour, bool strict) const
+    {
+        if (colour == kNoOffer) {
+            return at(index).matchesColor(colour, strict, true);
+        }
+        const MatchOffer& offer = _matchOffers[strict ? 1 : 0][static_cast<std::size_t>(index)];
+        return offer.main == colour || offer.second == colour;
+    }
+
     // ---- geometry
     bool isValidCell(const PlateIdx& cell) const
     {
@@ -117,6 +135,10 @@ public:
     }
     // The valid cells around: left, right, then upper-left, upper-right, lower-left, lower-right.
     NeighbourCells neighbourCells(const PlateIdx& cell) const;
+    // Calls `visit` with the index of each of those cells around the cell `index`, in that order:
+    // the walk of the searches that step from cell to cell, from a table of the grid's shape.
+    template <typename Visit>
+    void forEachNeighbour(int index, Visit visit) const;
     // How far the whole field is moved up (down when negative) for the rows in use.
     float shift() const;
     engine::Vec2 cellPositionUnrotated(const PlateIdx& cell) const;
@@ -231,7 +253,9 @@ public:
     const std::vector<int>& touchedCells() const { return _touched; }
     // The play layer copied the marks to its nodes.
     void forgetTagChanges();
-    bool tagChanged(int index) const { return _tagChanged[static_cast<std::size_t>(index)] != 0; }
+    bool tagChanged(int index) const { return (_markState[static_cast<std::size_t>(index)] & kTagChanged) != 0; }
+    // at(index).isMarked(), from the grid's own record of the marks it set.
+    bool isMarked(int index) const { return (_markState[static_cast<std::size_t>(index)] & kMarked) != 0; }
 
     // ---- support: -1 falls, 0 an empty cell the support walk reached, 1 hangs. Written for every
     // cell by each support search; other searches may use it as their scratch.
@@ -240,6 +264,7 @@ public:
     void fillVisitState(int state);
 
 private:
+    friend class ColorFlood;
     friend class SupportSearch;
 
     // How the support search seeds a cell by its own facts.
@@ -270,9 +295,46 @@ private:
     std::uint64_t allColumns() const;
     void touch(int index);
     void materialiseVisits() const;
+    // The neighbour table of the shape the grid has now.
+    void buildNeighbourTable();
+    bool neighbourTableFits() const
+    {
+        return _tableShape[0] == columnCount && _tableShape[1] == rowCount && _tableShape[2] == startLine;
+    }
+
+    // A colour no cell offers in the packed copy; a flood for that very colour reads the cells.
+    static constexpr std::int32_t kNoOffer = INT32_MIN;
+    struct MatchOffer {
+        std::int32_t main = kNoOffer;
+        std::int32_t second = kNoOffer;
+    };
 
     mutable Turn _turnBack;
     std::vector<BoardCell> _cells;
+    // Per cell: bits 0-5 the valid neighbours in neighbourCells' order, bit 6 an odd row; the index
+    // steps to the six neighbours from an even and from an odd row; the shape (columns, rows,
+    // start line) the table was built for.
+    std::vector<std::uint8_t> _neighbourBits;
+    std::array<std::array<int, 6>, 2> _neighbourSteps{};
+    std::array<int, 3> _tableShape{};
+    std::array<int, kBubbleTypeCount> _kindCounts{};
+    // The colours each cell offers a colour flood that is not strict ([0]) and one that is ([1]).
+    std::array<std::vector<MatchOffer>, 2> _matchOffers;
+    // The same for the first colours as rows of bits, bit c for column c: the cells of a row that
+    // a flood that is not strict lets in, for each colour below kRowMaskColours. One empty row
+    // stands before row 0 and one after the last, so that the rows around any row can be read.
+    static constexpr int kRowMaskColours = 16;
+    using ColourRows = std::array<std::uint64_t, kRowMaskColours>;
+    std::vector<ColourRows> _colourRows;
+    void offerInRows(int index, const MatchOffer& offer, bool on);
+    // The neighbours of the cell (at `index`) that offer `colour` to a colour flood, and those
+    // for whose index `test` holds, as bits in forEachNeighbour's order. Need the neighbour table
+    // to fit.
+    unsigned neighboursOffering(int index, const PlateIdx& cell, int colour, bool strict) const;
+    template <typename Test>
+    unsigned neighboursWhere(int index, Test test) const;
+    // Row masks shifted one column up keep the column left of column 0: up to this many columns.
+    static constexpr int kRowMaskColumns = 62;
     std::vector<std::uint64_t> _nonEmpty;
     std::vector<std::uint64_t> _open;
     // Cells that hang by themselves (nets, open space, the boss and its route, the pivot,
@@ -289,8 +351,14 @@ private:
     mutable std::vector<std::int8_t> _visit;
     mutable bool _visitInMasks = false;
     std::vector<int> _touched;
-    std::vector<std::uint8_t> _isTouched;
-    std::vector<std::uint8_t> _tagChanged;
+    // Per cell: listed in _touched, its tag changed since, and marked (markDelay is not -1).
+    enum MarkState : std::uint8_t { kTouched = 1, kTagChanged = 2, kMarked = 4 };
+    std::vector<std::uint8_t> _markState;
+    void recordDelay(int index, float delay)
+    {
+        std::uint8_t& state = _markState[static_cast<std::size_t>(index)];
+        state = static_cast<std::uint8_t>(delay != -1.0f ? (state | kMarked) : (state & ~kMarked));
+    }
 };
 
 // The mappings between cells and positions run for every point a search or a trace looks at:
@@ -317,6 +385,119 @@ inline engine::Vec2 BoardGrid::positionWithShift(const PlateIdx& cell, float lif
     const float y = visibleSize.height - kTopMargin - cellPitch / 2.0f -
                     static_cast<float>((cell.row - startLine) * rowStep) + lift;
     return {x, y};
+}
+
+// Marks are set many times a search: inline.
+
+inline void BoardGrid::touch(int index)
+{
+    std::uint8_t& state = _markState[static_cast<std::size_t>(index)];
+    if ((state & kTouched) == 0) {
+        state = static_cast<std::uint8_t>(state | kTouched);
+        _touched.push_back(index);
+    }
+}
+
+inline void BoardGrid::mark(int index, float delay, int type)
+{
+    BoardCell& cell = at(index);
+    cell.markDelay = delay;
+    cell.markType = type;
+    recordDelay(index, delay);
+    touch(index);
+}
+
+inline void BoardGrid::setMarkDelay(int index, float delay)
+{
+    at(index).markDelay = delay;
+    recordDelay(index, delay);
+    touch(index);
+}
+
+inline void BoardGrid::setMarkType(int index, int type)
+{
+    at(index).markType = type;
+    touch(index);
+}
+
+inline void BoardGrid::setTag(int index, int tag)
+{
+    at(index).tag = tag;
+    std::uint8_t& state = _markState[static_cast<std::size_t>(index)];
+    state = static_cast<std::uint8_t>(state | kTagChanged);
+    touch(index);
+}
+
+inline void BoardGrid::clearMarks()
+{
+    for (int index : _touched) {
+        BoardCell& cell = at(index);
+        cell.markDelay = -1.0f;
+        cell.markType = 0;
+        _markState[static_cast<std::size_t>(index)] = 0;
+    }
+    _touched.clear();
+}
+
+inline unsigned BoardGrid::neighboursOffering(int index, const PlateIdx& cell, int colour, bool strict) const
+{
+    const unsigned bits = _neighbourBits[static_cast<std::size_t>(index)];
+    const unsigned valid = bits & 0x3Fu;
+    if (!strict && colour >= 0 && colour < kRowMaskColours && columnCount <= kRowMaskColumns) {
+        // Each row mask moved up one column, so that bit c + 1 is column c: the left neighbour
+        // of column 0 reads as column -1, which no cell fills.
+        const auto row = static_cast<std::size_t>(cell.row + 1);
+        const auto c = static_cast<std::size_t>(colour);
+        const std::uint64_t same = _colourRows[row][c] << 1;
+        const std::uint64_t up = _colourRows[row - 1][c] << 1;
+        const std::uint64_t down = _colourRows[row + 1][c] << 1;
+        const auto column = static_cast<unsigned>(cell.column);
+        // The rows around start half a cell further right from an odd row.
+        const unsigned diagonal = column + ((bits >> 6) & 1u);
+        const auto offering = static_cast<unsigned>(((same >> column) & 1u) | (((same >> (column + 2)) & 1u) << 1) |
+                                                    (((up >> diagonal) & 3u) << 2) | (((down >> diagonal) & 3u) << 4));
+        return offering & valid;
+    }
+    if (colour == kNoOffer) {
+        return neighboursWhere(index, [this, colour, strict](int next) { return joinsColourMatch(next, colour, strict); });
+    }
+    const std::vector<MatchOffer>& offers = _matchOffers[strict ? 1 : 0];
+    return neighboursWhere(index, [&offers, colour](int next) {
+        const MatchOffer& offer = offers[static_cast<std::size_t>(next)];
+        return offer.main == colour || offer.second == colour;
+    });
+}
+
+template <typename Test>
+inline unsigned BoardGrid::neighboursWhere(int index, Test test) const
+{
+    const unsigned bits = _neighbourBits[static_cast<std::size_t>(index)];
+    const std::array<int, 6>& steps = _neighbourSteps[(bits >> 6) & 1u];
+    unsigned where = 0;
+    for (unsigned rest = bits & 0x3Fu; rest != 0; rest &= rest - 1) {
+        const auto k = static_cast<unsigned>(__builtin_ctz(rest));
+        if (test(index + steps[k])) {
+            where |= 1u << k;
+        }
+    }
+    return where;
+}
+
+template <typename Visit>
+inline void BoardGrid::forEachNeighbour(int index, Visit visit) const
+{
+    // A shape changed behind the table's back (a test moves the start line) is walked as it is.
+    if (!neighbourTableFits()) {
+        for (const PlateIdx& next : neighbourCells(cellOf(index))) {
+            visit(indexOf(next));
+        }
+        return;
+    }
+    const unsigned bits = _neighbourBits[static_cast<std::size_t>(index)];
+    const std::array<int, 6>& steps = _neighbourSteps[(bits >> 6) & 1u];
+    for (unsigned valid = bits & 0x3Fu; valid != 0; valid &= valid - 1) {
+        visit(index + steps[static_cast<std::size_t>(__builtin_ctz(valid))]);
+    }
 }
 
 inline engine::Vec2 BoardGrid::cellPositionUnrotated(const PlateIdx& cell) const

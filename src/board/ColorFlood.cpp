@@ -1,6 +1,7 @@
 #include "board/ColorFlood.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "board/BoardGrid.h"
@@ -133,6 +134,127 @@ int ColorFlood::markRings(BoardGrid& grid, const PlateIdx& cell, int rings, int 
 int ColorFlood::flood(BoardGrid& grid, const PlateIdx& start, Test test, int colour, const BoardCell* model,
                       int minimum, int firstWave, bool strict)
 {
+    // A shape changed behind the neighbour table's back is walked as it stands.
+    if (grid.kindCount(BubbleCoreSurround) > 0 || !grid.neighbourTableFits()) {
+        return floodByWaves(grid, start, test, colour, model, minimum, firstWave, strict);
+    }
+    if (test == Test::Colour) {
+        return floodBreadthFirst(grid, start, test, colour, minimum, firstWave, strict,
+                                 [&grid, colour, strict](int index, const PlateIdx& cell) {
+                                     return grid.neighboursOffering(index, cell, colour, strict);
+                                 });
+    }
+    return floodBreadthFirst(grid, start, test, colour, minimum, firstWave, strict,
+                             [&grid, model, strict](int index, const PlateIdx&) {
+                                 return grid.neighboursWhere(index, [&grid, model, strict](int next) {
+                                     const BoardCell& cell = grid.at(next);
+                                     return cell.has(BoardCell::RandomTarget) && cell.sharesColorWith(*model, strict);
+                                 });
+                             });
+}
+
+template <typename Joining>
+int ColorFlood::floodBreadthFirst(BoardGrid& grid, const PlateIdx& start, Test test, int colour, int minimum,
+                                  int firstWave, bool strict, Joining joining)
+{
+    // The column and row steps to the six neighbours from an even and from an odd row.
+    static constexpr PlateIdx kCellSteps[2][6] = {{{-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {-1, 1}, {0, 1}},
+                                                  {{-1, 0}, {1, 0}, {0, -1}, {1, -1}, {0, 1}, {1, 1}}};
+    // Every cell enters the queue once at most, as a cell that joined or as a seed: sized once.
+    const auto cells = static_cast<std::size_t>(grid.cellCount());
+    if (_queue.size() < cells) {
+        _queue.resize(cells);
+        _collected.reserve(cells);
+    }
+    QueuedCell* const queue = _queue.data();
+    std::size_t queued = 0;
+    _collected.clear();
+    // A cell joins once, when it is marked: the marks are the walk's record of where it has been.
+    const bool startInGrid = grid.inGrid(start);
+    const int startIndex = startInGrid ? grid.indexOf(start) : -1;
+    const bool startMarkedHere = startInGrid && !grid.isMarked(startIndex);
+    if (startMarkedHere) {
+        grid.mark(startIndex, static_cast<float>(firstWave), kColourMatch);
+        queue[queued++] = {startIndex, start};
+        _collected.push_back(startIndex);
+    }
+    // Cells other effects marked earlier take their part in the wave of their number.
+    _earlierMarks.clear();
+    if (grid.touchedCells().size() > (startMarkedHere ? 1u : 0u)) {
+        gatherEarlierMarks(grid, firstWave, startMarkedHere ? startIndex : -1);
+    }
+    std::size_t nextEarlier = 0;
+    auto seedWave = [&](int wave) {
+        while (nextEarlier < _earlierMarks.size() && _earlierMarks[nextEarlier].first < wave) {
+            ++nextEarlier;
+        }
+        while (nextEarlier < _earlierMarks.size() && _earlierMarks[nextEarlier].first == wave) {
+            const int seed = _earlierMarks[nextEarlier++].second;
+            queue[queued++] = {seed, grid.cellOf(seed)};
+        }
+    };
+    seedWave(firstWave);
+
+    const bool spinners = grid.kindOnBoard[BubbleKind38];
+    int wave = firstWave;
+    std::size_t waveEnd = queued;
+    for (std::size_t head = 0; head < queued; ++head) {
+        if (head == waveEnd) {
+            ++wave;
+            seedWave(wave);
+            waveEnd = queued;
+        }
+        if (wave + 1 > kLastWave) {
+            break;
+        }
+        const QueuedCell at = queue[head];
+        // Past the first wave a cell reaches on only through its own colour.
+        if (test == Test::Colour && wave != 0 && !grid.joinsColourMatch(at.index, colour, strict)) {
+            continue;
+        }
+        const unsigned odd = static_cast<unsigned>(at.cell.row) & 1u;
+        const auto joinWave = static_cast<float>(wave + 1);
+        for (unsigned joins = joining(at.index, at.cell); joins != 0; joins &= joins - 1) {
+            const auto k = static_cast<unsigned>(__builtin_ctz(joins));
+            const int next = at.index + grid._neighbourSteps[odd][k];
+            const PlateIdx cell = at.cell + kCellSteps[odd][k];
+            if (grid.isMarked(next) || (spinners && grid.isShielded(cell))) {
+                continue;
+            }
+            grid.mark(next, joinWave, kColourMatch);
+            if (test == Test::Colour) {
+                grid.setTag(next, colour);
+            }
+            queue[queued++] = {next, cell};
+            _collected.push_back(next);
+        }
+    }
+    return finishGroup(grid, test, startIndex, startMarkedHere, static_cast<int>(_collected.size()), _collected,
+                       minimum);
+}
+
+int ColorFlood::finishGroup(BoardGrid& grid, Test test, int startIndex, bool startMarkedHere, int count,
+                            const std::vector<int>& marked, int minimum)
+{
+    if (test == Test::Colour && startMarkedHere && grid.at(startIndex).has(BoardCell::Faded)) {
+        grid.mark(startIndex, -1.0f, 0);
+    }
+    if (count >= minimum) {
+        return count;
+    }
+    if (startIndex >= 0) {
+        grid.setMarkType(startIndex, 0);
+    }
+    for (int index : marked) {
+        grid.setMarkDelay(index, -1.0f);
+    }
+    _collected.clear();
+    return 0;
+}
+
+int ColorFlood::floodByWaves(BoardGrid& grid, const PlateIdx& start, Test test, int colour, const BoardCell* model,
+                             int minimum, int firstWave, bool strict)
+{
     _collected.clear();
     _marked.clear();
     _frontier.clear();
@@ -236,19 +358,5 @@ int ColorFlood::flood(BoardGrid& grid, const PlateIdx& start, Test test, int col
         }
     }
     next.swap(_candidates);
-
-    if (test == Test::Colour && startMarkedHere && grid.at(startIndex).has(BoardCell::Faded)) {
-        grid.mark(startIndex, -1.0f, 0);
-    }
-    if (count < minimum) {
-        if (startInGrid) {
-            grid.setMarkType(startIndex, 0);
-        }
-        for (int index : _marked) {
-            grid.setMarkDelay(index, -1.0f);
-        }
-        _collected.clear();
-        return 0;
-    }
-    return count;
+    return finishGroup(grid, test, startIndex, startMarkedHere, count, _marked, minimum);
 }

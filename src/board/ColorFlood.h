@@ -48,7 +48,26 @@ private:
     void nextPass();
     int flood(BoardGrid& grid, const PlateIdx& start, Test test, int colour, const BoardCell* model, int minimum,
               int firstWave, bool strict);
+    // The walk breadth first from the start: the cells of a wave are those the cells of the wave
+    // before reach, in the order they reach them (`joining` gives the neighbours that may join, as
+    // bits in the board's neighbour order), as the passes over the grid would mark them.
+    template <typename Joining>
+    int floodBreadthFirst(BoardGrid& grid, const PlateIdx& start, Test test, int colour, int minimum, int firstWave,
+                          bool strict, Joining joining);
+    // The walk wave by wave, each wave a pass over its cells: with an object part on the field,
+    // whose head the wave's cells reach in the order of a pass over the grid.
+    int floodByWaves(BoardGrid& grid, const PlateIdx& start, Test test, int colour, const BoardCell* model,
+                     int minimum, int firstWave, bool strict);
+    // The end of either walk: a faded start keeps no mark, and a group smaller than `minimum` has
+    // its marks undone and counts 0.
+    int finishGroup(BoardGrid& grid, Test test, int startIndex, bool startMarkedHere, int count,
+                    const std::vector<int>& marked, int minimum);
 
+    struct QueuedCell {
+        int index;
+        PlateIdx cell;
+    };
+    std::vector<QueuedCell> _queue;
     std::vector<int> _frontier;
     std::vector<int> _candidates;
     std::vector<int> _collected;

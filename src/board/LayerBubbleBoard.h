@@ -198,6 +198,9 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // The aim line and the marks of the bubbles it would take go, as a shot leaves or an aim ends.
+    void hideAim();
 
     // ==== aiming (LayerBubbleBoard_aim.cpp) ========================================================
     AimResult aimResult;
@@ -318,6 +321,8 @@ public:
     void initShooterBalls();
     void showBottomBubbles(float delay, bool recolour);
     void refillBottomBubbles(float delay);
+    // Refills the launcher's placeholder that a turn ending with a ball armed left behind.
+    void refillLeftPlaceholder();
     void tapBottomBubble(const engine::Vec2& offset);
     void addBottomBubble(NodeBubble* node);
     void updateBottomBubblePositions();
@@ -576,8 +581,8 @@ public:
     void runHandGuide(const HandGuide& guide);
     void endHandGuide();
 
-    // ==== event tickets on the field (LayerBubbleBoard_tickets.cpp). The level's HUD sets the
-    // counters it shows; a ticket whose counter is not set is still counted for its event.
+    // ==== event tickets on the field (LayerBubbleBoard_tickets.cpp). The counters are the level
+    // HUD's; a ticket whose counter is not set (a board without its HUD) still counts for its event.
     struct EventTicketCounters {
         NodeMergeTicketCounter* merge = nullptr;
         NodeMagicPairTickets* magicPair = nullptr;

@@ -84,13 +84,24 @@ NodeBubble* createPowerUpBall(int armed)
 
 } // namespace
 
-void LayerBubbleBoard::fireShot()
+void LayerBubbleBoard::hideAim()
 {
-    const int loadedKind = loadedBallKind();
     aimRoot->setVisible(false);
     clearMarks();
     updateGearBubbles();
+}
+
+void LayerBubbleBoard::fireShot()
+{
+    const int loadedKind = loadedBallKind();
+    hideAim();
     if (shotPath.size() < 2 || levelWon) {
+        return;
+    }
+    // A shot needs one left on the counter: the shots a continue gives count in one by one as they
+    // fly to the shooter, and a shot fired before the first lands would take the loaded ball
+    // without a shot and leave the launcher empty once they are all in.
+    if (shotsCounter != nullptr && shotsCounter->count <= 0) {
         return;
     }
     const int armed = LayerBoosterBar::boosterIndex;
@@ -148,6 +159,7 @@ void LayerBubbleBoard::fireShot()
                                                     LayerBoosterBar::boosterIndex = LayerBoosterBar::kNoBooster;
                                                     LayerBoosterBar::rewardArmed = false;
                                                     checkCrownChange(visibleRowLimit + kCrownRowsAfterBooster);
+                                                    refillLeftPlaceholder();
                                                 })));
     }
 

@@ -7,6 +7,7 @@
 #include "board/nodes/NodeBubble.h"
 #include "board/nodes/NodeBubbleColored.h"
 #include "board/nodes/NodeBubbleCrackable.h"
+#include "board/nodes/NodeBubbleEmpty.h"
 #include "board/nodes/NodeBubbleKind12.h"
 #include "board/nodes/NodeBubbleKind24.h"
 #include "board/nodes/NodeBubbleKind32.h"
@@ -111,6 +112,9 @@ BoardCell LayerBubbleBoard::readCellFacts(const NodeBubble& node)
         facts.colorValue = facts.matchColor;
     } else if (node.type == BubbleRegularBottle || node.type == BubbleKind39) {
         facts.colorValue = node.color;
+    } else if (colored != nullptr || typeid(node) == typeid(NodeBubbleEmpty)) {
+        // The coloured bubbles and the empty cells, most of a field, are none of the kinds below:
+        // a field's set-up reads its cells without asking each for every kind.
     } else if (const auto* arrow = dynamic_cast<const NodeBubbleKind12*>(&node)) {
         facts.direction = arrow->needleAngle;
     } else if (const auto* thorn = dynamic_cast<const NodeBubbleKind32*>(&node)) {
@@ -132,7 +136,7 @@ BoardCell LayerBubbleBoard::readCellFacts(const NodeBubble& node)
         facts.crackCount = static_cast<std::int8_t>(std::clamp(segment->crackStage, -1, 100));
         facts.crackOrientation = static_cast<std::int8_t>(segment->angle);
     }
-    if (const auto* worm = dynamic_cast<const NodeBubbleWorm*>(&node); worm != nullptr && node.type == BubbleWorm) {
+    if (const auto* worm = node.type == BubbleWorm ? dynamic_cast<const NodeBubbleWorm*>(&node) : nullptr) {
         facts.wormCharges = static_cast<std::int8_t>(std::clamp(worm->lives, -1, 100));
         if (worm->mirrored) {
             facts.flags |= BoardCell::WormRight;

@@ -248,6 +248,8 @@ bool LayerBubbleBoard::init()
 
     hud = LayerBubbleHud::create();
     addChild(hud);
+    ticketCounters = {hud->mergeTickets(), hud->magicPairTickets(), hud->wishWheelTickets(),
+                      hud->treasureExpressTickets()};
     shooter = NodeShooterBall::create();
     addChild(shooter);
     boosterBar = LayerBoosterBar::create();
@@ -263,6 +265,9 @@ bool LayerBubbleBoard::init()
     };
     _touchListener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
     _touchListener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    _touchListener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchCancelled(touch, event);
+    };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
 
     for (int row = rowCount - 1; row >= 0; --row) {
@@ -687,6 +692,15 @@ void LayerBubbleBoard::onTouchMoved(engine::Touch* touch, engine::Event* /*event
     hideLevel1Guide();
     hideLevel7Guide();
     updateAimLine(touch->getLocation() - bottomBubblePoses[0]);
+}
+
+void LayerBubbleBoard::onTouchCancelled(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    // The aim is taken away, not released: nothing is fired, and nothing of it stays drawn.
+    hideAim();
+    if (LevelData::mode == kModePath && walkerSkeleton != nullptr) {
+        walkerSkeleton->setOpacity(255);
+    }
 }
 
 void LayerBubbleBoard::onTouchEnded(engine::Touch* touch, engine::Event* /*event*/)

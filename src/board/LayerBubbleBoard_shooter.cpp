@@ -99,7 +99,9 @@ void LayerBubbleBoard::updateBottomBubblePositions()
             continue;
         }
         ball->setPosition(bottomBubblePoses[i]);
-        const bool shown = i == 0 ? shots >= 1 : shots >= 2;
+        // The launcher's empty placeholder for a ball in flight stays hidden whatever the count
+        // (shots a continue gives land during the flight): the turn's refill knows it by that.
+        const bool shown = (i == 0 ? shots >= 1 : shots >= 2) && ball->type != BubbleEmpty;
         ball->setVisible(shown);
         ball->setScale(shown ? (i == 0 ? 1.0f : kNextBallScale) * bubbleScale : 0.0f);
     }
@@ -115,7 +117,8 @@ void LayerBubbleBoard::showBottomBubbles(float delay, bool recolour)
         }
         ball->refresh();
         ball->setScale(0.0f);
-        if (i == 1 && shots <= 1) {
+        // The placeholder of a ball in flight stays hidden: the turn's refill knows it by that.
+        if ((i == 1 && shots <= 1) || ball->type == BubbleEmpty) {
             continue;
         }
         ball->setVisible(true);
@@ -300,4 +303,16 @@ void LayerBubbleBoard::useHudBooster()
         hud->refresh();
     }
     showBottomBubbles(0.0f, false);
+    refillLeftPlaceholder();
+}
+
+void LayerBubbleBoard::refillLeftPlaceholder()
+{
+    // A turn that ended while a ball was armed did not refill the launcher (the armed ball stood
+    // in for it): once the ball is gone, the placeholder its last shot left gets its ball. While a
+    // move runs, its own end refills it.
+    if (!shooterQueue.empty() && shooterQueue.front()->type == BubbleEmpty && !touchBlocker->isEnabled() &&
+        !LayerBoosterBar::isAnyArmed()) {
+        refillBottomBubbles(0.0f);
+    }
 }

@@ -174,6 +174,7 @@ void LayerBubbleBoard::onMoveEnd(bool fromTurn)
     if (levelWon) {
         return;
     }
+    refillLeftPlaceholder();
     if (shotsCounter->count <= 0) {
         outOfMoves = true;
     }

@@ -16,7 +16,6 @@ namespace {
 
 constexpr float kPressedScale = 0.9f;
 const engine::Color3B kPressedTint(180, 180, 180);
-constexpr const char* kCloseSound = "tf_con_deduction";
 constexpr int kDimEntry = 11;
 const engine::Color4B kDimColour(0, 0, 0, 200);
 // Popups are laid out for 1280 points and rise by up to the tall screen's extra 160 points: a dim
@@ -97,12 +96,14 @@ void addPopupDim(engine::Node* layout)
 }
 
 void closePopup(engine::Node* popup, engine::ActionTimeline* timeline, const std::function<void()>& beforeRemoval,
-                int fromFrame, int toFrame)
+                int fromFrame, int toFrame, const char* sound)
 {
     if (!popup || popup->getActionByTag(kClosingActionTag)) {
         return;
     }
-    playSound(kCloseSound);
+    if (sound != nullptr) {
+        playSound(sound);
+    }
     if (timeline) {
         timeline->gotoFrameAndPlay(fromFrame, toFrame, false);
     }

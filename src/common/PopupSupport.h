@@ -17,13 +17,16 @@ struct Color4B;
 // What every popup of the game shares: the press look of its buttons, its layout with the
 // timeline that opens and closes it, and the way it goes.
 
-// Frames of every popup timeline: the closing plays 80..100, and the popup goes 1/3 s after it
-// starts (20 frames, as the closing fades out).
+// Frames of every popup timeline: the opening plays 0..20, the closing 80..100, and the popup goes
+// 1/3 s after the closing starts (20 frames, as it fades out).
+constexpr int kPopupOpenEndFrame = 20;
 constexpr int kPopupCloseStartFrame = 80;
 constexpr int kPopupCloseEndFrame = 100;
 constexpr float kPopupRemovalDelay = 1.0f / 3.0f;
 // Popups are laid out for 1280 points; on a tall screen they rise by half the extra 160.
 constexpr float kTallScreenPopupLift = 80.0f;
+// What most popups play as they close.
+constexpr const char* kPopupCloseSound = "tf_con_deduction";
 
 // The press look of a button: shrunk to 0.9 and grey while pressed, back to normal when the
 // touch is cancelled or ends. True on the release that should act (moves do nothing).
@@ -50,10 +53,10 @@ engine::LayerColor* createScreenDim(const engine::Color4B& colour);
 // Sound, the closing frames, and the popup removes itself 1/3 s later. A popup already closing
 // is left to finish: a second button released in between changes nothing. `beforeRemoval`, when
 // given, runs just before the popup goes (popups of the home map's chain announce their end
-// there); popups with closing frames of their own name them.
+// there); popups with closing frames or a closing sound of their own name them (null: silent).
 void closePopup(engine::Node* popup, engine::ActionTimeline* timeline,
                 const std::function<void()>& beforeRemoval = nullptr, int fromFrame = kPopupCloseStartFrame,
-                int toFrame = kPopupCloseEndFrame);
+                int toFrame = kPopupCloseEndFrame, const char* sound = kPopupCloseSound);
 
 // A child of `parent` found by the name of a string-table entry; null when either is missing.
 engine::Node* childByEntry(const engine::Node* parent, int entry);

@@ -49,6 +49,22 @@ constexpr ComponentEffect kComponentEffects[] = {
 // on the k-th step adds (k mod 6) + 1.
 constexpr int kColourSequence[] = {1, 4, 2, 3, 5};
 
+// The colours 1 to 8 in play, one bit each: a plain cell's colour joins for every cell read.
+class UsedColours {
+public:
+    void insert(int colour)
+    {
+        if (colour >= 1 && colour <= 8) {
+            _bits = static_cast<std::uint16_t>(_bits | (1u << static_cast<unsigned>(colour)));
+        }
+    }
+    int size() const { return __builtin_popcount(_bits); }
+    bool contains(int colour) const { return colour >= 1 && colour <= 8 && ((_bits >> colour) & 1u) != 0; }
+
+private:
+    std::uint16_t _bits = 0;
+};
+
 // Working state of one read: the values a cell inherits from the cell before, and the counts the
 // file's components add up.
 struct CellContext {
@@ -57,7 +73,7 @@ struct CellContext {
     std::int32_t param = 0;
     bool bossSeen = false;
     long long gemComponents = 0;
-    std::set<int>* usedColours = nullptr; // null for villain templates
+    UsedColours* usedColours = nullptr; // null for villain templates
     bool isTemplate = false;
 };
 
@@ -68,25 +84,32 @@ void applyComponents(const cJSON* components, BubbleConfigData& cell, CellContex
     if (!isArray(components)) {
         return;
     }
+    // A component's members, and those of its parameters, each found in one pass.
+    constexpr const char* kComponentKeys[] = {"p", "id"};
+    constexpr const char* kParameterKeys[] = {"d", "s", "c", "sc"};
+    const cJSON* found[2];
+    const cJSON* parameters[4];
     const cJSON* component = nullptr;
     cJSON_ArrayForEach(component, components)
     {
-        const cJSON* p = member(component, "p");
-        if (json_values::has(p, "d")) {
-            context.param = memberInt(p, "d");
+        json_values::members(component, kComponentKeys, 2, found);
+        const cJSON* p = found[0];
+        json_values::members(p, kParameterKeys, 4, parameters);
+        if (parameters[0] != nullptr) {
+            context.param = json_values::intOf(parameters[0]);
         }
-        if (json_values::has(p, "s")) {
-            context.param = memberInt(p, "s");
+        if (parameters[1] != nullptr) {
+            context.param = json_values::intOf(parameters[1]);
         }
-        const int id = memberInt(component, "id", -1);
+        const int id = json_values::intOf(found[1], -1);
         if (id == kIdPlain || id == kIdTwoColour) {
             cell.type = kKindPlain;
             int colourNumber = 0;
             int secondNumber = 0;
-            if (json_values::has(p, "c")) {
-                colourNumber = memberInt(p, "c");
+            if (parameters[2] != nullptr) {
+                colourNumber = json_values::intOf(parameters[2]);
             } else if (p) {
-                secondNumber = memberInt(p, "sc");
+                secondNumber = json_values::intOf(parameters[3]);
             }
             if (id == kIdTwoColour) {
                 if (secondNumber > 0) {
@@ -100,7 +123,7 @@ void applyComponents(const cJSON* components, BubbleConfigData& cell, CellContex
             } else if (colourNumber == 0) {
                 cell.addTop(kMarkRandomColor);
             }
-            if (context.usedColours && cell.colour >= 1 && cell.colour <= 8) {
+            if (context.usedColours) {
                 context.usedColours->insert(cell.colour);
             }
         } else if (id == kIdGem) {
@@ -193,24 +216,24 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
         }
     }
 
-    std::set<int> usedColours;
+    UsedColours usedColours;
     CellContext context;
     context.usedColours = &usedColours;
     const cJSON* cells = member(root, "g");
     if (isArray(cells)) {
+        constexpr const char* kCellKeys[] = {"b", "p"};
+        const cJSON* found[2];
         const cJSON* cellObject = nullptr;
         cJSON_ArrayForEach(cellObject, cells)
         {
+            json_values::members(cellObject, kCellKeys, 2, found);
             BubbleConfigData cell;
-            applyComponents(member(cellObject, "b"), cell, context);
-            const cJSON* position = member(cellObject, "p");
-            if (isArray(position)) {
-                const int count = cJSON_GetArraySize(position);
-                if (count >= 1) {
-                    context.x = json_values::intOf(cJSON_GetArrayItem(position, 0));
-                }
-                if (count >= 2) {
-                    context.y = json_values::intOf(cJSON_GetArrayItem(position, 1));
+            applyComponents(found[0], cell, context);
+            const cJSON* position = found[1];
+            if (isArray(position) && position->child != nullptr) {
+                context.x = json_values::intOf(position->child);
+                if (position->child->next != nullptr) {
+                    context.y = json_values::intOf(position->child->next);
                 }
             }
             cell.x = context.x;
@@ -259,13 +282,15 @@ void LevelData::parseJsonLevel(int level, std::string_view text)
 
     // Only six colours exist: a count above six is met once all six are in play.
     const int wanted = std::min(colourCount, kMaxColoursInPlay);
-    for (int step = 0; static_cast<int>(usedColours.size()) < wanted; ++step) {
+    for (int step = 0; usedColours.size() < wanted; ++step) {
         const int sequenceLength = static_cast<int>(std::size(kColourSequence));
         usedColours.insert(step < sequenceLength ? kColourSequence[step] : (step % 6) + 1);
     }
     randomColors.clear();
-    for (int colour : usedColours) {
-        randomColors.push_back(static_cast<BubbleColors>(colour));
+    for (int colour = 1; colour <= 8; ++colour) {
+        if (usedColours.contains(colour)) {
+            randomColors.push_back(static_cast<BubbleColors>(colour));
+        }
     }
 
     level_rules::setBoosterFills(level, false, level >= 11);

@@ -216,18 +216,23 @@ void LevelData::parseBubbleListJson(int level, std::string_view text)
     const cJSON* list = member(root, "bubbles");
     if (isArray(list)) {
         bubbleDatas.reserve(static_cast<std::size_t>(cJSON_GetArraySize(list)));
+        // Each bubble's members found in one pass over it.
+        constexpr const char* kKeys[] = {"x", "y", "tId", "dV", "nBST", "rBId", "d", "o"};
+        constexpr std::size_t kKeyCount = sizeof(kKeys) / sizeof(kKeys[0]);
+        const cJSON* values[kKeyCount];
         const cJSON* object = nullptr;
         cJSON_ArrayForEach(object, list)
         {
+            json_values::members(object, kKeys, kKeyCount, values);
             BubbleData cell;
-            cell.gridX = memberInt(object, "x");
-            cell.gridY = memberInt(object, "y");
-            cell.spare = memberInt(object, "tId");
-            cell.dataValue = memberInt(object, "dV");
-            cell.normalBubbleSubType = memberInt(object, "nBST");
-            cell.typeID = memberInt(object, "rBId");
-            const cJSON* d = member(object, "d");
-            const cJSON* o = member(object, "o");
+            cell.gridX = json_values::intOf(values[0]);
+            cell.gridY = json_values::intOf(values[1]);
+            cell.spare = json_values::intOf(values[2]);
+            cell.dataValue = json_values::intOf(values[3]);
+            cell.normalBubbleSubType = json_values::intOf(values[4]);
+            cell.typeID = json_values::intOf(values[5]);
+            const cJSON* d = values[6];
+            const cJSON* o = values[7];
             if (d && cJSON_IsString(d)) {
                 cell.text1 = d->valuestring;
             }

@@ -22,11 +22,13 @@
 #include "events/minigames/NodeMagicPairTickets.h"
 #include "events/minigames/NodeMonkeyRunTickets.h"
 #include "events/minigames/NodeTreasureExpressTicket.h"
+#include "events/wheels/NodeWishWheelTicketCounter.h"
 #include "hub/LayerGuide.h"
 #include "hub/LayerSettings.h"
 #include "level_data/LevelData.h"
 #include "level_flow/ItemLevelBooster.h"
 #include "level_flow/LayerBoosterBar.h"
+#include "merge/NodeMergeTicketCounter.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
@@ -179,6 +181,10 @@ bool LayerBubbleHud::init()
     _magicPairTickets->attachToLayout(_ticketNodes[0], this);
     _monkeyRunTickets = NodeMonkeyRunTickets::create();
     _monkeyRunTickets->attachToLayout(_ticketNodes[1], this);
+    _mergeTickets = NodeMergeTicketCounter::create();
+    _mergeTickets->attachToLayout(_ticketNodes[2], this);
+    _wishWheelTickets = NodeWishWheelTicketCounter::create();
+    _wishWheelTickets->attachToLayout(_ticketNodes[3], this);
     _treasureExpressTickets = NodeTreasureExpressTicket::create();
     _treasureExpressTickets->attachRootNode(_ticketNodes[4], this);
 
@@ -313,6 +319,8 @@ void LayerBubbleHud::tryShowBoosterGuide()
 void LayerBubbleHud::placeTicketCounters()
 {
     _magicPairTickets->updateVisibility();
+    _mergeTickets->updateVisibility();
+    _wishWheelTickets->updateVisibility();
     _treasureExpressTickets->isEventOn();
     const bool blueMeter = LevelData::boosterFills.size() > static_cast<std::size_t>(kBlueMeter) &&
                            LevelData::boosterFills[kBlueMeter] > 0.0f;

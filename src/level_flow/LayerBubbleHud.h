@@ -15,8 +15,10 @@ class Text;
 
 class ItemLevelBooster;
 class NodeMagicPairTickets;
+class NodeMergeTicketCounter;
 class NodeMonkeyRunTickets;
 class NodeTreasureExpressTicket;
+class NodeWishWheelTicketCounter;
 
 // The HUD of the level in play: the goal counter (a bar in the villain modes), the coins collected
 // on the field, the coin balance and the star bar, the four in-level booster buttons (or the button
@@ -62,6 +64,11 @@ public:
     // wheel, treasure express.
     engine::Node* ticketCounterNode(int index) const { return _ticketNodes[static_cast<std::size_t>(index)]; }
     engine::SkeletonAnimation* pandaHead() const { return _pandaHead; }
+    // The counters that the field's ticket bubbles fly their tickets to.
+    NodeMagicPairTickets* magicPairTickets() const { return _magicPairTickets; }
+    NodeMergeTicketCounter* mergeTickets() const { return _mergeTickets; }
+    NodeWishWheelTicketCounter* wishWheelTickets() const { return _wishWheelTickets; }
+    NodeTreasureExpressTicket* treasureExpressTickets() const { return _treasureExpressTickets; }
 
     static constexpr int kTicketCounters = 5;
 
@@ -92,5 +99,7 @@ private:
     std::array<engine::Node*, kTicketCounters> _ticketNodes{};
     NodeMagicPairTickets* _magicPairTickets = nullptr;
     NodeMonkeyRunTickets* _monkeyRunTickets = nullptr;
+    NodeMergeTicketCounter* _mergeTickets = nullptr;
+    NodeWishWheelTicketCounter* _wishWheelTickets = nullptr;
     NodeTreasureExpressTicket* _treasureExpressTickets = nullptr;
 };

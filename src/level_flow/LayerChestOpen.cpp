@@ -186,5 +186,6 @@ void LayerChestOpen::pay()
         const engine::Vec2 from = kCoinsFrom + engine::Vec2(0.0f, isTallScreen() ? kTallLift : 0.0f);
         ItemCoins::showCoinsFlyEffect(parent, from, RewardShow::defaultTarget(this), coins, false);
     }
-    close(nullptr, kLeaveFrom, kLeaveTo);
+    // The press's sound is its only one.
+    close(nullptr, kLeaveFrom, kLeaveTo, nullptr);
 }

@@ -6,16 +6,16 @@
 #include "stores/GameItem.h"
 #include "stores/PopupLayer.h"
 
-// A chest-opening popup that shows one drop in a short timed show (or until its button) and goes
-// by itself 4.68 s after it opened, its icon flying to `flyTarget`. It only shows the drop: whoever
-// opened it pays it, at once, so that nothing depends on the show running to its end.
+// A chest-opening popup that shows one drop in a short timed show and goes by itself 4.68 s after
+// it opened, the drop flying from its slot to `flyTarget`. It only shows the drop: whoever opened
+// it pays it, at once, so that nothing depends on the show running to its end.
 class LayerChestReward : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerChestReward)
 
     static constexpr std::size_t kMaxDrops = 3;
 
-    // Shows one more drop; a fourth and later ones are ignored.
+    // Keeps one more drop, of which only the first shows; a fourth and later ones are ignored.
     void addReward(GameItem kind, int count);
     const std::vector<Item>& rewards() const { return _rewards; }
 
@@ -27,9 +27,9 @@ public:
 protected:
     LayerChestReward() = default;
     bool init() override;
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
 
 private:
+    void display();
     void finish();
 
     std::vector<Item> _rewards;

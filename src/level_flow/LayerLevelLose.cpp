@@ -116,7 +116,8 @@ void LayerLevelLose::onButtonTouch(engine::Ref* sender, engine::ui::Widget::Touc
                   kPopupRemovalDelay);
         return;
     }
-    close();
+    // The press's sound is the screen's only one.
+    close(nullptr, kPopupCloseStartFrame, kPopupCloseEndFrame, nullptr);
     sendPlatformMessage(kInterstitialMessage);
     if (engine::Node* parent = getParent()) {
         LayerLevelStart* start = LayerLevelStart::create();

@@ -284,7 +284,6 @@ void LayerLevelStart::onButtonTouch(engine::Ref* sender, engine::ui::Widget::Tou
     } else {
         const bool toMap = returnToMapOnClose;
         close([] { LayerJigsawEvent::show3dDie(); });
-        playSound("tf_con_deduction");
         if (toMap) {
             SceneHome::fromType = kEnterAfterLeavingLevel;
             engine::NotificationCenter::getInstance()->postNotification("go_to_level");

@@ -111,5 +111,6 @@ void LayerLivesRefill::onButtonTouch(engine::Ref* sender, engine::ui::Widget::To
         parent->addChild(message, kMessageZ);
         message->init("tftf_batt_except.csb", 8, 0, 3, 1);
     }
-    close();
+    // The message that follows speaks for the refill.
+    close(nullptr, kPopupCloseStartFrame, kPopupCloseEndFrame, nullptr);
 }

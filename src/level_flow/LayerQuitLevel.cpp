@@ -35,11 +35,13 @@ void LayerQuitLevel::onButtonTouch(engine::Ref* sender, engine::ui::Widget::Touc
     if (!buttonTouchReleased(sender, type) || isClosing()) {
         return;
     }
-    close();
     if (static_cast<engine::ui::Widget*>(sender)->getTag() != kTagQuit) {
+        close();
         reopenOutOfMovesOnCancel(getParent());
         return;
     }
+    // Leaving: the way out has a sound of its own, or none.
+    close(nullptr, kPopupCloseStartFrame, kPopupCloseEndFrame, nullptr);
     if (hasShot) {
         playSound("tf_win_pet");
         engine::NotificationCenter::getInstance()->postNotification("show_lose");

@@ -94,7 +94,12 @@ void LayerQuitLevelVideoOffer::onVideoWatched()
     if (LayerBubbleBoard::instance != nullptr) {
         LayerBubbleBoard::instance->showAddBubbles(kDailyShots);
     }
-    close();
+    closeAfterVideo();
+}
+
+void LayerQuitLevelVideoOffer::closeAfterVideo()
+{
+    close(nullptr, kPopupCloseStartFrame, kPopupCloseEndFrame, nullptr);
 }
 
 void LayerQuitLevelVideoOffer::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)

@@ -19,6 +19,9 @@ public:
     static bool hasShowAdd3;
 
     bool isDailyOffer() const { return _daily; }
+    // Goes once a watched video has paid its bubbles: without the closing sound, whose place the
+    // bubbles' arrival takes.
+    void closeAfterVideo();
 
 protected:
     LayerQuitLevelVideoOffer() = default;

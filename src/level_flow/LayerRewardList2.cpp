@@ -1,27 +1,21 @@
 #include "level_flow/LayerRewardList2.h"
 
-#include "common/PopupSupport.h"
-#include "common/Sound.h"
 #include "level_flow/RewardShow.h"
 #include "level_flow/RewardSlots.h"
-#include "stores/ItemInventory.h"
 
 namespace {
 
 constexpr int kLayoutEntry = 95;
-constexpr int kCloseButtonEntry = 4;
-constexpr int kClaimButtonEntry = 212;
+constexpr RewardShow::Look kLook{100, 102, 3};
 
 } // namespace
 
 bool LayerRewardList2::init()
 {
-    if (!initWithLayout(kLayoutEntry)) {
+    if (!initWithLayout(kLayoutEntry, true, RewardShow::kOpeningEndFrame)) {
         return false;
     }
-    bindPanelButton(kCloseButtonEntry, 0);
-    bindPanelButton(kClaimButtonEntry, 1);
-    RewardShow::run(this, 3, [this] { display(); }, [this] { claim(); });
+    RewardShow::run(this, timeline(), kLook, [this] { display(); }, [this] { claim(); });
     return true;
 }
 
@@ -32,13 +26,6 @@ void LayerRewardList2::addDrop(GameItem kind, int amount, std::shared_ptr<Pendin
         if (_owed.size() < kPaidDrops && !_claimed) {
             _owed.push_back(owed != nullptr ? std::move(owed) : PendingReward::create(kind, amount));
         }
-    }
-}
-
-void LayerRewardList2::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
-{
-    if (buttonTouchReleased(sender, type)) {
-        claim();
     }
 }
 
@@ -55,12 +42,10 @@ void LayerRewardList2::claim()
         return;
     }
     _claimed = true;
-    playSound("tf_sel_room");
     const engine::Vec2 to = RewardShow::defaultTarget(this);
     for (std::size_t i = 0; i < _owed.size(); ++i) {
         // Paid now, in one write; the flight is only the look of it.
         _owed[i]->payRest();
         flyRewardFromSlot(this, static_cast<int>(i) + 1, _drops[i].kind, _drops[i].count, to);
     }
-    close();
 }

@@ -8,9 +8,9 @@
 #include "stores/PopupLayer.h"
 
 // The twin of LayerRewardList3 for two rewards: it keeps up to three entries handed in by the
-// caller, shows the first two and pays them by itself 4.35 s after it opened (or earlier, on its
-// buttons). The two are owed from the moment they are added, so they are paid exactly once also
-// when the screen goes first or the process ends.
+// caller, shows the first two and pays them by itself 4.35 s after it opened. The two are owed
+// from the moment they are added, so they are paid exactly once also when the screen goes first
+// or the process ends.
 class LayerRewardList2 : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerRewardList2)
@@ -27,7 +27,6 @@ public:
 protected:
     LayerRewardList2() = default;
     bool init() override;
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
 
 private:
     void display();

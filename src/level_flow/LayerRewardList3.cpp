@@ -1,27 +1,21 @@
 #include "level_flow/LayerRewardList3.h"
 
-#include "common/Sound.h"
-#include "common/PopupSupport.h"
-#include "level_flow/RewardSlots.h"
 #include "level_flow/RewardShow.h"
+#include "level_flow/RewardSlots.h"
 
 namespace {
 
 constexpr int kLayoutEntry = 391;
-constexpr int kCloseButtonEntry = 4;
-constexpr int kClaimButtonEntry = 212;
+constexpr RewardShow::Look kLook{396, 398, 3};
 
 } // namespace
 
 bool LayerRewardList3::init()
 {
-    if (!initWithLayout(kLayoutEntry)) {
+    if (!initWithLayout(kLayoutEntry, true, RewardShow::kOpeningEndFrame)) {
         return false;
     }
-    // Closing claims too: a reward the popup showed is never lost by dismissing it.
-    bindPanelButton(kCloseButtonEntry, 0);
-    bindPanelButton(kClaimButtonEntry, 1);
-    RewardShow::run(this, 3, [this] { display(); }, [this] { claim(); });
+    RewardShow::run(this, timeline(), kLook, [this] { display(); }, [this] { claim(); });
     return true;
 }
 
@@ -32,10 +26,10 @@ void LayerRewardList3::addDrop(GameItem kind, int amount, const engine::Vec2& st
     }
 }
 
-void LayerRewardList3::onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type)
+void LayerRewardList3::addPaidDrop(GameItem kind, int amount, const engine::Vec2& start)
 {
-    if (buttonTouchReleased(sender, type)) {
-        claim();
+    if (_drops.size() < kMaxDrops) {
+        _drops.push_back({kind, amount, start, nullptr});
     }
 }
 
@@ -52,13 +46,13 @@ void LayerRewardList3::claim()
         return;
     }
     _claimed = true;
-    playSound("tf_sel_room");
     for (std::size_t i = 0; i < _drops.size(); ++i) {
         const Drop& drop = _drops[i];
         // Paid now, in one write; the flight is only the look of it.
-        drop.owed->payRest();
+        if (drop.owed) {
+            drop.owed->payRest();
+        }
         const engine::Vec2 to = drop.start == kDefaultTarget ? RewardShow::defaultTarget(this) : drop.start;
         flyRewardFromSlot(this, static_cast<int>(i) + 1, drop.kind, drop.amount, to);
     }
-    close();
 }

@@ -9,9 +9,9 @@
 #include "stores/PopupLayer.h"
 
 // A reward popup that shows up to three rewards and pays them out by itself 4.35 s after it
-// opened (or earlier, on its button), each flying to its counter. Each is owed from the moment it
-// is added: a popup that goes unclaimed (its screen went first) pays as it goes, and one lost with
-// the process is paid at the next opening.
+// opened, each flying to its counter. Each is owed from the moment it is added: a popup that goes
+// unclaimed (its screen went first) pays as it goes, and one lost with the process is paid at the
+// next opening.
 class LayerRewardList3 : public PopupLayer {
 public:
     ENGINE_CREATE_FUNC(LayerRewardList3)
@@ -24,19 +24,20 @@ public:
         int amount = 0;
         // Where its icon flies; kDefaultTarget for the home map's coin counter.
         engine::Vec2 start;
-        std::shared_ptr<PendingReward> owed;
+        std::shared_ptr<PendingReward> owed; // null: paid by the opener
     };
 
     // Appends one reward; a fourth and later ones are ignored. `owed` is the reward as it was
     // already saved as owed, by the write that won it; without one the drop is owed from here.
     void addDrop(GameItem kind, int amount, const engine::Vec2& start, std::shared_ptr<PendingReward> owed = nullptr);
+    // The same for a reward its opener has paid already: the popup only shows it.
+    void addPaidDrop(GameItem kind, int amount, const engine::Vec2& start);
     const std::vector<Drop>& drops() const { return _drops; }
     bool claimed() const { return _claimed; }
 
 protected:
     LayerRewardList3() = default;
     bool init() override;
-    void onButtonTouch(engine::Ref* sender, engine::ui::Widget::TouchEventType type) override;
 
 private:
     void display();

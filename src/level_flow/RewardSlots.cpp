@@ -19,14 +19,18 @@ constexpr float kFlyScale = 0.6f;
 
 engine::Node* slotOf(const engine::Node* layout, int slot)
 {
-    engine::Node* rewards = childByEntries(layout, {kRootEntry, kRewardsEntry});
-    if (rewards == nullptr) {
-        rewards = childByEntries(layout, {kRootEntry, kPanelEntry, kRewardsEntry});
-    }
+    engine::Node* rewards = rewardsNode(layout);
     return rewards != nullptr ? rewards->getChildByName(stringTableEntry(kSlotEntry) + std::to_string(slot)) : nullptr;
 }
 
 } // namespace
+
+engine::Node* rewardsNode(const engine::Node* layout)
+{
+    // Under the root, or under its panel.
+    engine::Node* rewards = childByEntries(layout, {kRootEntry, kRewardsEntry});
+    return rewards != nullptr ? rewards : childByEntries(layout, {kRootEntry, kPanelEntry, kRewardsEntry});
+}
 
 void showRewardInSlot(engine::Node* layout, int slot, GameItem kind, int amount)
 {

@@ -110,7 +110,7 @@ void ScenePlay::onVideoWatched()
         return;
     }
     if (auto* offer = dynamic_cast<LayerQuitLevelVideoOffer*>(getChildByName(stringTableEntry(kVideoOfferNameEntry)))) {
-        offer->close();
+        offer->closeAfterVideo();
     }
     if (_playLayer != nullptr) {
         _playLayer->showAddBubbles(kVideoShots);

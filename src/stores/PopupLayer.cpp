@@ -12,13 +12,12 @@ namespace {
 
 constexpr int kRootEntry = 2;
 constexpr int kPanelEntry = 3;
-constexpr int kOpenTo = 20;
 
 } // namespace
 
 PopupLayer::~PopupLayer() = default;
 
-bool PopupLayer::initWithLayout(int layoutEntry, bool openNow)
+bool PopupLayer::initWithLayout(int layoutEntry, bool openNow, int openTo)
 {
     if (!engine::Layer::init()) {
         return false;
@@ -26,7 +25,7 @@ bool PopupLayer::initWithLayout(int layoutEntry, bool openNow)
     if (openNow) {
         playSound("tf_alt_document");
     }
-    _layout = addPopupLayout(this, stringTableEntry(layoutEntry), openNow ? kOpenTo : 0, _timeline);
+    _layout = addPopupLayout(this, stringTableEntry(layoutEntry), openNow ? openTo : 0, _timeline);
     _layout->setPositionY(isTallScreen() ? kTallScreenPopupLift : 0.0f);
     addPopupDim(_layout);
     setVisible(openNow);
@@ -61,11 +60,11 @@ void PopupLayer::close()
     close(nullptr);
 }
 
-void PopupLayer::close(const std::function<void()>& beforeRemoval, int fromFrame, int toFrame)
+void PopupLayer::close(const std::function<void()>& beforeRemoval, int fromFrame, int toFrame, const char* sound)
 {
     if (_closing) {
         return;
     }
     _closing = true;
-    closePopup(this, _timeline.get(), beforeRemoval, fromFrame, toFrame);
+    closePopup(this, _timeline.get(), beforeRemoval, fromFrame, toFrame, sound);
 }

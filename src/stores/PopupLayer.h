@@ -15,9 +15,10 @@ class PopupLayer : public engine::Layer {
 public:
     // Plays the closing frames and removes the popup; a second call while it closes does nothing.
     void close();
-    // The same; `beforeRemoval` runs just before the popup goes, after closing frames of its own.
+    // The same; `beforeRemoval` runs just before the popup goes, after closing frames and with a
+    // closing sound of its own (null: none).
     void close(const std::function<void()>& beforeRemoval, int fromFrame = kPopupCloseStartFrame,
-               int toFrame = kPopupCloseEndFrame);
+               int toFrame = kPopupCloseEndFrame, const char* sound = kPopupCloseSound);
     bool isClosing() const { return _closing; }
 
     engine::Node* layoutNode() const { return _layout; }
@@ -27,9 +28,10 @@ public:
 protected:
     PopupLayer() = default;
     ~PopupLayer() override;
-    // The layer's init, then the popup of `layoutEntry` opened; a popup that is filled first
-    // and shown later (openNow false) waits hidden on its first frame, without a sound.
-    bool initWithLayout(int layoutEntry, bool openNow = true);
+    // The layer's init, then the popup of `layoutEntry` opened (frames 0 to `openTo`); a popup
+    // that is filled first and shown later (openNow false) waits hidden on its first frame,
+    // without a sound.
+    bool initWithLayout(int layoutEntry, bool openNow = true, int openTo = kPopupOpenEndFrame);
     // Binds a panel button (by entry) to onButtonTouch with the given tag; returns it or null.
     engine::ui::Widget* bindPanelButton(int entry, int tag);
     // Press look on every button; the release closes the popup unless a subclass acts on it.

@@ -16,7 +16,11 @@
 #include "common/StringTable.h"
 #include "engine/scene/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
+#include "level_flow/ItemLevelBooster.h"
+#include "level_flow/LayerBoosterBar.h"
+#include "level_flow/LayerOutOfMoves.h"
 #include "level_flow/NodeShooterBall.h"
+#include "stores/ItemInventory.h"
 
 namespace {
 
@@ -208,6 +212,97 @@ TEST_F(Boosters, ExtraBubblesAddOneMoveAsEachReachesTheShooter)
     }
 }
 
+// The continue's shots count in one by one as its bubbles reach the shooter; the shots fired
+// meanwhile must leave a ball in the launcher for the rest.
+class ContinueShots : public Boosters {
+protected:
+    std::string level() const override
+    {
+        return "MODE 0\nSIZE 11/6\nLIMIT 0/1\nRANDOMCOLOR 1/1/1/0/0/0\n"
+               "1 1 1 2 2 2 3 3 3 3 3\n"
+               "1 1 1 2 2 2 3 3 3 3 0\n"
+               "0 0 0 0 0 0 0 0 0 0 0\n"
+               "0 0 0 0 0 0 0 0 0 0 0\n"
+               "0 0 0 0 0 0 0 0 0 0 0\n"
+               "0 0 0 0 0 0 0 0 0 0 0\n";
+    }
+    bool launcherLoaded() const
+    {
+        const NodeBubble* loaded = board->shooterQueue.empty() ? nullptr : board->shooterQueue.front();
+        return loaded != nullptr && loaded->type != BubbleEmpty && loaded->isVisible();
+    }
+    static constexpr engine::Vec2 kUp{0.0f, 300.0f};
+};
+
+TEST_F(ContinueShots, ShotsFiredWhileTheBoughtOnesFlyInLeaveABallInTheLauncher)
+{
+    ASSERT_EQ(board->shotsCounter->count, 1);
+    shoot(kUp);
+    ASSERT_GT(engine::test::stepUntil([this] { return board->outOfMoves; }, 600), 0);
+    ASSERT_EQ(board->shotsCounter->count, 0);
+    // The continue as bought on the offer: the offer goes, five shots come.
+    for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren())) {
+        if (dynamic_cast<LayerOutOfMoves*>(child) != nullptr) {
+            child->removeFromParent();
+        }
+    }
+    board->showAddBubbles(5);
+    // Before the first bubble is in, the counter has no shot: a release fires nothing.
+    step(20);
+    shoot(kUp);
+    step(2);
+    EXPECT_EQ(board->shotsCounter->count, 0);
+    EXPECT_NE(board->shooterQueue.front()->type, BubbleEmpty) << "the ball stays in the launcher";
+    // With the first one in, a shot flies while the rest still come.
+    ASSERT_GT(engine::test::stepUntil([this] { return board->shotsCounter->count >= 1; }, 200), 0);
+    shoot(kUp);
+    ASSERT_GT(engine::test::stepUntil([this] { return !overlay(kAddBubbles) && !board->touchBlocker->isEnabled(); }, 900),
+              0);
+    step(60);
+    EXPECT_EQ(board->shotsCounter->count, 4);
+    EXPECT_TRUE(launcherLoaded());
+    // And the next shot is taken.
+    shoot(kUp);
+    ASSERT_GT(engine::test::stepUntil([this] { return board->shotsCounter->count == 3; }, 300), 0);
+    ASSERT_GT(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, 600), 0);
+    step(60);
+    EXPECT_TRUE(launcherLoaded());
+}
+
+// A ball the board gives (a full meter arms it) may come while a shot flies: that turn ends with the
+// ball armed and leaves the launcher's placeholder. Once the given ball is fired, or cancelled, the
+// launcher gets its ball back and the shots go on.
+TEST_F(ContinueShots, ABallGivenWhileAShotFliesLeavesTheLauncherLoadedOnceItIsUsed)
+{
+    for (const bool fired : {true, false}) {
+        SCOPED_TRACE(fired ? "fired" : "cancelled");
+        board->shotsCounter->addToCount(10, true);
+        const int shots = board->shotsCounter->count;
+        shoot(kUp);
+        step(2);
+        board->useBooster(LayerBoosterBar::kRainbowBall, true);
+        ASSERT_GT(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, 600), 0);
+        EXPECT_EQ(board->shotsCounter->count, shots - 1);
+        if (fired) {
+            shoot(kUp);
+        } else {
+            board->useHudBooster();
+        }
+        step(2);
+        ASSERT_GT(engine::test::stepUntil([this] {
+                      return !LayerBoosterBar::isAnyArmed() && !board->touchBlocker->isEnabled();
+                  }, 900),
+                  0);
+        step(60);
+        EXPECT_TRUE(launcherLoaded());
+        shoot(kUp);
+        ASSERT_GT(engine::test::stepUntil([&] { return board->shotsCounter->count == shots - 2; }, 300), 0)
+            << "the next shot is taken";
+        ASSERT_GT(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, 600), 0);
+        step(60);
+    }
+}
+
 TEST_F(Boosters, AnArmedBallHidesTheShooterUntilItIsCancelled)
 {
     ASSERT_FALSE(board->shooterQueue.empty());
@@ -236,6 +331,55 @@ TEST_F(Boosters, AnArmedBallHidesTheShooterUntilItIsCancelled)
     EXPECT_EQ(LayerBoosterBar::boosterIndex, LayerBoosterBar::kNoBooster);
     EXPECT_TRUE(takeSounds().empty()) << "a won level arms nothing, not even the sound";
     board->levelWon = false;
+}
+
+// The bubbles of the field that show the blue ball's mark: the cells the armed ball will take.
+int blueMarkedCells(const LayerBubbleBoard* board)
+{
+    int marked = 0;
+    for (const auto& row : board->grid) {
+        for (const NodeBubble* node : row) {
+            const engine::Node* glow = node->content != nullptr ? node->content->findChildByName("BlueGlow") : nullptr;
+            marked += glow != nullptr && glow->isVisible() ? 1 : 0;
+        }
+    }
+    return marked;
+}
+
+TEST_F(Boosters, TheHudsBlueBallAimsABlueLineAndMarksWhatItWillTake)
+{
+    ItemInventory::addItem(kItemBlueBall, 1);
+    ItemLevelBooster* blueBall = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        if (board->hud->booster(i)->item() == kItemBlueBall) {
+            blueBall = board->hud->booster(i);
+        }
+    }
+    ASSERT_NE(blueBall, nullptr);
+    const engine::Vec2 up = LayerBubbleBoard::bottomBubblePoses[0] + engine::Vec2(0.0f, 300.0f);
+
+    // Aimed before: the plain ball's line, nothing marked for the blue ball.
+    dispatcher()->injectTouchBegan(1, up.x, up.y);
+    step(1);
+    EXPECT_NE(board->arrowImage->getResourceName(), "nearly/arm/iter_coffee.png");
+    EXPECT_EQ(blueMarkedCells(board), 0);
+    // Taken back below the shooter and let go: no shot.
+    const engine::Vec2 down = LayerBubbleBoard::bottomBubblePoses[0] - engine::Vec2(0.0f, 100.0f);
+    dispatcher()->injectTouchMoved(1, down.x, down.y);
+    dispatcher()->injectTouchEnded(1, down.x, down.y);
+    step(1);
+
+    const engine::Size size = blueBall->button()->getContentSize();
+    const engine::Vec2 button = blueBall->button()->convertToWorldSpace({size.width / 2, size.height / 2});
+    dispatcher()->injectTouchBegan(2, button.x, button.y);
+    dispatcher()->injectTouchEnded(2, button.x, button.y);
+    ASSERT_EQ(LayerBoosterBar::boosterIndex, LayerBoosterBar::kBlueBall);
+    dispatcher()->injectTouchBegan(1, up.x, up.y);
+    step(1);
+    EXPECT_TRUE(board->aimRoot->isVisible());
+    EXPECT_EQ(board->arrowImage->getResourceName(), "nearly/arm/iter_coffee.png");
+    EXPECT_EQ(board->segmentDotSprites[0]->getResourceName(), "nearly/arm/iter_optimizer.png");
+    EXPECT_GT(blueMarkedCells(board), 0) << "the straight line's bubbles show the blue mark";
 }
 
 TEST_F(Boosters, APoppedBubbleChargesItsMeterByWhatItCarries)

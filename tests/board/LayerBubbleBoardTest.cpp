@@ -73,11 +73,4 @@ TEST_F(BoardServices, LayoutEffectPlaysItsFramesAndGoes)
     EXPECT_EQ(LayerBubbleBoard::playCsbEffect(nullptr, "nearly/real_melon.csb", 6, 0, 0), nullptr);
 }
 
-TEST_F(BoardServices, BlueBallArmedFlag)
-{
-    EXPECT_FALSE(LayerBoosterBar::isBlueBallArmed());
-    LayerBoosterBar::boosterIndex = LayerBoosterBar::kBlueBall;
-    EXPECT_TRUE(LayerBoosterBar::isBlueBallArmed());
-}
-
 } // namespace

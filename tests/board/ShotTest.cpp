@@ -293,4 +293,27 @@ TEST_F(Shot, AnInvalidAimHidesTheLineAndFiresNothing)
     dispatcher()->injectTouchCancelled(1, at.x, at.y);
 }
 
+// A touch taken away (the app sent to the background, the scene replaced) is no shot, and leaves
+// no aim line or marks behind for the player.
+TEST_F(Shot, ACancelledAimHidesTheLineAndFiresNothing)
+{
+    load(ColorBlue);
+    const int shots = board->shotsCounter->count;
+    NodeBubble* loaded = board->shooterQueue.at(0);
+    const engine::Vec2 at = LayerBubbleBoard::bottomBubblePoses[0] + aimAtCell({4, 2});
+    dispatcher()->injectTouchBegan(1, at.x, at.y);
+    ASSERT_TRUE(board->aimRoot->isVisible());
+    dispatcher()->cancelAllTouches();
+    EXPECT_FALSE(board->aimRoot->isVisible());
+    step(120);
+    EXPECT_EQ(board->shotsCounter->count, shots);
+    EXPECT_EQ(board->shooterQueue.at(0), loaded);
+    // The next aim is the player's as before.
+    dispatcher()->injectTouchBegan(1, at.x, at.y);
+    EXPECT_TRUE(board->aimRoot->isVisible());
+    dispatcher()->injectTouchEnded(1, at.x, at.y);
+    step(120);
+    EXPECT_EQ(board->shotsCounter->count, shots - 1);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // saved game: a closed popup is drawn no more, the next screen shows, the shot counts, and a
 // level that does not start costs nothing.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,11 +15,15 @@
 #include <gtest/gtest.h>
 
 #include "HostTestSupport.h"
+#include "SceneProbe.h"
 #include "board/LayerBubbleBoard.h"
 #include "board/StartBoosters.h"
+#include "board/nodes/NodeBubble.h"
 #include "engine/DrawnFrame.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
+#include "events/dice/LayerDreamDash.h"
+#include "events/dice/LayerDreamDashMap.h"
 #include "hub/SceneHome.h"
 #include "level_data/LevelData.h"
 #include "level_flow/LayerLevelLose.h"
@@ -129,6 +134,60 @@ TEST_F(SoftLockReplay, TheOutOfMovesOfferGoesOnceBoughtAndTheFieldTakesShotsAgai
         playToEnd();
         EXPECT_EQ(shotsLeft(), 3);
         EXPECT_FALSE(DrawnFrame().showsAnythingOf(offer.get()));
+    });
+}
+
+// Found by the player: shots fired as soon as the continue is bought, while its shots still fly
+// to the counter, left the launcher empty with shots on the counter, and no shot was taken again.
+TEST_F(SoftLockReplay, ShotsFiredWhileABoughtContinueFliesInLeaveTheFieldPlayable)
+{
+    inItsOwnProcess([&] {
+        play("continue-shots-in-flight.txt");
+        // Bought at frame 1387; the first drag comes before any bought shot is in.
+        playTo(1428);
+        EXPECT_FALSE(DrawnFrame().showsText("Out of moves"));
+        EXPECT_EQ(shotsLeft(), 0);
+
+        playToEnd();
+        const LayerBubbleBoard* board = LayerBubbleBoard::instance;
+        ASSERT_NE(board, nullptr);
+        EXPECT_LT(shotsLeft(), 5) << "the drags once the shots were in were shots";
+        EXPECT_GT(shotsLeft(), 0);
+        ASSERT_FALSE(board->shooterQueue.empty());
+        const NodeBubble* loaded = board->shooterQueue.front();
+        EXPECT_NE(loaded->type, BubbleEmpty) << "a ball is loaded for the shots on the counter";
+        EXPECT_TRUE(DrawnFrame().showsAnythingOf(loaded));
+        SceneProbe probe;
+        probe.probe();
+        EXPECT_TRUE(std::any_of(probe.targets().begin(), probe.targets().end(),
+                                [&](const SceneProbe::Target& target) { return target.node == board; }))
+            << "the field takes touches: " << probe.describeTargets();
+    });
+}
+
+// Found by the player's walk of the home map: the dream dash screen's close opened the map over
+// it and left it there, the map's close showed it again, and each close opened the other.
+TEST_F(SoftLockReplay, TheDreamDashMapsCloseLeadsBackToTheHomeMap)
+{
+    inItsOwnProcess([&] {
+        play("dream-dash-close-loop.txt");
+        // The screen's close: the map over it, the screen left under it.
+        playTo(3840);
+        ASSERT_NE(find<LayerDreamDashMap>(), nullptr);
+        EXPECT_NE(find<LayerDreamDash>(), nullptr);
+        SceneProbe probe;
+        probe.probe();
+        ASSERT_FALSE(probe.targets().empty());
+        EXPECT_EQ(probe.targets().front().layerType, "LayerDreamDashMap");
+
+        // The map's close: back on the home map, with nothing of the event left on it.
+        playToEnd();
+        EXPECT_EQ(find<LayerDreamDashMap>(), nullptr);
+        EXPECT_EQ(find<LayerDreamDash>(), nullptr);
+        probe.probe();
+        ASSERT_FALSE(probe.targets().empty());
+        EXPECT_EQ(probe.targets().front().layerType, "SceneHome") << probe.describeTargets();
+        EXPECT_TRUE(onTheMap());
     });
 }
 

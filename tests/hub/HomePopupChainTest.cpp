@@ -1,11 +1,25 @@
+// The home map's popup chain: the rule of a pass on a table of made-up rows, and the real table's
+// order walked on a home map.
+
 #include "hub/HomePopupChain.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "HubTestSupport.h"
+#include "build/GameVillaGuide.h"
+#include "common/SavedSettings.h"
+#include "engine/platform/UserDefault.h"
+#include "events/wheels/LayerTournamentStart.h"
+#include "hub/LayerWatchVideoX2.h"
+#include "level_data/LevelData.h"
+#include "stores/EventClock.h"
+#include "stores/SavedIntList.h"
 
 namespace {
 
@@ -136,6 +150,277 @@ TEST(HomePopupChain, TypedRowsAreNotAskedAtStartUpAndRowsAfterTheDueOneAreNotAsk
     HomePopupChain::State state{0, 0, false};
     fixture.pass(state);
     EXPECT_EQ(fixture.asked, (std::vector<int>{1, 0, 0, 1, 0, 0}));
+}
+
+// --- the real table ---------------------------------------------------------------------------
+// The chain of a real home map after a win, walked row by row: before each pass the row to come
+// and the one after it are both due, and the pass must open the first. Two rows of the table
+// swapped open the later one first.
+
+int now()
+{
+    return gameClockSeconds();
+}
+
+void endDouble(const char* key, int end)
+{
+    engine::UserDefault::getInstance()->setDoubleForKey(key, static_cast<double>(end));
+}
+
+template <typename T>
+bool hasChild(const SceneHome* home)
+{
+    for (engine::Node* child : home->getChildren()) {
+        if (dynamic_cast<T*>(child) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool hasNamed(const SceneHome* home, const std::string& name)
+{
+    return home->getChildByName(name) != nullptr;
+}
+
+bool hasEntry(const SceneHome* home, int entry)
+{
+    return hasNamed(home, stringTableEntry(entry));
+}
+
+// Takes the screens a row opened off the map again.
+template <typename T>
+void removeAll(SceneHome* home)
+{
+    for (engine::Node* child : std::vector<engine::Node*>(home->getChildren())) {
+        if (dynamic_cast<T*>(child) != nullptr) {
+            child->removeFromParent();
+        }
+    }
+}
+
+void removeEntry(SceneHome* home, int entry)
+{
+    home->removeChildByName(stringTableEntry(entry));
+}
+
+void endGuide(SceneHome* home)
+{
+    home->guideLayer()->setVisible(false);
+}
+
+// One row of the chain: what makes it due, how the map shows it, and how it goes again (and stays
+// gone: a shown popup marks itself shown, a guide its step).
+struct ChainRow {
+    const char* what;
+    std::function<void()> due;
+    std::function<bool(const SceneHome*)> shown;
+    std::function<void(SceneHome*)> gone;
+};
+
+const std::vector<ChainRow>& partRows()
+{
+    static const std::vector<ChainRow> rows = {
+        {"monkey run restart", [] { LayerMonkeyRun::isRestart = true; },
+         [](const SceneHome* home) { return hasEntry(home, 2152); }, [](SceneHome* home) { removeEntry(home, 2152); }},
+        {"magical sale",
+         [] {
+             saveSavedIntList("magical_sale_config", {0, 3, 0, 0});
+             LayerMagicalSale::configs.clear();
+         },
+         [](const SceneHome* home) { return hasEntry(home, 180); }, [](SceneHome* home) { removeEntry(home, 180); }},
+        {"flower sale",
+         [] {
+             LayerFlowerSale::configs.clear();
+             storeEventEndTime(LayerFlowerSale::endTime, LayerFlowerSale::kEndTimeKey, now() + 86399);
+         },
+         [](const SceneHome* home) { return hasEntry(home, 181); }, [](SceneHome* home) { removeEntry(home, 181); }},
+        {"level quest guide", [] { setSavedInt("level_quest", 0); },
+         [](const SceneHome* home) { return getSavedInt("level_quest", 0) == 1 && home->guideLayer()->isVisible(); },
+         &endGuide},
+        {"merge icon guide",
+         [] {
+             endDouble("merge_endtime", now() + 100000);
+             setSavedInt("merge_guide", 0);
+         },
+         [](const SceneHome* home) { return getSavedInt("merge_guide", 0) == 1 && home->guideLayer()->isVisible(); },
+         &endGuide},
+        // The monthly pass comes from level 67 on.
+        {"monthly pass icon guide",
+         [] {
+             LevelData::setCurrentLevel(70);
+             setSavedInt("monthly_guide", 0);
+         },
+         [](const SceneHome* home) { return getSavedInt("monthly_guide", 0) == 1 && home->guideLayer()->isVisible(); },
+         &endGuide},
+        {"treasure express icon guide",
+         [] {
+             storeEventEndTime(LayerTreasureExpress::endTime, LayerTreasureExpress::kEndTimeKey, now() + 3600);
+             setSavedInt("te_guide", 0);
+         },
+         [](const SceneHome* home) { return getSavedInt("te_guide", 0) == 1 && home->guideLayer()->isVisible(); },
+         &endGuide},
+        {"jigsaw icon guide",
+         [] {
+             storeEventEndTime(LayerJigsawEvent::endTime, LayerJigsawEvent::kEndTimeKey, now() + 5000);
+             LayerJigsawEvent::setGuideStep(0);
+         },
+         [](const SceneHome* home) { return LayerJigsawEvent::guideStep() == 1 && home->guideLayer()->isVisible(); },
+         &endGuide},
+        {"asia journey",
+         [] {
+             std::vector<int> config(LayerAsiaJourney::kSlots, 0);
+             config[1] = 2;
+             saveSavedIntList("asiajourney_config", config);
+             LayerAsiaJourney::configs.clear();
+             storeEventEndTime(LayerAsiaJourney::endTime, LayerAsiaJourney::kEndTimeKey, now() + 5000);
+         },
+         [](const SceneHome* home) { return hasEntry(home, 183); }, [](SceneHome* home) { removeEntry(home, 183); }},
+        {"deals ladder", [] { storeEventEndTime(LayerWonderDeals::endTime, LayerWonderDeals::kEndTimeKey, now() + 100000); },
+         [](const SceneHome* home) { return hasEntry(home, 184); }, [](SceneHome* home) { removeEntry(home, 184); }},
+        {"daily login reward", [] { LayerDailyFeature::hasShow = false; },
+         [](const SceneHome* home) { return hasChild<LayerDailyFeature>(home); },
+         [](SceneHome* home) {
+             removeAll<LayerDailyFeature>(home);
+             LayerDailyFeature::hasShow = true;
+         }},
+        {"sale offer",
+         [] {
+             endDouble("sales_endtime", now() + 1000);
+             setSavedInt("sales_canshow", 0);
+         },
+         [](const SceneHome* home) { return hasEntry(home, 174); }, [](SceneHome* home) { removeEntry(home, 174); }},
+        {"treasure wheel",
+         [] {
+             storeEventEndTime(LayerTreasureWheel::endTime, LayerTreasureWheel::kEndTimeKey, now() + 3600);
+             setSavedInt("treasure_wheel_canshow", 0);
+         },
+         [](const SceneHome* home) { return hasEntry(home, 179); }, [](SceneHome* home) { removeEntry(home, 179); }},
+        {"villa guide",
+         [] {
+             LayerVilla::villaOpen = true;
+             setSavedInt("top_star_num", 50);
+             setSavedBool("firstClearHouse", false);
+         },
+         [](const SceneHome* home) { return hasChild<GameVillaGuide>(home); },
+         [](SceneHome* home) {
+             removeAll<GameVillaGuide>(home);
+             setSavedBool("firstClearHouse", true);
+             LayerVilla::villaOpen = false;
+         }},
+        // Its level lies past the first season's 200.
+        {"season pass end", [] { LevelData::setCurrentLevel(230); },
+         [](const SceneHome* home) { return hasNamed(home, "LayerClaimFarmPass"); },
+         [](SceneHome* home) {
+             home->removeChildByName("LayerClaimFarmPass");
+             LevelData::setCurrentLevel(38);
+         }},
+        {"piggy bank", [] { setSavedInt("piggy_show", 0); },
+         [](const SceneHome* home) { return hasEntry(home, 173); }, [](SceneHome* home) { removeEntry(home, 173); }},
+        {"rating", [] { LayerRateUs::hasShow = false; }, [](const SceneHome* home) { return hasChild<LayerRateUs>(home); },
+         [](SceneHome* home) {
+             removeAll<LayerRateUs>(home);
+             LayerRateUs::hasShow = true;
+         }},
+        {"tournament",
+         [] {
+             storeEventEndTime(LayerTournament::endTime, "tournament_endtime", now() + 100000);
+             setSavedInt("tournament_showed", 0);
+         },
+         [](const SceneHome* home) { return hasChild<LayerTournamentStart>(home); },
+         [](SceneHome* home) {
+             removeAll<LayerTournamentStart>(home);
+             setSavedInt("tournament_showed", 1);
+         }},
+        {"merge event",
+         [] {
+             endDouble("merge_endtime", now() + 100000);
+             setSavedInt("merge_ticket", 75);
+             setSavedInt("merge_showtime", 0);
+         },
+         [](const SceneHome* home) { return hasNamed(home, "SceneMerge"); },
+         [](SceneHome* home) {
+             home->removeChildByName("SceneMerge");
+             setSavedInt("merge_showtime", now());
+         }},
+        {"shell floors",
+         [] {
+             storeEventEndTime(LayerShellFloors::endTime, LayerShellFloors::kEndTimeKey,
+                               now() + LayerShellFloors::kRunSeconds - 1);
+         },
+         [](const SceneHome* home) { return hasChild<LayerShellFloors>(home); }, &removeAll<LayerShellFloors>},
+        {"monopoly", [] { storeEventEndTime(LayerMonopoly::endTime, LayerMonopoly::kEndTimeKey, now() + 400000); },
+         [](const SceneHome* home) { return hasChild<LayerMonopoly>(home); }, &removeAll<LayerMonopoly>},
+        // The board is a scene of its own: the map waits for the fade that no frame runs here.
+        {"jackpot",
+         [] {
+             storeEventEndTime(GameJackpot::endTime, GameJackpot::kEndTimeKey, now() + 100000);
+             setSavedInt("dropFreeCount", 2);
+         },
+         [](const SceneHome*) { return engine::Director::getInstance()->getNextScene() != nullptr; },
+         [](SceneHome*) {}},
+        {"magic pair",
+         [] {
+             storeEventEndTime(LayerMagicPair::endTime, LayerMagicPair::kEndTimeKey, now() + LayerMagicPair::kRunSeconds - 1);
+         },
+         [](const SceneHome* home) { return hasEntry(home, 2070); }, [](SceneHome* home) { removeEntry(home, 2070); }},
+        // The restart's screen of row 1 counts as shown: it is long ago now.
+        {"monkey run",
+         [] {
+             setSavedInt("monkey_run_showtime", 0);
+             storeEventEndTime(LayerMonkeyRun::endTime, LayerMonkeyRun::kEndTimeKey, now() + LayerMonkeyRun::kRunSeconds - 1);
+         },
+         [](const SceneHome* home) { return hasEntry(home, 2152); }, [](SceneHome* home) { removeEntry(home, 2152); }},
+        // A fresh event opens its map, whose guide has not been shown yet; its videos' offer needs level 60.
+        {"dream dash",
+         [] {
+             LevelData::setCurrentLevel(100);
+             storeEventEndTime(LayerDreamDash::endTime, LayerDreamDash::kEndTimeKey, now() + LayerDreamDash::kRunSeconds - 5);
+         },
+         [](const SceneHome* home) { return hasEntry(home, 170); }, [](SceneHome* home) { removeEntry(home, 170); }},
+        {"doubled reward offer", [] { setSavedInt("watchx2", LayerWatchVideoX2::kEveryTests - 1); },
+         [](const SceneHome* home) { return hasEntry(home, 167); }, [](SceneHome* home) { removeEntry(home, 167); }},
+        {"home build guide",
+         [] {
+             setSavedInt("top_star_num", 50);
+             LayerHomeBuild::configs.clear();
+         },
+         [](const SceneHome* home) { return LayerHomeBuild::isButtonGuideShown() && home->guideLayer()->isVisible(); },
+         &endGuide},
+    };
+    return rows;
+}
+
+class HomePopupChainOrder : public hub_test::HubTest {};
+
+TEST_F(HomePopupChainOrder, AfterAWinTheMapShowsItsDuePopupsInTheTablesOrder)
+{
+    setLevel(38);
+    const std::vector<ChainRow>& rows = partRows();
+    ASSERT_EQ(rows.size(), 27u);
+    SceneHome* home = runHome(kEnterAfterWin);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(rows[k].what);
+        rows[k].due();
+        if (k + 1 < rows.size()) {
+            rows[k + 1].due();
+        }
+        SceneHome::showLayerTimes = 0;
+        home->runPopupChain();
+        std::string opened;
+        for (const ChainRow& row : rows) {
+            opened += row.shown(home) ? std::string(" ") + row.what + ";" : "";
+        }
+        ASSERT_TRUE(rows[k].shown(home)) << "row " << k + 1 << " opens; open:" << opened;
+        if (k + 1 < rows.size()) {
+            EXPECT_FALSE(rows[k + 1].shown(home)) << "before row " << k + 2 << ", " << rows[k + 1].what;
+        }
+        rows[k].gone(home);
+    }
+    // Nothing left: on to the next level.
+    SceneHome::showLayerTimes = 0;
+    home->runPopupChain();
+    EXPECT_TRUE(hasEntry(home, 187));
 }
 
 } // namespace

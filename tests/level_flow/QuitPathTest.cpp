@@ -15,6 +15,7 @@
 #include "hub/EnterLevelFromType.h"
 #include "level_data/LevelData.h"
 #include "level_flow/LayerGiveUpConfirm.h"
+#include "common/Language.h"
 #include "level_flow/LayerLevelLose.h"
 #include "level_flow/NodeBottomRingCounter.h"
 #include "level_flow/ScenePlay.h"
@@ -341,6 +342,30 @@ TEST_F(QuitPath, TheGiveUpConfirmationListsWhatIsLostAndGivesUpOnce)
     tapNode(button(popup<LayerGiveUpConfirm>("LayerConfirmQuitLevel"), 4));
     step(60);
     EXPECT_EQ(LayerLives::livesCount(), 0) << "lives do not go below 0";
+}
+
+// The confirmation's two ways read as they act: its cross gives up, its captioned button goes back
+// to the offer and says so in the quit prompt's words for staying. (It once read "Give up", so a
+// player who meant to give up was sent back to the offer, again and again.)
+TEST_F(QuitPath, TheGiveUpConfirmationsWayBackSaysItKeepsPlaying)
+{
+    // The shipped texts, as the game reads them at start-up.
+    loadLanguageTable();
+    outOfMoves(20)->removeFromParent();
+    NodeMergeTicketCounter::count = 4;
+    LayerOutOfMoves::reopenOnCancel = true;
+    play->addChild(LayerGiveUpConfirm::create(), 0, "LayerConfirmQuitLevel");
+    step(30);
+    auto* confirm = popup<LayerGiveUpConfirm>("LayerConfirmQuitLevel");
+    engine::ui::Text* caption = textLabelOf(button(confirm, 75));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_FALSE(caption->getString().empty());
+    EXPECT_EQ(caption->getString(), getStringById(88));
+    EXPECT_EQ(caption->getString().find("Give up"), std::string::npos);
+    tapNode(button(confirm, 75));
+    step(60);
+    EXPECT_EQ(play->getChildByName("LayerLose"), nullptr);
+    EXPECT_NE(popup<LayerOutOfMoves>(kOutOfMovesName), nullptr) << "back to the offer";
 }
 
 TEST_F(QuitPath, TheDailyFiveBubbleOfferComesOnceADayThenTheThreeOncePerPlay)

@@ -6,6 +6,7 @@
 #include "build/LayerVilla.h"
 #include "common/Language.h"
 #include "common/SavedSettings.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "hub/LayerInbox.h"
@@ -104,11 +105,12 @@ TEST_F(VillaButtonTest, TheLastPieceCompletesTheVillaOnceWithAGift)
     EXPECT_LE(popup->drops()[2].kind, kItemBoardBoostersTimed);
     EXPECT_EQ(popup->drops()[2].amount, 30);
 
-    // Claiming pays; a later animated refresh of the complete villa pays nothing again.
+    // The show's claim pays; a later animated refresh of the complete villa pays nothing again.
     const int coins = ItemCoins::coins();
-    step(20);
-    tapNode(childByEntry(popup->panel(), 212));
-    EXPECT_EQ(ItemCoins::coins(), coins + popup->drops()[0].amount);
+    engine::RefPtr<LayerRewardList3> shown(popup);
+    stepSeconds(4.8f);
+    EXPECT_EQ(shown->getParent(), nullptr) << "the show has ended";
+    EXPECT_EQ(ItemCoins::coins(), coins + shown->drops()[0].amount);
     step(30);
     villa->refreshProgress(true);
     stepSeconds(4.0f);

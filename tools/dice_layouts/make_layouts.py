@@ -1026,9 +1026,11 @@ def write_jigsaw():
         E(1110): {"scale": [[30, 1.0], [170, 1.06], [310, 1.0]]}}))
     write_layout(E(1857), timeline_only("TicketPanel", 70, {
         "": {"visible": [[0, False], [1, True], [70, False]], "scale": [[0, 0.2], [20, 1.0], [50, 1.0], [69, 0.2]]}}))
+    # The jigsaw's milestone chests stand on frames 105 and 240; the reward popups play the same
+    # timelines over 0..105 (the chest comes up) and 200..255 (it opens).
     for entry in (102, 398):
-        write_layout(E(entry), timeline_only("Chest", 240, {
-            "": {"scale": [[0, 0.22], [105, 0.22], [180, 0.26], [240, 0.22]]},
+        write_layout(E(entry), timeline_only("Chest", 255, {
+            "": {"scale": [[0, 0.22], [105, 0.22], [180, 0.26], [240, 0.22], [255, 0.22]]},
             "Glow": {"visible": [[0, False], [200, True]]}}))
 
     write_layout(E(1922), jigsaw_popup("JigsawReward", titles() + [

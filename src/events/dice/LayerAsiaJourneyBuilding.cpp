@@ -27,7 +27,7 @@
 #include "events/dice/LayerAsiaJourneyBuildHelp.h"
 #include "hub/LayerGuide.h"
 #include "hub/SceneHome.h"
-#include "level_flow/LayerChestReward.h"
+#include "level_flow/LayerRewardList3.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 #include "stores/LayoutLookup.h"
@@ -36,6 +36,8 @@ namespace {
 
 constexpr const char* kTexts = "europe_asia_journey.csv";
 constexpr DicePopupFrame kFrame{1252, "tf_alt_document", 250, 0, 20, 600, 620};
+// The prize that is dice flies back to the die.
+constexpr int kDicePrize = 1;
 
 // Node names (string-table entries).
 constexpr int kRootEntry = 2;
@@ -570,12 +572,14 @@ void LayerAsiaJourneyBuilding::complete()
                 SceneHome::instance->setPlayEnabled(true);
             }
             if (prizes && getParent() != nullptr) {
-                LayerChestReward* shown = LayerChestReward::create();
+                // Paid with the piece that filled the building: the popup only shows the prizes,
+                // the second (the dice) flying back to the die.
+                LayerRewardList3* shown = LayerRewardList3::create();
+                getParent()->addChild(shown, 0);
                 for (int i = 0; i < kPrizes; ++i) {
                     const Item item = prize(building, i);
-                    shown->addReward(item.kind, item.count);
+                    shown->addPaidDrop(item.kind, item.count, i == kDicePrize ? worldOf(_dieNode) : LayerRewardList3::kDefaultTarget);
                 }
-                getParent()->addChild(shown, 0);
             }
             // The board under this screen shows the completed building at once.
             refreshEventScreen();

@@ -478,6 +478,13 @@ void LayerDreamDashMap::onButton(engine::Ref* sender, engine::ui::Widget::TouchE
     case kTagClose:
         // The map opened by the popup chain hands it on as it goes.
         _continueChain = true;
+        // The dream dash screen whose close opened the map stays under it; going back to the home
+        // map it goes too, or it would show again and its close would open the map again.
+        if (getParent() != nullptr) {
+            if (engine::Node* screen = getParent()->getChildByName(stringTableEntry(LayerDreamDash::kNodeNameEntry))) {
+                screen->removeFromParent();
+            }
+        }
         close();
         break;
     case kTagSale:

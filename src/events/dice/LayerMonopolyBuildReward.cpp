@@ -41,7 +41,8 @@ constexpr float kCloseAfter = 1.9f;
 const engine::Vec2 kBoardItemTarget(55.0f, 1220.0f);
 const engine::Vec2 kBoardDiceTarget(575.0f, 150.0f);
 const engine::Vec2 kVillaTarget(40.0f, 612.0f);
-constexpr float kTallLift = 80.0f;
+// The counters at the top stand 160 higher on a tall screen.
+constexpr float kTallLift = 160.0f;
 
 } // namespace
 

@@ -54,7 +54,8 @@ constexpr float kFlightSpacing = 0.3f;
 constexpr float kCloseAfter = 1.9f;
 const engine::Vec2 kDiceTarget(575.0f, 150.0f);
 const engine::Vec2 kItemTarget(55.0f, 1220.0f);
-constexpr float kTallLift = 80.0f;
+// The counters at the top stand 160 higher on a tall screen.
+constexpr float kTallLift = 160.0f;
 
 bool isTimed(GameItem kind)
 {

@@ -87,6 +87,28 @@ TEST_F(TouchDispatch, SceneGraphOrderIsFrontMostFirst)
                                              "behind second.began", "first.began", "low z.began"}));
 }
 
+TEST_F(TouchDispatch, ListsTheTouchListenersInDispatchOrderWithWhoWouldGetATouch)
+{
+    Node* back = nodeWith("back", false, false);
+    Node* hidden = nodeWith("hidden", false, false);
+    Node* paused = nodeWith("paused", false, false);
+    Node* front = nodeWith("front", false, false, nullptr, 3);
+    hidden->setVisible(false);
+    paused->pause();
+    std::vector<std::pair<EventListenerTouchOneByOne*, bool>> listed;
+    dispatcher->listTouchListeners(listed);
+    // A hidden subtree is never met; a paused node is met but gets nothing.
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].first->getAssociatedNode(), front);
+    EXPECT_TRUE(listed[0].second);
+    EXPECT_EQ(listed[1].first->getAssociatedNode(), paused);
+    EXPECT_FALSE(listed[1].second);
+    EXPECT_EQ(listed[2].first->getAssociatedNode(), back);
+    EXPECT_TRUE(listed[2].second);
+    // Listing sends nothing.
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(TouchDispatch, FixedPrioritiesBracketTheSceneGraph)
 {
     nodeWith("graph", false, false);

@@ -5,7 +5,7 @@
 #include "events/dice/LayerAsiaJourneyBuilding.h"
 #include "events/dice/LayerAsiaJourneyShopExtraCoins.h"
 #include "events/dice/LayerAsiaJourneyShopSuperDice.h"
-#include "level_flow/LayerChestReward.h"
+#include "level_flow/LayerRewardList3.h"
 #include "stores/ItemCoins.h"
 #include "stores/ItemInventory.h"
 
@@ -102,8 +102,26 @@ TEST_F(AsiaJourneyBuildingTest, CompletingPaysCoinsAndPrizesOnceAndCloses)
         // Prizes: one extra move, three dice, one lightning for the first building.
         EXPECT_EQ(ItemInventory::itemCount(kItemExtraMoves) - boosters, c.prizes ? 1 : 0);
         EXPECT_EQ(LayerAsiaJourney::dice(), c.prizes ? 3 : 0);
+        const engine::Node* die = scene->findChildByName(stringTableEntry(1111));
+        ASSERT_NE(die, nullptr);
+        const engine::Vec2 dieAt = die->convertToWorldSpaceAR(engine::Vec2());
         EXPECT_GT(stepUntil([this] { return !buildingOpen(); }, c.closesWithin), 0);
         EXPECT_FALSE(LayerAsiaJourney::isRunning);
+        // The prizes show in the three-reward popup, the dice flying back to the die.
+        LayerRewardList3* shown = nullptr;
+        for (engine::Node* child : scene->getChildren()) {
+            shown = shown != nullptr ? shown : dynamic_cast<LayerRewardList3*>(child);
+        }
+        ASSERT_EQ(shown != nullptr, c.prizes);
+        if (shown != nullptr) {
+            ASSERT_EQ(shown->drops().size(), 3u);
+            EXPECT_EQ(shown->drops()[0].kind, LayerAsiaJourneyBuilding::prize(0, 0).kind);
+            EXPECT_EQ(shown->drops()[0].start, LayerRewardList3::kDefaultTarget);
+            EXPECT_EQ(shown->drops()[1].kind, kItemAsiaDice);
+            EXPECT_EQ(shown->drops()[1].amount, 3);
+            EXPECT_LT(shown->drops()[1].start.distance(dieAt), 1.0f);
+            EXPECT_EQ(shown->drops()[2].start, LayerRewardList3::kDefaultTarget);
+        }
         // The pop-up's flight and the prize popup pay nothing more.
         step(60 * 3);
         EXPECT_EQ(ItemCoins::coins() - coins, 10000);

@@ -212,4 +212,20 @@ TEST_F(DreamDashMapTest, TheSaleHelpAndCloseButtons)
     EXPECT_EQ(*chain, 1);
 }
 
+// The dream dash screen's close opens the map over it and leaves the screen under it; the map's
+// close goes back to the home map and takes the screen along, or the two would open each other
+// for good.
+TEST_F(DreamDashMapTest, TheMapsCloseTakesTheScreenLeftUnderItAlong)
+{
+    auto* dash = LayerDreamDash::create();
+    scene->addChild(dash, 0, stringTableEntry(LayerDreamDash::kNodeNameEntry));
+    open();
+    EXPECT_TRUE(inScene(dash));
+    tapNode(map->layoutNode()->findChildByName(stringTableEntry(228)));
+    stepSeconds(0.5f);
+    EXPECT_FALSE(inScene(map));
+    EXPECT_FALSE(inScene(dash));
+    EXPECT_EQ(scene->getChildByName(stringTableEntry(LayerDreamDash::kNodeNameEntry)), nullptr);
+}
+
 } // namespace

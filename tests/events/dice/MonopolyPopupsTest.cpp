@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <vector>
 
 #include "DiceTestSupport.h"
 #include "common/StringTable.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "events/dice/LayerMonopoly.h"
@@ -151,6 +155,58 @@ TEST_F(MonopolyPopupsTest, ABuildingRewardOpenedElsewhereIsPaidAsItShows)
     EXPECT_FALSE(inScene(reward));
     EXPECT_EQ(ItemCoins::coins(), coins + 2000);
     EXPECT_EQ(LayerMonopoly::diceCount(), dice + 1);
+}
+
+// --- where the rewards fly on a tall screen --------------------------------------------------
+
+TEST_F(MonopolyPopupsTest, OnATallScreenTheBoardsRewardsFlyToTheRaisedCountersAndTheDiceToTheDie)
+{
+    setTallScreen(1);
+    // Where each icon that flies off `popup` after `collect` comes to rest.
+    auto landings = [this](engine::Node* popup, engine::Node* collect) {
+        const std::vector<engine::Node*> before(popup->getChildren().begin(), popup->getChildren().end());
+        engine::RefPtr<engine::Node> held(popup);
+        tapNode(collect);
+        std::map<const engine::Node*, engine::Vec2> last;
+        std::vector<engine::RefPtr<engine::Node>> flights;
+        for (int frame = 0; frame < 150 && inScene(popup); ++frame) {
+            for (engine::Node* child : popup->getChildren()) {
+                // The timers of delayed steps are hidden nodes of their own.
+                if (std::find(before.begin(), before.end(), child) == before.end() && child->isVisible()) {
+                    if (last.count(child) == 0) {
+                        flights.emplace_back(child);
+                    }
+                    last[child] = child->getPosition();
+                }
+            }
+            step();
+        }
+        return last;
+    };
+    auto expectCounters = [](const std::map<const engine::Node*, engine::Vec2>& last, std::size_t icons) {
+        EXPECT_EQ(last.size(), icons);
+        // Seen last a frame before the landing.
+        for (const auto& [icon, at] : last) {
+            const bool die = at.distance(engine::Vec2(575.0f, 150.0f)) < 25.0f;
+            EXPECT_TRUE(die || at.distance(engine::Vec2(55.0f, 1380.0f)) < 25.0f) << at.x << ", " << at.y;
+        }
+    };
+
+    LayerMonopoly::isMonopoly = true;
+    LayerMonopolyBuildReward* reward = LayerMonopolyBuildReward::create();
+    scene->addChild(reward);
+    step();
+    expectCounters(landings(reward, reward->layoutNode()->findChildByName(stringTableEntry(2580))), 3);
+
+    LayerMonopolyPickThree* pick = LayerMonopolyPickThree::create();
+    scene->addChild(pick);
+    stepSeconds(1.5f);
+    for (int i = 0; i < 3; ++i) {
+        tapNode(pick->box(i).button);
+    }
+    stepSeconds(0.5f);
+    expectCounters(landings(pick, pick->collectButton()), 3);
+    LayerMonopoly::isMonopoly = false;
 }
 
 // --- help ---------------------------------------------------------------------------------------

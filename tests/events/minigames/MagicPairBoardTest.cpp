@@ -153,6 +153,38 @@ TEST_F(MagicPairBoardTest, TheBoosterMatchesAPairWithoutCostingAMove)
     EXPECT_EQ(board->cards().size(), 2u);
 }
 
+TEST_F(MagicPairBoardTest, TheBoosterWaitsOutAMoveBeingCheckedButNotABoardOutOfMoves)
+{
+    open(1);
+    const int coins = ItemCoins::coins();
+    const auto miss = cards(false);
+    turn(miss);
+    for (float at : {0.2f, 0.5f, 0.9f}) {
+        SCOPED_TRACE(at);
+        tapNode(boosterButton());
+        EXPECT_EQ(LayerMagicPairBoard::boosterCount(), 2) << "a move holding two cards is checked first";
+        EXPECT_EQ(ItemCoins::coins(), coins);
+        stepSeconds(0.3f);
+    }
+    stepSeconds(1.0f);
+    EXPECT_EQ(moves(), "4");
+    EXPECT_EQ(board->cards().size(), 6u) << "nothing was revealed";
+    EXPECT_FALSE(miss.first->faceUp);
+    EXPECT_FALSE(miss.second->faceUp);
+
+    for (int move = 0; move < 4; ++move) {
+        missOnce();
+    }
+    stepSeconds(0.3f);
+    ASSERT_TRUE(board->isLocked());
+    stepSeconds(2.0f);
+    tapNode(boosterButton());
+    EXPECT_EQ(LayerMagicPairBoard::boosterCount(), 1) << "the lock of a board out of moves holds no booster back";
+    stepSeconds(0.05f + 0.5f + 0.2f);
+    EXPECT_EQ(board->cards().size(), 4u);
+    EXPECT_EQ(moves(), "0");
+}
+
 TEST_F(MagicPairBoardTest, WithoutBoostersOrCoinsTheBoosterOpensTheShop)
 {
     open(1);

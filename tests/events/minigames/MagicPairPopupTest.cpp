@@ -204,11 +204,12 @@ TEST_F(MagicPairPopupTest, ARestartSavedButNotYetShownOpensWhenThePopupComesBack
     auto* chest = childOfType<LayerRewardList3>(scene);
     ASSERT_NE(chest, nullptr);
     const int coins = ItemCoins::coins();
-    tapNode(named(chest->panel(), 212));
-    stepSeconds(0.5f);
+    // The chest's show holds the screen; the popup goes under it (its scene went) before the
+    // restart comes.
+    popup->removeFromParent();
+    stepSeconds(5.0f);
+    EXPECT_EQ(childOfType<LayerRewardList3>(scene), nullptr) << "the chest's show has ended";
     EXPECT_EQ(ItemCoins::coins(), coins + 10000);
-    tapNode(button(4));
-    stepSeconds(1.0f);
     EXPECT_EQ(childOfType<LayerMagicPairRestart>(scene), nullptr);
     EXPECT_EQ(LayerMagicPair::level(), 8);
     open();

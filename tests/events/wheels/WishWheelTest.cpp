@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -43,13 +45,32 @@ TEST(WishWheelRules, TheBundleGrowsWithTheBonusInWholeThousandsOfCoins)
     }
 }
 
-TEST(WishWheelRules, TheHigherSegmentsComeOnlyAfterEnoughSpins)
+// The wheel as the player meets it, by segment (segment s rests at 45 x s degrees): its bonus, the
+// spins an event must have made before a spin may stop on it, and the bundle's coins at that bonus.
+struct Segment {
+    int percent;
+    int spinsBefore;
+    int coins;
+};
+constexpr Segment kWheel[LayerWishWheel::kSegments] = {{100, 3, 36000}, {50, 0, 27000}, {200, 10, 54000},
+                                                       {30, 0, 23000},  {120, 5, 39000}, {90, 0, 34000},
+                                                       {160, 7, 46000}, {70, 0, 30000}};
+
+TEST(WishWheelRules, TheHigherSegmentsComeOnlyAfterEnoughSpinsAndThenAllCanCome)
 {
-    for (int spins = 0; spins <= 10; ++spins) {
-        for (unsigned seed = 1; seed <= 200; ++seed) {
+    for (int spins = 0; spins <= 11; ++spins) {
+        bool reached[LayerWishWheel::kSegments] = {};
+        for (unsigned seed = 1; seed <= 400; ++seed) {
             std::srand(seed);
             const int segment = LayerWishWheel::drawSegment(spins);
-            ASSERT_GE(spins, LayerWishWheel::allowedAfterSpins[segment]) << "segment " << segment << " after " << spins;
+            ASSERT_GE(segment, 0);
+            ASSERT_LT(segment, LayerWishWheel::kSegments);
+            ASSERT_GE(spins, kWheel[segment].spinsBefore) << kWheel[segment].percent << "% after " << spins;
+            reached[segment] = true;
+        }
+        for (int segment = 0; segment < LayerWishWheel::kSegments; ++segment) {
+            EXPECT_EQ(reached[segment], spins >= kWheel[segment].spinsBefore)
+                << kWheel[segment].percent << "% after " << spins;
         }
     }
 }
@@ -88,20 +109,34 @@ TEST_F(WishWheel, ASpinCostsTenTicketsAndRaisesTheBonusOnlyUpward)
     EXPECT_EQ(wheel->ticketLabel()->getString(), "0/10");
 }
 
-TEST_F(WishWheel, ASpinAboveTheBonusRaisesItAndTheBundle)
+TEST_F(WishWheel, WhereTheWheelStopsGivesTheBonusAndTheBundleItShows)
 {
-    // The first spin can stop on 50, 30, 90 or 70; the bonus starts at 30.
-    std::srand(11);
-    const int expected = LayerWishWheel::wheelPercent[LayerWishWheel::drawSegment(0)];
-    std::srand(11);
-    LayerWishWheel* wheel = open<LayerWishWheel>();
-    std::srand(11);
-    wheel->spin();
-    stepSeconds(9.0f);
-    EXPECT_EQ(LayerWishWheel::multiplier(), std::max(expected, 30));
-    EXPECT_EQ(wheel->bonusLabel()->getString(), std::to_string(std::max(expected, 30)) + "%");
-    EXPECT_EQ(wheel->amountLabel(0)->getString(), "x" + TextTable::formatThousands(LayerWishWheel::bundleAmount(0, expected)));
-    EXPECT_TRUE(wheel->closeButton()->isEnabled());
+    // Seeds enough for stops above the first bonus and on it.
+    bool raised = false;
+    bool kept = false;
+    for (unsigned seed = 1; seed <= 12 && !(raised && kept); ++seed) {
+        LayerWishWheel::reset();
+        LayerWishWheel* wheel = open<LayerWishWheel>();
+        std::srand(seed);
+        tapNode(wheel->spinButton());
+        stepSeconds(9.0f);
+        const float turned = std::fmod(wheel->wheel()->getRotation(), 360.0f);
+        const int segment = static_cast<int>(std::lround(turned / 45.0f)) % LayerWishWheel::kSegments;
+        ASSERT_NEAR(turned, 45.0f * static_cast<float>(segment), 0.01f) << "a wheel stops on a segment";
+        const Segment& stop = kWheel[segment];
+        EXPECT_EQ(stop.spinsBefore, 0) << "a first spin stops only on an open segment";
+        const int bonus = std::max(stop.percent, 30);
+        raised = raised || stop.percent > 30;
+        kept = kept || stop.percent <= 30;
+        EXPECT_EQ(LayerWishWheel::multiplier(), bonus) << seed;
+        EXPECT_EQ(wheel->bonusLabel()->getString(), std::to_string(bonus) + "%");
+        EXPECT_EQ(wheel->amountLabel(0)->getString(), "x" + TextTable::formatThousands(kWheel[segment].coins));
+        EXPECT_EQ(getSavedInt("wwt", -1), 0);
+        EXPECT_TRUE(wheel->closeButton()->isEnabled());
+        wheel->removeFromParent();
+    }
+    EXPECT_TRUE(raised);
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(WishWheel, AKillOnSeeingTheResultLeavesTheSpinPaidAndItsBonusWon)
