@@ -12,6 +12,7 @@
 #include "common/LabelText.h"
 #include "common/Language.h"
 #include "common/StringTable.h"
+#include "events/dice/LayerAsiaJourney.h"
 #include "events/minigames/NodeMagicPairCard.h"
 #include "level_flow/LayerLevelStart.h"
 #include "level_data/LevelData.h"
@@ -319,6 +320,16 @@ void ResourceCatalog::addComposedNames()
                 }
             }
         }
+    }
+    for (int face = 0; face < LayerAsiaJourney::kFaces; ++face) {
+        for (bool onLandmark : {false, true}) {
+            for (bool super : {false, true}) {
+                note(LayerAsiaJourney::dieFacePicture(face, onLandmark, super), "LayerAsiaJourney::dieFacePicture");
+            }
+        }
+    }
+    for (int building = 0; building <= LayerAsiaJourney::kLandmarkIndex; ++building) {
+        note(LayerAsiaJourney::buildingPicture(building), "LayerAsiaJourney::buildingPicture");
     }
     for (const NumberedName& numbered : kNumberedNames) {
         for (int n = numbered.first; n <= numbered.last; ++n) {
