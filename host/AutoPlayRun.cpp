@@ -45,6 +45,8 @@ constexpr Band kBands[] = {
 // Noon, 10 June 2026 (UTC): every play's clock starts here, the home map's walks a few seconds
 // on, so that the event rotation (which starts from the clock's second) runs other events.
 constexpr std::time_t kStartTime = 1781092800;
+// Noon's minute is even: a minute on it is odd.
+constexpr std::time_t kOddMinute = 60;
 struct HomeStart {
     int level;
     int second;
@@ -80,7 +82,8 @@ void writeRow(const std::string& path, const PlayReport::Row& row)
 {
     std::ofstream out(path, std::ios::trunc);
     out << "level " << row.level << "\nmode " << row.mode << "\nshotsAllowed " << row.shotsAllowed << "\nshotsUsed "
-        << row.shotsUsed << "\noutcome " << row.outcome << "\nframes " << row.frames << "\nseconds " << row.seconds
+        << row.shotsUsed << "\nshotsToWin " << row.shotsToWin << "\noutcome " << row.outcome << "\nframes " << row.frames
+        << "\nseconds " << row.seconds
         << "\nscreens " << row.screensOpened << "\nexits " << row.exits << "\nreplay " << row.replay << "\nscreenshot "
         << row.screenshot << "\nscene " << row.scene << "\ndigest " << row.digest << "\n";
     for (const std::string& finding : row.findings) {
@@ -111,6 +114,8 @@ bool readRow(const std::string& path, PlayReport::Row* row)
             row->shotsAllowed = std::atoi(value.c_str());
         } else if (key == "shotsUsed") {
             row->shotsUsed = std::atoi(value.c_str());
+        } else if (key == "shotsToWin") {
+            row->shotsToWin = std::atoi(value.c_str());
         } else if (key == "outcome") {
             row->outcome = value;
         } else if (key == "frames") {
@@ -238,7 +243,7 @@ int AutoPlayRun::levelMode(int level)
     return LevelData::mode;
 }
 
-std::vector<AutoPlayRun::Play> AutoPlayRun::levelPlays(const std::vector<int>& levels, int seed)
+std::vector<AutoPlayRun::Play> AutoPlayRun::levelPlays(const std::vector<int>& levels, int seed, bool playToWin, int bucket)
 {
     std::vector<Play> plays;
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -246,10 +251,12 @@ std::vector<AutoPlayRun::Play> AutoPlayRun::levelPlays(const std::vector<int>& l
         play.level = levels[i];
         play.name = "level " + std::to_string(play.level);
         play.slug = slugOf("level", play.level, 4);
-        play.time = kStartTime;
+        // The first start puts the player into bucket 2 in an odd minute of the clock.
+        play.time = bucket == 2 ? kStartTime + kOddMinute : kStartTime;
         play.seed = static_cast<unsigned int>(seed) + static_cast<unsigned int>(play.level);
         // Each way out in turn along the run.
-        play.exit = static_cast<LevelExit>((i + static_cast<std::size_t>(seed)) % kLevelExitCount);
+        play.exit = playToWin ? LevelExit::WIN_CONTINUE
+                              : static_cast<LevelExit>((i + static_cast<std::size_t>(seed)) % kLevelExitCount);
         play.playerSeed = static_cast<std::uint32_t>(seed) * 7919u + static_cast<std::uint32_t>(play.level);
         plays.push_back(play);
     }
@@ -332,6 +339,7 @@ PlayReport::Row AutoPlayRun::playOne(const HostOptions& options, const Play& pla
     plan.homeScreens = play.homeScreens;
     plan.exit = play.exit;
     plan.seed = play.playerSeed;
+    plan.randomAim = options.randomAim;
     plan.screenshotPath = base + ".png";
     plan.journalPath = row.replay;
     if (play.homeScreens) {
@@ -347,6 +355,7 @@ PlayReport::Row AutoPlayRun::playOne(const HostOptions& options, const Play& pla
     row.mode = result.mode;
     row.shotsAllowed = result.shotsAllowed;
     row.shotsUsed = result.shotsUsed;
+    row.shotsToWin = result.shotsToWin;
     row.outcome = result.outcome;
     row.frames = app.frame();
     row.screensOpened = result.screensOpened;
@@ -432,7 +441,7 @@ int AutoPlayRun::run()
     if (_options.homeScreens) {
         _plays = homePlays(_options.seed);
     }
-    const std::vector<Play> levelRun = levelPlays(levels, _options.seed);
+    const std::vector<Play> levelRun = levelPlays(levels, _options.seed, _options.playToWin, _options.bucket);
     _plays.insert(_plays.end(), levelRun.begin(), levelRun.end());
     if (_plays.empty()) {
         std::fprintf(stderr, "bubble_desktop: no level to play (the resource tree %s ships none)\n", resources.c_str());

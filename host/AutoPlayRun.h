@@ -47,8 +47,9 @@ public:
                                          const std::function<int(int level)>& modeOf = nullptr);
     // The mode a level's file gives it, read as the game reads it.
     static int levelMode(int level);
-    // The plays of a run.
-    static std::vector<Play> levelPlays(const std::vector<int>& levels, int seed);
+    // The plays of a run: each way out in turn, or every play to its win; in the test bucket the
+    // first start draws from the clock, or in the one asked for.
+    static std::vector<Play> levelPlays(const std::vector<int>& levels, int seed, bool playToWin = false, int bucket = 0);
     static std::vector<Play> homePlays(int seed);
     // Known cases: "<play>: <kind>" a line ("level 852: stuck"); "#" starts a comment.
     static std::set<std::string> readKnownCases(const std::string& path);

@@ -46,6 +46,8 @@ public:
         LevelExit exit = LevelExit::WIN_CONTINUE;
         // The player's own choices and the host app's answers (which it sometimes never gives).
         std::uint32_t seed = 1;
+        // Aims at random among the shots that can be fired, as a player who does not look.
+        bool randomAim = false;
         // Game time after which a play that has not ended is reported as endless.
         int maxFrames = 60 * 60 * 12;
         // Where the screenshot of the first finding goes (none when empty).
@@ -60,6 +62,9 @@ public:
         int mode = 0;
         int shotsAllowed = 0;
         int shotsUsed = 0;
+        // The shots of the entry that was won, up to the win (the shots the win's bonus fires
+        // after it are not the player's); 0 when none was won.
+        int shotsToWin = 0;
         int wins = 0;
         bool lost = false;
         // What the play came to: "won", "lost", "left", "endless", "stuck", "ghost".
@@ -165,6 +170,9 @@ private:
     int _boardEntries = 0;
     int _lastPlayTimes = -1;
     int _lastShotCount = -1;
+    // The shots used when the level was entered last, and whether its win was counted.
+    int _entryShotsUsed = 0;
+    bool _winCounted = false;
     // The counter and the field at the last drag, and the drags since either changed.
     int _lastDragShots = -2;
     int _lastDragCells = -1;

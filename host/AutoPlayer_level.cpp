@@ -72,6 +72,8 @@ void AutoPlayer::trackBoard()
         _result.shotsAllowed = LevelData::moveLimit;
         _lastShotCount = board->shotsCounter != nullptr ? board->shotsCounter->count : -1;
         _wonScreenSeen = false;
+        _entryShotsUsed = _result.shotsUsed;
+        _winCounted = false;
     }
     _board = board;
     if (board != nullptr && board->shotsCounter != nullptr) {
@@ -80,6 +82,10 @@ void AutoPlayer::trackBoard()
             _result.shotsUsed += _lastShotCount - count;
         }
         _lastShotCount = count;
+        if (board->levelWon && !_winCounted) {
+            _winCounted = true;
+            _result.shotsToWin = _result.shotsUsed - _entryShotsUsed;
+        }
     }
     for (const SceneProbe::Target& target : _probe.targets()) {
         if (target.layerType == "LayerLevelWin" && !_wonScreenSeen) {
@@ -176,7 +182,7 @@ bool AutoPlayer::shoot(LayerBubbleBoard& board)
             }
         }
     }
-    const ShotPicker::Shot shot = _picker.pick(board, careless(), _random);
+    const ShotPicker::Shot shot = _plan.randomAim ? _picker.pickRandom(board, _random) : _picker.pick(board, careless(), _random);
     const engine::Vec2 origin = LayerBubbleBoard::bottomBubblePoses[0];
     // A tap on the launcher that did not swap the balls (an armed ball, the last shots) is not
     // tried again until a shot is taken.

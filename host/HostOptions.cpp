@@ -26,6 +26,7 @@ const char* HostOptions::usage()
            "                      [--software] [--font FILE] [--editor N] [--targets]\n"
            "       bubble_desktop --headless --autoplay [--levels LIST] [--sample N] [--home] [--seed N]\n"
            "                      [--report FILE] [--findings DIR] [--jobs N] [--budget SECONDS] [--known FILE]\n"
+           "                      [--plan win] [--aim random] [--bucket N]\n"
            "window keys: Escape the back key, F2 report the last purchase request as bought,\n"
            "             F3 report a rewarded video watched, F4 toggle the video status, F12 a screenshot\n"
            "--editor N opens the level editor on level N: a touch selects a cell, C copies it, V pastes,\n"
@@ -34,7 +35,9 @@ const char* HostOptions::usage()
            "--autoplay plays the levels of LIST (\"1-20,852\", \"none\"; all shipped levels without it) from fresh saved\n"
            "           games by touches, taking each way out of a level in turn; --home walks the home map's\n"
            "           screens; it reports stuck screens, popups left drawn and saved-game faults with their\n"
-           "           replays in DIR, writes FILE (text) and its .csv beside it, and fails on any finding not in --known\n";
+           "           replays in DIR, writes FILE (text) and its .csv beside it, and fails on any finding not in --known;\n"
+           "           --plan win plays every level to its win, --aim random aims at random among the shots that fire,\n"
+           "           --bucket 1 or 2 starts every play in that test bucket\n";
 }
 
 bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
@@ -110,6 +113,28 @@ bool HostOptions::parse(int argc, const char* const argv[], std::string* error)
             ok = number(&budgetSeconds);
         } else if (option == "--known") {
             ok = value(&knownCases);
+        } else if (option == "--plan") {
+            std::string name;
+            ok = value(&name);
+            if (ok && name != "win") {
+                *error = "--plan knows \"win\", not \"" + name + "\"";
+                ok = false;
+            }
+            playToWin = ok;
+        } else if (option == "--aim") {
+            std::string name;
+            ok = value(&name);
+            if (ok && name != "random" && name != "help") {
+                *error = "--aim knows \"help\" and \"random\", not \"" + name + "\"";
+                ok = false;
+            }
+            randomAim = ok && name == "random";
+        } else if (option == "--bucket") {
+            ok = number(&bucket);
+            if (ok && (bucket < 0 || bucket > 2)) {
+                *error = "--bucket needs 1 or 2 (0: as the first start draws it)";
+                ok = false;
+            }
         } else if (option == "--level") {
             ok = number(&level);
         } else if (option == "--editor") {

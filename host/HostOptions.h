@@ -9,6 +9,7 @@
 //                  [--software] [--editor N] [--targets]
 //   bubble_desktop --headless --autoplay [--levels LIST] [--sample N] [--home] [--seed N]
 //                  [--report FILE] [--findings DIR] [--jobs N] [--budget SECONDS] [--known FILE]
+//                  [--plan win] [--aim random] [--bucket N]
 struct HostOptions {
     // No window: run the script's frames (or --frames) on the offscreen driver, write its
     // screenshots and print the final state's digest.
@@ -50,6 +51,12 @@ struct HostOptions {
     int budgetSeconds = 0;
     // Findings listed here are printed but do not fail the run.
     std::string knownCases;
+    // The levels' measures: every level play plays to its win (no other way out), the player
+    // aims at random among the shots that can be fired in place of the help search's, and each
+    // play starts in test bucket 1 or 2 (0: as the first start draws it).
+    bool playToWin = false;
+    bool randomAim = false;
+    int bucket = 0;
     // --help: print the usage and stop.
     bool help = false;
 

@@ -1,7 +1,9 @@
 #include "PlayReport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -29,6 +31,10 @@ std::string padded(const std::string& text, std::size_t width)
 {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
+
+// The plan of a play that plays to the win (levelExitName of the way out WIN_CONTINUE).
+constexpr const char* kWinPlan = "win and continue";
+constexpr int kLevelsARow = 100;
 
 } // namespace
 
@@ -73,6 +79,47 @@ std::string PlayReport::text(double wallSeconds) const
             << padded(fixed(row.seconds, 2), 9) << (row.exits.empty() ? row.plan : row.exits) << "\n";
     }
     out << "\n" << summary(wallSeconds);
+    const std::string curve = difficulty();
+    if (!curve.empty()) {
+        out << "\n" << curve;
+    }
+    return out.str();
+}
+
+std::string PlayReport::difficulty() const
+{
+    struct Hundred {
+        int plays = 0;
+        int won = 0;
+        double spare = 0.0;
+        double leastSpare = 1.0;
+    };
+    std::map<int, Hundred> hundreds;
+    for (const Row& row : _rows) {
+        if (row.plan != kWinPlan || row.level < 1) {
+            continue;
+        }
+        Hundred& hundred = hundreds[row.level / kLevelsARow];
+        ++hundred.plays;
+        if (row.outcome == "won" && row.shotsAllowed > 0 && row.shotsToWin <= row.shotsAllowed) {
+            ++hundred.won;
+            const double spare = static_cast<double>(row.shotsAllowed - row.shotsToWin) / row.shotsAllowed;
+            hundred.spare += spare;
+            hundred.leastSpare = std::min(hundred.leastSpare, spare);
+        }
+    }
+    if (hundreds.empty()) {
+        return {};
+    }
+    std::ostringstream out;
+    out << "difficulty, per hundred levels, of the plays to the win:\n"
+        << padded("levels", 12) << padded("plays", 7) << padded("won", 6) << "spare shots (mean, least)\n";
+    for (const auto& [index, hundred] : hundreds) {
+        const int first = std::max(1, index * kLevelsARow);
+        const std::string levels = std::to_string(first) + "-" + std::to_string(index * kLevelsARow + kLevelsARow - 1);
+        out << padded(levels, 12) << padded(std::to_string(hundred.plays), 7) << padded(std::to_string(hundred.won), 6)
+            << (hundred.won > 0 ? fixed(hundred.spare / hundred.won, 2) + "  " + fixed(hundred.leastSpare, 2) : "-") << "\n";
+    }
     return out.str();
 }
 
@@ -118,15 +165,16 @@ std::string PlayReport::summary(double wallSeconds) const
 std::string PlayReport::csv() const
 {
     std::ostringstream out;
-    out << "play,level,mode,shots_allowed,shots_used,result,stuck,seconds,frames,plan,ways_out,findings,known,replay,"
-           "digest\n";
+    out << "play,level,mode,shots_allowed,shots_used,shots_to_win,result,stuck,seconds,frames,plan,ways_out,findings,"
+           "known,replay,digest\n";
     for (const Row& row : _rows) {
         std::string findings;
         for (const std::string& finding : row.findings) {
             findings += findings.empty() ? finding : " | " + finding;
         }
         out << csvField(row.play) << ',' << row.level << ',' << row.mode << ',' << row.shotsAllowed << ','
-            << row.shotsUsed << ',' << row.outcome << ',' << (row.outcome == "stuck" ? "yes" : "no") << ','
+            << row.shotsUsed << ',' << row.shotsToWin << ',' << row.outcome << ','
+            << (row.outcome == "stuck" ? "yes" : "no") << ','
             << fixed(row.seconds, 3) << ',' << row.frames << ',' << csvField(row.plan) << ',' << csvField(row.exits)
             << ',' << csvField(findings) << ',' << (row.known ? "yes" : "no") << ',' << csvField(row.replay) << ','
             << row.digest << "\n";

@@ -14,6 +14,8 @@ public:
         int mode = 0;
         int shotsAllowed = 0;
         int shotsUsed = 0;
+        // The shots the won entry took up to its win (0 when none was won).
+        int shotsToWin = 0;
         std::string plan;       // the way out it was to take
         std::string exits;      // the ways out it took, "; "-joined
         std::string outcome;    // won, lost, left, stuck, ghost, endless, crash
@@ -38,6 +40,10 @@ public:
     std::string text(double wallSeconds) const;
     // The totals (frames a second, plays a minute) and the findings: the text after its table.
     std::string summary(double wallSeconds) const;
+    // The levels' difficulty per hundred levels, from the plays that played to the win: how many
+    // were won within their shots and the share of the shots the player kept to spare. Empty
+    // when no play played to the win.
+    std::string difficulty() const;
     std::string csv() const;
     // The text at `path` and the CSV beside it ("report.txt" -> "report.csv", else path + ".csv").
     bool write(const std::string& path, double wallSeconds) const;

@@ -41,20 +41,8 @@ ShotPicker::Shot ShotPicker::pick(const LayerBubbleBoard& board, bool careless, 
         _copy = board.field;
     }
 
-    struct Candidate {
-        engine::Vec2 aim;
-        int group;
-    };
-    std::vector<Candidate> candidates;
-    for (float degrees = -kAimRange; degrees <= kAimRange; degrees += kAimStep) {
-        const float radians = degrees * kPi / 180.0f;
-        const engine::Vec2 aim(std::sin(radians) * kAimLength, std::cos(radians) * kAimLength);
-        AimTrace::trace(_copy, conditions, aim, _trace);
-        if (_trace.shotPath.size() < 2 || !_copy.isValidCell(_trace.landingCell)) {
-            continue;
-        }
-        candidates.push_back({aim, groupBeside(_trace.landingCell, colour)});
-    }
+    traceCandidates(board, colour);
+    const std::vector<Candidate>& candidates = _candidates;
     if (candidates.empty()) {
         return shot;
     }
@@ -79,6 +67,39 @@ ShotPicker::Shot ShotPicker::pick(const LayerBubbleBoard& board, bool careless, 
     shot.aim = chosen.aim;
     shot.group = chosen.group;
     return shot;
+}
+
+ShotPicker::Shot ShotPicker::pickRandom(const LayerBubbleBoard& board, std::mt19937& random)
+{
+    Shot shot;
+    if (board.shooterQueue.empty() || board.shooterQueue.front() == nullptr) {
+        return shot;
+    }
+    traceCandidates(board, 0);
+    if (_candidates.empty()) {
+        return shot;
+    }
+    shot.found = true;
+    shot.aim = _candidates[std::uniform_int_distribution<std::size_t>(0, _candidates.size() - 1)(random)].aim;
+    return shot;
+}
+
+void ShotPicker::traceCandidates(const LayerBubbleBoard& board, int colour)
+{
+    _copy = board.field;
+    AimConditions conditions;
+    conditions.origin = LayerBubbleBoard::bottomBubblePoses[0];
+    conditions.tallScreen = isTallScreen();
+    _candidates.clear();
+    for (float degrees = -kAimRange; degrees <= kAimRange; degrees += kAimStep) {
+        const float radians = degrees * kPi / 180.0f;
+        const engine::Vec2 aim(std::sin(radians) * kAimLength, std::cos(radians) * kAimLength);
+        AimTrace::trace(_copy, conditions, aim, _trace);
+        if (_trace.shotPath.size() < 2 || !_copy.isValidCell(_trace.landingCell)) {
+            continue;
+        }
+        _candidates.push_back({aim, groupBeside(_trace.landingCell, colour)});
+    }
 }
 
 int ShotPicker::groupBeside(const PlateIdx& landing, int colour)

@@ -29,9 +29,20 @@ public:
     // The shot for the board as it stands. A careless shot lands where it matches nothing, which
     // a player who wants the out-of-moves offer plays; `random` breaks ties the same way each run.
     Shot pick(const LayerBubbleBoard& board, bool careless, std::mt19937& random);
+    // Any shot that can be fired, each as likely: the aim of a player who does not look.
+    Shot pickRandom(const LayerBubbleBoard& board, std::mt19937& random);
 
 private:
+    struct Candidate {
+        engine::Vec2 aim;
+        int group;
+    };
+    // Every aim a degree apart whose traced path lands the ball in a cell, with the group of
+    // `colour` it would join.
+    void traceCandidates(const LayerBubbleBoard& board, int colour);
     int groupBeside(const PlateIdx& landing, int colour);
+
+    std::vector<Candidate> _candidates;
 
     BoardGrid _copy;
     BestShot _best;

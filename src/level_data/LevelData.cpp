@@ -64,6 +64,33 @@ bool LevelData::isAboveLevelTen()
     return storedLevel() > 10;
 }
 
+void LevelData::clearDefinition()
+{
+    mode = 0;
+    cx = 0;
+    cy = 0;
+    startLine = 0;
+    difficulty = 0;
+    bottomBubbleCounts = 0;
+    colorLimited = 0;
+    starScores.clear();
+    boosterFills.clear();
+    bubbles.clear();
+    bubbleExtras.clear();
+    bubbleDatas.clear();
+    bubbleConfigDatas.clear();
+    randomColors.clear();
+    orderColors.clear();
+    tmpColors.clear();
+    for (std::vector<int>& colours : lumoTapRandomColors) {
+        colours.clear();
+    }
+    lumoTapRandomIsGlobal.fill(false);
+    randomIds.clear();
+    defeatData = DefeatData{};
+    defeatThrowData = DefeatThrowData{};
+}
+
 int LevelData::chooseLevelSource()
 {
     const int level = storedLevel();

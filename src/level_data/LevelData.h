@@ -97,6 +97,10 @@ public:
     inline static std::vector<int> boosterCost;
     inline static std::vector<int> boosterType;
 
+    // Empties the level definition, as the library has it at load: a reader keeps what it does not
+    // set from the level read before, so whoever reads one level on its own starts here.
+    static void clearDefinition();
+
     // Never set: the class has no instance.
     inline static LevelData* instance = nullptr;
     static LevelData* getInstance() { return instance; }

@@ -266,7 +266,8 @@ TEST_F(PlayLayerSetup, ALevelThatGivesNoFieldDoesNotStart)
         int level;
     };
     const Case cases[] = {
-        {"missing file", nullptr, nullptr, 700},
+        // Every level from 1 to 3000 ships: an empty file reads as a missing one does.
+        {"missing file", "worse/litter_700.data", "", 700},
         {"no grid rows", "worse/litter_700.data", "MODE 0\nSIZE 11/6\nLIMIT 0/20\n", 700},
         {"no columns", "airport/import851", "M 0\nS 0/14\nL 0/30\nB 0/0/1/0/-1/-1/-1\n", 851},
     };
@@ -304,7 +305,9 @@ TEST_F(PlayLayerSetup, ALevelThatFailsToReadNeverPlaysTheLevelBefore)
     ASSERT_GT(LayerLevelLose::totalBubbleCount, 0);
     board->removeFromParent();
     step(1);
-    // Level 2003 has no file: the XML reader leaves what it had; the board must not build it.
+    // Level 2003 reads as if it had no file (an empty one reads the same): the XML reader leaves
+    // what it had; the board must not build it.
+    writeLevel("candle/topic2003", "");
     startLevel(2003);
     EXPECT_TRUE(LevelData::bubbleConfigDatas.empty());
     EXPECT_EQ(LayerLevelLose::totalBubbleCount, 0);

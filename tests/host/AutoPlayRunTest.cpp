@@ -11,6 +11,7 @@
 #include "SavedGameCheck.h"
 #include "engine/ServiceTestSupport.h"
 #include "engine/platform/UserDefault.h"
+#include "level_data/LevelData.h"
 #include "store/PurchaseLedger.h"
 
 namespace {
@@ -101,6 +102,23 @@ TEST(AutoPlayRun, TakesEachWayOutOfALevelInTurn)
     EXPECT_EQ(std::count(taken.begin(), taken.end(), true), kLevelExitCount);
 }
 
+TEST(AutoPlayRun, AMeasuringRunPlaysEveryLevelToItsWinInTheBucketAskedFor)
+{
+    for (const AutoPlayRun::Play& play : AutoPlayRun::levelPlays({1, 2, 3, 4, 5, 6, 7, 8}, 1, true, 2)) {
+        EXPECT_EQ(play.exit, LevelExit::WIN_CONTINUE) << play.name;
+    }
+    // Level 4 of test bucket 2 is the XML level's: the play reads it and records its win.
+    engine_test::ScratchFolder folder;
+    HostOptions options;
+    options.headless = true;
+    const AutoPlayRun::Play play = AutoPlayRun::levelPlays({4}, 1, true, 2).front();
+    const PlayReport::Row row = AutoPlayRun::playOne(options, play, folder.path(), folder.file("save"));
+    EXPECT_EQ(LevelData::levelSource, LevelData::kSourceXml);
+    EXPECT_EQ(row.outcome, "won");
+    EXPECT_GT(row.shotsToWin, 0);
+    EXPECT_LE(row.shotsToWin, row.shotsAllowed);
+}
+
 TEST(AutoPlayRun, ReadsKnownCasesOneALine)
 {
     engine_test::ScratchFolder folder;
@@ -135,9 +153,9 @@ TEST(PlayReport, WritesATableAPersonReadsAndCsv)
     EXPECT_NE(text.find("findings:\n- level 2"), std::string::npos);
     const std::string csv = report.csv();
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
-              "play,level,mode,shots_allowed,shots_used,result,stuck,seconds,frames,plan,ways_out,findings,known,replay,"
-              "digest");
-    EXPECT_NE(csv.find("level 2,1,0,25,12,stuck,yes,0.250,3000,,,\"stuck: nothing answers, \"\"Dim\"\"\",no,"),
+              "play,level,mode,shots_allowed,shots_used,shots_to_win,result,stuck,seconds,frames,plan,ways_out,findings,"
+              "known,replay,digest");
+    EXPECT_NE(csv.find("level 2,1,0,25,12,0,stuck,yes,0.250,3000,,,\"stuck: nothing answers, \"\"Dim\"\"\",no,"),
               std::string::npos)
         << csv;
     EXPECT_EQ(report.findingCount(false), 1);
@@ -215,6 +233,58 @@ TEST_F(SavedGameCheckTest, AReportedPurchaseMustBeTakenFromTheJournalAndDelivere
     // The position of another journal says nothing of this one.
     store().setStringForKey(PurchaseLedger::kFoldedPositionKey, "78*1");
     EXPECT_EQ(faults(0, {3}).size(), 1u);
+}
+
+TEST(PlayReport, ShowsTheDifficultyPerHundredLevelsOfThePlaysToTheWin)
+{
+    PlayReport report;
+    const auto add = [&report](int level, const char* plan, const char* outcome, int allowed, int toWin) {
+        PlayReport::Row row;
+        row.play = "level " + std::to_string(level);
+        row.level = level;
+        row.plan = plan;
+        row.outcome = outcome;
+        row.shotsAllowed = allowed;
+        row.shotsToWin = toWin;
+        report.add(row);
+    };
+    add(5, "win and continue", "won", 20, 15);
+    add(60, "win and continue", "won", 20, 10);
+    add(70, "win and continue", "lost", 20, 0);
+    add(80, "out of moves, buy", "won", 20, 20); // a play for the offer says nothing of the level
+    add(150, "win and continue", "won", 40, 30);
+    EXPECT_EQ(report.difficulty(), "difficulty, per hundred levels, of the plays to the win:\n"
+                                   "levels      plays  won   spare shots (mean, least)\n"
+                                   "1-99        3      2     0.38  0.25\n"
+                                   "100-199     1      1     0.25  0.25\n");
+    EXPECT_EQ(PlayReport().difficulty(), "");
+}
+
+TEST(HostOptions, TakesTheMeasuringPlansAndRefusesOthers)
+{
+    struct Case {
+        std::vector<const char*> args;
+        bool ok;
+    };
+    const Case cases[] = {
+        {{"--plan", "win"}, true},     {{"--plan", "lose"}, false},  {{"--aim", "random"}, true},
+        {{"--aim", "help"}, true},     {{"--aim", "left"}, false},   {{"--bucket", "2"}, true},
+        {{"--bucket", "0"}, true},     {{"--bucket", "3"}, false},   {{"--bucket"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"bubble_desktop", "--headless", "--autoplay"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        HostOptions options;
+        std::string error;
+        EXPECT_EQ(options.parse(static_cast<int>(argv.size()), argv.data(), &error), c.ok) << c.args.front() << " " << error;
+    }
+    HostOptions options;
+    std::string error;
+    const char* argv[] = {"bubble_desktop", "--autoplay", "--plan", "win", "--aim", "random", "--bucket", "2"};
+    ASSERT_TRUE(options.parse(8, argv, &error)) << error;
+    EXPECT_TRUE(options.playToWin);
+    EXPECT_TRUE(options.randomAim);
+    EXPECT_EQ(options.bucket, 2);
 }
 
 TEST(HostOptions, RefusesALanguageTheTableDoesNotKnow)

@@ -313,6 +313,23 @@ TEST(AutoPlayer, PlaysLevelOneToItsWonScreen)
     EXPECT_EQ(result.wins, 1) << result.outcome;
     EXPECT_GT(result.shotsUsed, 0);
     EXPECT_LE(result.shotsUsed, result.shotsAllowed);
+    EXPECT_GT(result.shotsToWin, 0);
+    EXPECT_LE(result.shotsToWin, result.shotsUsed) << "the win's bonus fires the shots left after it";
+}
+
+TEST(AutoPlayer, APlayerAimingAtRandomFiresShotsTheFieldTakes)
+{
+    HeadlessHost host("seed 1\nlevel 1\n", 1);
+    ASSERT_TRUE(host.started);
+    AutoPlayer::Plan plan;
+    plan.exit = LevelExit::WIN_CONTINUE;
+    plan.randomAim = true;
+    plan.maxFrames = 60 * 60 * 4;
+    const AutoPlayer::Result result = AutoPlayer(*host, plan).play();
+    EXPECT_EQ(result.level, 1);
+    EXPECT_GT(result.shotsUsed, 0);
+    EXPECT_TRUE(result.findings.empty()) << result.findings.front().what;
+    EXPECT_TRUE(result.outcome == "won" || result.outcome == "lost") << result.outcome;
 }
 
 } // namespace

@@ -20,7 +20,9 @@
 #include "board/StartBoosters.h"
 #include "board/nodes/NodeBubble.h"
 #include "engine/DrawnFrame.h"
+#include "engine/ServiceTestSupport.h"
 #include "engine/base/RefPtr.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "events/dice/LayerDreamDash.h"
 #include "events/dice/LayerDreamDashMap.h"
@@ -80,6 +82,17 @@ protected:
         host = std::make_unique<host_test::HeadlessHost>(options);
         ASSERT_TRUE(host->started);
     }
+    // Every level from 1 to 3000 ships: an empty file found before the shipped one reads as a
+    // missing one does.
+    void readAsMissing(const std::string& name)
+    {
+        const std::string path = missing.file(name);
+        engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
+        engine_test::writeFile(path, "");
+        std::vector<std::string> paths = engine::FileUtils::getInstance()->getSearchPaths();
+        paths.insert(paths.begin(), missing.path());
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
+    }
     // Plays the script on to the end of `frame`.
     void playTo(int frame) { (*host)->stepFrames(frame - (*host)->frame()); }
     void playToEnd() { playTo((*host)->script().lastFrame()); }
@@ -109,6 +122,7 @@ protected:
     }
 
     std::unique_ptr<host_test::HeadlessHost> host;
+    engine_test::ScratchFolder missing;
 };
 
 TEST_F(SoftLockReplay, TheOutOfMovesOfferGoesOnceBoughtAndTheFieldTakesShotsAgain)
@@ -242,6 +256,7 @@ TEST_F(SoftLockReplay, ALevelWithoutAFileDoesNotStartCostsNothingAndLeavesThePla
 {
     inItsOwnProcess([&] {
         play("level500-no-file.txt");
+        readAsMissing("worse/litter_500.data");
         playTo(460);
         ASSERT_TRUE(onTheMap());
         const int lives = LayerLives::livesCount();
