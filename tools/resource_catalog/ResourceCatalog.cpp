@@ -30,7 +30,7 @@ constexpr int kLayoutDepthLimit = 64;
 constexpr std::size_t kOriginsKept = 3;
 
 constexpr const char* kResourceExtensions[] = {".csb", ".plist", ".skel", ".atlas", ".png", ".jpg",
-                                               ".fnt", ".ttf", ".ogg", ".mp3", ".fsh", ".csv"};
+                                               ".fnt", ".ttf", ".ogg", ".mp3", ".fsh", ".csv", ".c3b"};
 constexpr const char* kSoundFolder = "postfix/";
 constexpr const char* kSoundExtension = ".ogg";
 constexpr const char* kSkeletonFolder = "les_checked/";
