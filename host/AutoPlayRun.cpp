@@ -14,10 +14,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 
 #include "HostApp.h"
+#include "MissingResources.h"
 #include "SavedGameCheck.h"
 #include "StopSignals.h"
 #include "engine/base/Log.h"
@@ -56,6 +58,7 @@ struct HomeStart {
 constexpr HomeStart kHomeStarts[] = {{2, 0}, {40, 1}, {40, 6}, {40, 10}, {40, 14}, {3000, 2}};
 // After the player is done, the game gets this long without input to deliver what was bought.
 constexpr int kSettleFrames = 120;
+
 // The home walks open many screens: they get longer than a level.
 constexpr int kHomeMaxFrames = 60 * 60 * 30;
 
@@ -324,6 +327,13 @@ PlayReport::Row AutoPlayRun::playOne(const HostOptions& options, const Play& pla
     const std::string base = findingsDir + "/" + play.slug;
     row.replay = base + ".txt";
 
+    // Shared with the sink, which stays in place after the play.
+    auto missing = std::make_shared<std::vector<std::string>>();
+    engine::setLogSink([missing](const std::string& line) {
+        if (MissingResources::isReport(line) && std::find(missing->begin(), missing->end(), line) == missing->end()) {
+            missing->push_back(line);
+        }
+    });
     HostApp app(hostOptions, [](const std::string&) {});
     app.useScript(start);
     std::string error;
@@ -378,6 +388,9 @@ PlayReport::Row AutoPlayRun::playOne(const HostOptions& options, const Play& pla
     }
     for (const std::string& fault : result.paymentFaults) {
         row.findings.push_back("payment: " + fault);
+    }
+    for (const std::string& line : *missing) {
+        row.findings.push_back("missing: " + line);
     }
     const bool finished = result.outcome == "won" || result.outcome == "lost" || result.outcome == "left";
     for (const std::string& fault : check.atEnd(result.wins, result.purchasesReported, finished)) {

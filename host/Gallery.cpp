@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "HostApp.h"
+#include "MissingResources.h"
 #include "ReplayScript.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
@@ -198,6 +199,9 @@ std::vector<Gallery::Result> Gallery::runAll(const Options& options)
     std::vector<Result> results(jobs.size());
     std::map<pid_t, std::size_t> running;
     std::size_t next = 0;
+    auto logFile = [&](const Job& job) {
+        return fs::path(options.outDir) / job.screen->group / (job.screen->name + (job.tall ? "-tall" : "") + ".log");
+    };
     auto resultFile = [&](std::size_t index) { return (resultsDir / (std::to_string(index) + ".txt")).string(); };
     auto finish = [&](pid_t pid, int status) {
         const std::size_t index = running[pid];
@@ -208,6 +212,13 @@ std::vector<Gallery::Result> Gallery::runAll(const Options& options)
         result.title = jobs[index].screen->title;
         result.tall = jobs[index].tall;
         readResult(resultFile(index), result);
+        // A name the screen asked for that does not ship is a finding as well.
+        std::ifstream log(logFile(jobs[index]));
+        for (std::string line; std::getline(log, line);) {
+            if (MissingResources::isReport(line)) {
+                result.findings.push_back({"missing", "the log", line});
+            }
+        }
         if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0) && result.failure.empty()) {
             result.failure = exitText(status);
         }
@@ -221,9 +232,7 @@ std::vector<Gallery::Result> Gallery::runAll(const Options& options)
             if (pid == 0) {
                 ::alarm(static_cast<unsigned>(options.timeoutSeconds));
                 // What the game and the host log goes beside the picture.
-                const Job& job = jobs[index];
-                const fs::path log = fs::path(options.outDir) / job.screen->group /
-                                     (job.screen->name + (job.tall ? "-tall" : "") + ".log");
+                const fs::path log = logFile(jobs[index]);
                 fs::create_directories(log.parent_path(), ignored);
                 if (std::FILE* file = std::fopen(log.c_str(), "w")) {
                     ::dup2(::fileno(file), STDOUT_FILENO);

@@ -19,6 +19,7 @@
 #include "events/dice/LayerDreamHelp.h"
 #include "events/dice/LayerDreamSale.h"
 #include "events/dice/LayerJigsawConvert.h"
+#include "events/dice/LayerJigsawEvent.h"
 #include "events/dice/LayerJigsawHelp.h"
 #include "events/dice/LayerJigsawReward.h"
 #include "events/dice/LayerJigsawShop.h"
@@ -33,6 +34,8 @@ using namespace gallery;
 
 constexpr const char* kGroup = "dice";
 constexpr int kDeliveryFrames = 150;
+// The face of the jigsaw's die that pays coins.
+constexpr int kJigsawCoinsFace = 1;
 
 } // namespace
 
@@ -73,11 +76,23 @@ void addDiceScreens(std::vector<GalleryScreen>& screens)
     screen("monopoly_help", "Monopoly help", monopoly, onScene<LayerMonopolyHelp>());
     screen("monopoly_pick_three", "Monopoly: pick three", monopoly, onScene<LayerMonopolyPickThree>());
 
-    const EActivitiesType jigsaw = kActivityJigsaw;
-    screen("jigsaw", "Jigsaw", jigsaw, request(kLayerJigsawEvent), 120);
-    screen("jigsaw_reward", "Jigsaw reward", jigsaw, onScene<LayerJigsawReward>());
-    screen("jigsaw_shop", "Jigsaw shop", jigsaw, onScene<LayerJigsawShop>());
-    screen("jigsaw_help", "Jigsaw help", jigsaw, onScene<LayerJigsawHelp>());
-    screen("jigsaw_convert", "Jigsaw pieces converted", jigsaw, onScene<LayerJigsawConvert>());
-    screen("jigsaw_bought", "Jigsaw pieces bought", jigsaw, bought({37}), kDeliveryFrames);
+    // A player a few rolls in: three pieces of the puzzle show.
+    const Prepare jigsaw = both(running(kActivityJigsaw), [] {
+        for (int piece : {0, 6, 9}) {
+            LayerJigsawEvent::setPiece(piece, true);
+        }
+    });
+    auto jigsawScreen = [&](const char* name, const char* title, Open open, int frames = 90) {
+        screens.push_back({kGroup, name, title, 500, jigsaw, open, frames});
+    };
+    jigsawScreen("jigsaw", "Jigsaw", request(kLayerJigsawEvent), 120);
+    // The reward of the face a roll has just shown: the coins.
+    jigsawScreen("jigsaw_reward", "Jigsaw reward", [](HostApp& app) {
+        LayerJigsawEvent::rewardIndex = kJigsawCoinsFace;
+        onScene<LayerJigsawReward>()(app);
+    });
+    jigsawScreen("jigsaw_shop", "Jigsaw shop", onScene<LayerJigsawShop>());
+    jigsawScreen("jigsaw_help", "Jigsaw help", onScene<LayerJigsawHelp>());
+    jigsawScreen("jigsaw_convert", "Jigsaw pieces converted", onScene<LayerJigsawConvert>());
+    jigsawScreen("jigsaw_bought", "Jigsaw pieces bought", bought({37}), kDeliveryFrames);
 }

@@ -56,7 +56,14 @@ void addStoreScreens(std::vector<GalleryScreen>& screens)
            onScene<LayerTreasureWheelLeaveOfferElite>(stringTableEntry(LayerTreasureWheelLeaveOfferElite::kNameEntry)));
     screen("magical_sale", "Magical sale", running(kActivityMagicalSale), request(kLayerMagicalSale));
     screen("magical_sale_bought", "Magical sale bought", running(kActivityMagicalSale), bought({30}), kDeliveryFrames);
-    screen("flower_sale", "Flower sale", running(kActivityFlowerSale), request(kLayerFlowerSale));
+    // A player back at the sale with some flowers picked: on a first opening the picker comes up
+    // by itself (the next screen).
+    screen("flower_sale", "Flower sale", both(running(kActivityFlowerSale), [] {
+               LayerFlowerSale::setPick(0, 0, 0);
+               LayerFlowerSale::setPick(0, 1, 2);
+               LayerFlowerSale::setPick(2, 0, 1);
+           }),
+           request(kLayerFlowerSale));
     // With nothing picked yet the sale opens its picker on the first slot by itself.
     screen("flower_sale_select", "Flower sale: pick a flower", running(kActivityFlowerSale), request(kLayerFlowerSale),
            180);

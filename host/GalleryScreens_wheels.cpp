@@ -51,7 +51,7 @@ void addWheelScreens(std::vector<GalleryScreen>& screens)
     screen("monthly_pass_vip_offer", "Monthly pass VIP offer", &quietMap,
            onScene<LayerMonthlyPassVipOffer>(stringTableEntry(kMonthlyOfferNameEntry), 1));
     screen("monthly_pass_vip_bought", "Monthly pass VIP bought", &quietMap, bought({19}), kDeliveryFrames);
-    screen("daily_feature", "Daily login reward", nullptr, onScene<LayerDailyFeature>(), 120);
+    screen("daily_feature", "Daily login reward", &quietMap, onScene<LayerDailyFeature>(), 120);
     screen("tournament", "Tournament", running(kActivityTournament), request(kLayerTournament), 120);
     screen("tournament_start", "Tournament: a new round", running(kActivityTournament),
            onScene<LayerTournamentStart>());

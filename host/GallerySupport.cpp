@@ -36,7 +36,6 @@ namespace {
 
 // The field slides in over 1.5 s and the level's start runs after it.
 constexpr int kPlayFrames = 240;
-constexpr int kEventSeconds = 3 * 86400;
 constexpr int kDone = 99;
 
 void noStart() {}
@@ -147,7 +146,7 @@ void quietMap()
     LayerDailyFeature::hasShow = true;
     for (const char* guide : {"level_quest", "monthly_guide", "te_guide", "streak_guide", "merge_build_guide",
                               "merge_buy_item_guide", "merge_order_guide", "merge_storage_guide", "bubble_guide",
-                              "merge_guide", "jigsaw_guide", "asia_guide"}) {
+                              "merge_guide"}) {
         store->setIntegerForKey(guide, kDone);
     }
     LayerHomeBuild::setButtonGuideShown();
@@ -164,8 +163,16 @@ void runEvent(EActivitiesType type)
         }
         return;
     }
-    if (EventScheduler::tryStart(type, 0, kEventSeconds, 0)) {
+    // Each event runs for its own window: a countdown that reads a run longer than its event's
+    // shows the event as over.
+    if (EventScheduler::tryStart(type, 0, EventScheduler::runSeconds(type), 0)) {
         startOf(type)();
+    }
+    // The dice boards keep their guides' steps in their own saved states, which a start writes.
+    if (type == kActivityJigsaw) {
+        LayerJigsawEvent::setGuideStep(kDone);
+    } else if (type == kActivityAsiaJourney) {
+        LayerAsiaJourney::setGuideStep(kDone);
     }
 }
 

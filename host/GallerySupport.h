@@ -45,7 +45,8 @@ Open inOrder(std::vector<Open> steps);
 // A saved game whose map opens nothing by itself: the day's login reward taken, the map's guides
 // seen, no sale due.
 void quietMap();
-// Starts an event as the rotation starts it: its end time three days ahead, its first state.
+// Starts an event as the rotation starts it: its end time one run of the event ahead, its first
+// state.
 void runEvent(EActivitiesType type);
 // The map of a player well into the game: a few events and sales running, coins, boosters and
 // lives to show.

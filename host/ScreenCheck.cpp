@@ -308,7 +308,8 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
         }
         const engine::Rect ink = ScreenCheck::inkBox(item, _list);
         engine::Rect shown = item.clip >= 0 ? intersection(ink, _list.clips()[static_cast<std::size_t>(item.clip)]) : ink;
-        if (area(shown) <= 0.0f) {
+        // A text wholly off the screen is not read: a panel slid out of view keeps its texts.
+        if (area(shown) <= 0.0f || area(intersection(shown, _visible)) <= 0.0f) {
             continue;
         }
         const engine::DrawText& text = _list.textOf(item);
@@ -333,9 +334,8 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
             }
         }
 
-        // A text wholly off the screen has been moved away on purpose (a panel slid out).
         const float inView = area(intersection(text.ink, _visible));
-        if (inView > 0.0f && inView < area(text.ink) - kSlack * text.ink.size.height) {
+        if (inView < area(text.ink) - kSlack * text.ink.size.height) {
             add(findings, ScreenCheck::kCut, item.node, words + " at " + boxText(text.ink));
         }
 

@@ -20,7 +20,8 @@ class Node;
 //   - a button that shows nothing, or is smaller than a finger (60 x 60 design points);
 //   - a text whose contrast with what is drawn behind its centre is below 3:1.
 // Only what is on top is looked at: everything from the last thing that covers the whole screen
-// (a popup's dim, a scene's background) on. What lies under a dim is not what the player reads.
+// (a popup's dim, a scene's background) on. What lies under a dim is not what the player reads,
+// nor is a text wholly off the screen (a panel slid out of view).
 class ScreenCheck {
 public:
     struct Finding {

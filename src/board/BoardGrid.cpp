@@ -101,6 +101,18 @@ void BoardGrid::buildNeighbourTable()
         }
     }
     _tableShape = {columnCount, rowCount, startLine};
+    _filledOutside = 0;
+    const std::uint64_t lastColumn = std::uint64_t{1} << static_cast<unsigned>(columnCount - 1);
+    for (int row = 0; row < rowCount; ++row) {
+        const std::uint64_t outside = row < startLine ? allColumns() : isOddRow(row) ? lastColumn : 0;
+        _filledOutside += __builtin_popcountll(_nonEmpty[static_cast<std::size_t>(row)] & outside);
+    }
+}
+
+bool BoardGrid::outsideTableRows(int index) const
+{
+    const int row = index / columnCount;
+    return row < _tableShape[2] || (isOddRow(row) && index % columnCount == columnCount - 1);
 }
 
 void BoardGrid::appendRows(int count)
@@ -174,7 +186,11 @@ void BoardGrid::summarise(int index)
     auto put = [&](std::vector<std::uint64_t>& masks, bool on) {
         masks[row] = on ? (masks[row] | bit) : (masks[row] & ~bit);
     };
+    const bool wasFilled = (_nonEmpty[row] & bit) != 0;
     put(_nonEmpty, seed != SeedClass::None);
+    if (wasFilled != (seed != SeedClass::None) && outsideTableRows(index)) {
+        _filledOutside += wasFilled ? -1 : 1;
+    }
     put(_open, seed == SeedClass::None && cell.has(BoardCell::Landing));
     put(_anchor, seed == SeedClass::Anchor);
     put(_special, seed == SeedClass::Special);

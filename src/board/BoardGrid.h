@@ -107,6 +107,10 @@ public:
         return columns >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << static_cast<unsigned>(columns)) - 1;
     }
     int rotatorCount() const { return _rotators; }
+    // How many slots that are no valid cells (the last slot of an odd row, the rows above the
+    // start line) hold something: a level file may put a bubble there. Counted for the shape the
+    // neighbour table was built for.
+    int filledOutsideCells() const { return _filledOutside; }
 
     // ---- what stands on the field now
     // How many cells hold a node of the kind (0 for a kind outside the kind list).
@@ -297,6 +301,8 @@ private:
     void materialiseVisits() const;
     // The neighbour table of the shape the grid has now.
     void buildNeighbourTable();
+    // Whether the slot is no valid cell in the shape the neighbour table was built for.
+    bool outsideTableRows(int index) const;
     bool neighbourTableFits() const
     {
         return _tableShape[0] == columnCount && _tableShape[1] == rowCount && _tableShape[2] == startLine;
@@ -344,6 +350,7 @@ private:
     std::vector<std::uint64_t> _special;
     std::vector<std::uint64_t> _strongVolcano;
     int _rotators = 0;
+    int _filledOutside = 0;
     // The last support search's result, as rows of supported and reached empty cells; the
     // per-cell states are written out only when a cell's state is asked for or changed.
     std::vector<std::uint64_t> _supported;

@@ -139,12 +139,12 @@ int ColorFlood::flood(BoardGrid& grid, const PlateIdx& start, Test test, int col
         return floodByWaves(grid, start, test, colour, model, minimum, firstWave, strict);
     }
     if (test == Test::Colour) {
-        return floodBreadthFirst(grid, start, test, colour, minimum, firstWave, strict,
+        return floodBreadthFirst(grid, start, test, colour, model, minimum, firstWave, strict,
                                  [&grid, colour, strict](int index, const PlateIdx& cell) {
                                      return grid.neighboursOffering(index, cell, colour, strict);
                                  });
     }
-    return floodBreadthFirst(grid, start, test, colour, minimum, firstWave, strict,
+    return floodBreadthFirst(grid, start, test, colour, model, minimum, firstWave, strict,
                              [&grid, model, strict](int index, const PlateIdx&) {
                                  return grid.neighboursWhere(index, [&grid, model, strict](int next) {
                                      const BoardCell& cell = grid.at(next);
@@ -154,8 +154,8 @@ int ColorFlood::flood(BoardGrid& grid, const PlateIdx& start, Test test, int col
 }
 
 template <typename Joining>
-int ColorFlood::floodBreadthFirst(BoardGrid& grid, const PlateIdx& start, Test test, int colour, int minimum,
-                                  int firstWave, bool strict, Joining joining)
+int ColorFlood::floodBreadthFirst(BoardGrid& grid, const PlateIdx& start, Test test, int colour,
+                                  const BoardCell* model, int minimum, int firstWave, bool strict, Joining joining)
 {
     // The column and row steps to the six neighbours from an even and from an odd row.
     static constexpr PlateIdx kCellSteps[2][6] = {{{-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {-1, 1}, {0, 1}},
@@ -229,8 +229,66 @@ int ColorFlood::floodBreadthFirst(BoardGrid& grid, const PlateIdx& start, Test t
             _collected.push_back(next);
         }
     }
+    if (grid.filledOutsideCells() > 0) {
+        joinSlotsOutsideTheRows(grid, test, colour, model, firstWave, strict);
+    }
     return finishGroup(grid, test, startIndex, startMarkedHere, static_cast<int>(_collected.size()), _collected,
                        minimum);
+}
+
+int ColorFlood::joinSlotsOutsideTheRows(BoardGrid& grid, Test test, int colour, const BoardCell* model, int firstWave,
+                                        bool strict)
+{
+    int joined = 0;
+    auto join = [&](const PlateIdx& slot) {
+        const int index = grid.indexOf(slot);
+        const BoardCell& cell = grid.at(index);
+        // An object part would take its head along, and the head reaches on: parts stay out.
+        if (grid.isMarked(index) || cell.kind == BubbleCoreSurround || grid.isShielded(slot)) {
+            return;
+        }
+        const bool matches = test == Test::Colour
+                                 ? grid.joinsColourMatch(index, colour, strict)
+                                 : cell.has(BoardCell::RandomTarget) && cell.sharesColorWith(*model, strict);
+        if (!matches) {
+            return;
+        }
+        int wave = kLastWave;
+        for (const PlateIdx& next : grid.neighbourCells(slot)) {
+            const int beside = grid.indexOf(next);
+            const float delay = grid.at(beside).markDelay;
+            if (!grid.isMarked(beside) || !isWholeWave(delay, firstWave) || static_cast<int>(delay) >= wave) {
+                continue;
+            }
+            // Past the first wave a cell reaches on only through its own colour.
+            if (test == Test::Colour && delay != 0.0f && !grid.joinsColourMatch(beside, colour, strict)) {
+                continue;
+            }
+            wave = static_cast<int>(delay);
+        }
+        if (wave + 1 > kLastWave) {
+            return;
+        }
+        grid.mark(index, static_cast<float>(wave + 1), kColourMatch);
+        if (test == Test::Colour) {
+            grid.setTag(index, colour);
+        }
+        _collected.push_back(index);
+        ++joined;
+    };
+    const int aboveStart = grid.startLine - 1;
+    if (aboveStart >= 0 && aboveStart < grid.rowCount && grid.nonEmptyRow(aboveStart) != 0) {
+        for (int column = 0; column < grid.columnCount; ++column) {
+            join({column, aboveStart});
+        }
+    }
+    const int last = grid.columnCount - 1;
+    for (int row = grid.startLine | 1; row < grid.rowCount && last >= 0; row += 2) {
+        if (((grid.nonEmptyRow(row) >> static_cast<unsigned>(last)) & 1u) != 0) {
+            join({last, row});
+        }
+    }
+    return joined;
 }
 
 int ColorFlood::finishGroup(BoardGrid& grid, Test test, int startIndex, bool startMarkedHere, int count,
@@ -358,5 +416,8 @@ int ColorFlood::floodByWaves(BoardGrid& grid, const PlateIdx& start, Test test, 
         }
     }
     next.swap(_candidates);
+    const std::size_t before = _collected.size();
+    count += joinSlotsOutsideTheRows(grid, test, colour, model, firstWave, strict);
+    _marked.insert(_marked.end(), _collected.begin() + static_cast<std::ptrdiff_t>(before), _collected.end());
     return finishGroup(grid, test, startIndex, startMarkedHere, count, _marked, minimum);
 }

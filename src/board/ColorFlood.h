@@ -52,8 +52,8 @@ private:
     // before reach, in the order they reach them (`joining` gives the neighbours that may join, as
     // bits in the board's neighbour order), as the passes over the grid would mark them.
     template <typename Joining>
-    int floodBreadthFirst(BoardGrid& grid, const PlateIdx& start, Test test, int colour, int minimum, int firstWave,
-                          bool strict, Joining joining);
+    int floodBreadthFirst(BoardGrid& grid, const PlateIdx& start, Test test, int colour, const BoardCell* model,
+                          int minimum, int firstWave, bool strict, Joining joining);
     // The walk wave by wave, each wave a pass over its cells: with an object part on the field,
     // whose head the wave's cells reach in the order of a pass over the grid.
     int floodByWaves(BoardGrid& grid, const PlateIdx& start, Test test, int colour, const BoardCell* model,
@@ -62,6 +62,13 @@ private:
     // its marks undone and counts 0.
     int finishGroup(BoardGrid& grid, Test test, int startIndex, bool startMarkedHere, int count,
                     const std::vector<int>& marked, int minimum);
+    // After either walk: the slots in the grid that are no valid cells (the last slot of an odd
+    // row, the row above the start line) are no cell's neighbours, so the walks never step into
+    // them; but a bubble there has valid cells around it, and joins from the one marked with the
+    // lowest wave as any cell would. It reaches on to nothing. Appends what it marked
+    // (to `_collected`) and returns how many it marked.
+    int joinSlotsOutsideTheRows(BoardGrid& grid, Test test, int colour, const BoardCell* model, int firstWave,
+                                bool strict);
 
     struct QueuedCell {
         int index;

@@ -1,5 +1,6 @@
 #include "hub/LayerInbox.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "common/Language.h"
@@ -44,6 +45,25 @@ constexpr int kMailTextBefore = 541;
 constexpr int kMailTextAfter = 542;
 
 enum Tag : int { kCloseTag = 0, kClaimTag = 1, kDeleteTag = 2 };
+
+// "1st", "2nd", "3rd", "4th" ... "11th", "12th", "13th", "21st": a place read as "1th" is wrong.
+std::string englishOrdinalSuffix(int place)
+{
+    const int lastTwo = std::abs(place) % 100;
+    if (lastTwo >= 11 && lastTwo <= 13) {
+        return "th";
+    }
+    switch (lastTwo % 10) {
+    case 1:
+        return "st";
+    case 2:
+        return "nd";
+    case 3:
+        return "rd";
+    default:
+        return "th";
+    }
+}
 
 // The list: three rows fit its 419 points; more rows make it scroll.
 constexpr float kListWidth = 225.0f;
@@ -122,7 +142,7 @@ void LayerInbox::refresh()
         }
     }
     const Mail mail = mailAt(_selected);
-    const std::string ordinal = getLanguage() == 0 ? "th " : " ";
+    const std::string ordinal = getLanguage() == 0 ? englishOrdinalSuffix(mail.place) + " " : " ";
     setLabelTextLinesFromString(_mailText,
                                 getStringById(kMailTextBefore) + " " + std::to_string(mail.place) + ordinal +
                                     getStringById(kMailTextAfter),

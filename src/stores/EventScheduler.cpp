@@ -205,6 +205,12 @@ bool EventScheduler::tryStart(int type, int minLevel, int duration, int cooldown
     return true;
 }
 
+int EventScheduler::runSeconds(int type)
+{
+    const EventEntry* entry = findEvent(type);
+    return entry != nullptr ? entry->duration : 0;
+}
+
 void EventScheduler::collectActive()
 {
     for (EActivitiesType type : kEventOrder) {

@@ -29,6 +29,9 @@ public:
     static int runCount(int type);
     static void incrementRunCount(int type);
     static bool tryStart(int type, int minLevel, int duration, int cooldown);
+    // How long a run of the event lasts when the rotation starts it; 0 for a type it does not
+    // start (the tournament keeps its own rounds).
+    static int runSeconds(int type);
     static void collectActive();
     static void rotate();
     static bool hasFreeSlot();

@@ -140,6 +140,30 @@ TEST(ColorFlood, TheSameColourFloodTakesOnlyRandomTargets)
     EXPECT_EQ(grid.at(PlateIdx{1, 0}).tag, 0) << "no tags";
 }
 
+TEST(ColorFlood, ABubbleInASlotOutsideTheRowsJoinsFromTheCellsAroundItAndReachesOnToNothing)
+{
+    // Start line 1: row 0 is above it, and column 4 of the odd rows is past their end. (4, 1) and
+    // (4, 3) join from the group's cells around them; (4, 4) touches only (4, 3), whose own
+    // neighbours it is not one of, and stays out. The object part far away makes the flood walk
+    // pass by pass.
+    for (const char* bottom : {". . . 3 2", "t2 . . 3 2"}) {
+        SCOPED_TRACE(bottom);
+        BoardGrid grid = fieldFrom({"2 . . . .", "2 . . 2 2", ". . . . 2", "3 3 3 3 2", bottom}, {5, 1});
+        EXPECT_EQ(grid.filledOutsideCells(), 3);
+        ColorFlood flood;
+        EXPECT_EQ(flood.collectColorGroup(grid, {3, 1}, 2, 3, 0, false), 4);
+        EXPECT_EQ(waves(grid), (std::vector<std::string>{".....", "...01", "....1", "....2", "....."}));
+        EXPECT_EQ(grid.at(PlateIdx{4, 3}).tag, 2);
+        grid.clearMarks();
+        // The row above the start line joins from the row below it.
+        EXPECT_EQ(flood.collectSameColorGroup(grid, {0, 1}, BoardCell::plain(2), 2, 0, false), 2);
+        EXPECT_EQ(grid.at(PlateIdx{0, 0}).markDelay, 1.0f);
+        grid.clearMarks();
+        grid.setEmpty(grid.indexOf({4, 1}));
+        EXPECT_EQ(grid.filledOutsideCells(), 2);
+    }
+}
+
 TEST(ColorFlood, RingsSpreadOverEveryCellAroundTheStart)
 {
     BoardGrid grid = fieldFrom({". . . . . . .", "1 1 1 1 1 1", ". . . . . . .", "1 1 1 1 1 1", ". . . . . . ."}, {7});

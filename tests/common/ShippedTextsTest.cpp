@@ -37,7 +37,7 @@ TEST_F(ShippedTexts, MainTableHasEnglishInEveryLanguageUntilTranslated)
     }
     // Rows nobody names are empty, and '#' arrives as a line break.
     EXPECT_EQ(getStringById(7), "");
-    EXPECT_NE(getStringById(590).find('\n'), std::string::npos);
+    EXPECT_NE(getStringById(391).find('\n'), std::string::npos);
 }
 
 TEST_F(ShippedTexts, FeatureTablesShip)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,32 @@ TEST(AutoPlayRun, AMeasuringRunPlaysEveryLevelToItsWinInTheBucketAskedFor)
     EXPECT_EQ(row.outcome, "won");
     EXPECT_GT(row.shotsToWin, 0);
     EXPECT_LE(row.shotsToWin, row.shotsAllowed);
+}
+
+// A name the game asks for that does not ship is a finding of the play that met it, whatever else
+// the play did: here the play layout, which every level opens.
+TEST(AutoPlayRun, APlayReportsWhatTheGameNamedAndDidNotFind)
+{
+    engine_test::ScratchFolder folder;
+    const std::string resources = folder.file("res");
+    std::filesystem::copy(GAME_RES_DIR, resources, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(resources + "/layouts/board/play.csb");
+    HostOptions options;
+    options.headless = true;
+    options.resourceDir = resources;
+    const AutoPlayRun::Play play = AutoPlayRun::levelPlays({1}, 1, true).front();
+    const PlayReport::Row row = AutoPlayRun::playOne(options, play, folder.path(), folder.file("save"));
+    EXPECT_NE(std::find(row.findings.begin(), row.findings.end(),
+                        "missing: layout: cannot find \"layouts/board/play.csb\"; an empty node stands in"),
+              row.findings.end())
+        << ::testing::PrintToString(row.findings);
+
+    // The shipped tree has it: the same play finds nothing missing.
+    options.resourceDir.clear();
+    const PlayReport::Row shipped = AutoPlayRun::playOne(options, play, folder.path(), folder.file("save2"));
+    for (const std::string& finding : shipped.findings) {
+        EXPECT_NE(finding.rfind("missing:", 0), 0u) << finding;
+    }
 }
 
 TEST(AutoPlayRun, ReadsKnownCasesOneALine)

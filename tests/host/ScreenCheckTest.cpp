@@ -227,6 +227,21 @@ TEST_F(ScreenCheckTest, WhatADimCoversIsNotLookedAtButWhatAPictureHidesIs)
     EXPECT_EQ(rules(), Rules{ScreenCheck::kHidden});
 }
 
+TEST_F(ScreenCheckTest, APanelSlidOutOfViewIsNotRead)
+{
+    // Two panels waiting below the screen's edge, one over the other with its label.
+    engine::ui::Layout* waiting = panel(160, -300, 400, 200);
+    text("Play", 200, 100, waiting);
+    engine::ui::Layout* over = panel(160, -320, 400, 200);
+    over->setLocalZOrder(1);
+    EXPECT_EQ(rules(), Rules{});
+
+    // The same slid into view: the later panel hides the label.
+    waiting->setPositionY(300);
+    over->setPositionY(280);
+    EXPECT_EQ(rules(), Rules{ScreenCheck::kHidden});
+}
+
 TEST_F(ScreenCheckTest, ATallScreenIsCheckedToItsFullHeight)
 {
     // A dim made for 1280 points leaves a tall screen's top band: what is there is in view.

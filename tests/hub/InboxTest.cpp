@@ -181,6 +181,18 @@ TEST_F(InboxPopupTest, DeletingTheLastOfThreeSelectedMailsSelectsTheNewLast)
     EXPECT_EQ(savedMails(), "");
 }
 
+TEST_F(InboxPopupTest, TheMailTellsThePlaceAsAnEnglishOrdinal)
+{
+    saveMailsText("1*10*0*0*2*20*0*0*3*30*0*0*11*40*0*0*22*50*0*0*113*60*0*0");
+    LayerInbox* inbox = open();
+    auto* mailText = static_cast<engine::ui::Text*>(part(inbox, 1038));
+    const char* places[] = {"1st", "2nd", "3rd", "11th", "22nd", "113th"};
+    for (int i = 0; i < 6; ++i) {
+        inbox->selectMail(i);
+        EXPECT_NE(mailText->getString().find(places[i]), std::string::npos) << mailText->getString();
+    }
+}
+
 TEST_F(InboxPopupTest, ARowShowsItsAgeInDays)
 {
     const int now = gameClockSeconds();

@@ -75,12 +75,19 @@ PLACES = 376
 COLUMNS = 6
 LAST = PLACES - 1
 BUILDINGS = [45, 95, 145, 195, 245, 295, 345]
+ASIA_BUILDINGS = ["than_integrate.png", "than_yourselves.png", "than_dialogue.png", "than_practice.png",
+                  "than_traverse.png", "than_boy.png", "than_html.png"]
+
+
+# The first row stands above the bottom panels, the last below the top panel.
+ASIA_FOOT = 330
+ASIA_HEAD = 290
 
 
 def place_position(place):
     row, index = divmod(place, COLUMNS)
     column = index if row % 2 == 0 else COLUMNS - 1 - index
-    return [110 + column * 100, 150 + row * 120]
+    return [110 + column * 100, ASIA_FOOT + row * 120]
 
 
 def cell_kind(place):
@@ -145,53 +152,85 @@ def task_button(position):
     ])
 
 
+ASIA_CELL = 84
+# The cells' tiles by kind: plain, coins, chest; the buildings and the landmark stand on a tile
+# of their own.
+ASIA_TILES = {0: "plain", 1: "coins", 2: "chest", 10: "landmark"}
+
+
 def asia_board():
     cells = []
     for place in range(1, PLACES):
         kind = cell_kind(place)
-        look = {0: node("CoinMark", "Sprite", visible=False, frame="searching/browser/advanced/than_coin.png"),
-                1: node("Picture", "Sprite", frame="searching/browser/advanced/than_coins.png"),
-                2: node("Picture", "Sprite", frame="searching/browser/advanced/than_chest.png"),
-                10: node("Look", "Sprite", frame="searching/browser/interacts/than_imagine.png")}.get(
-                    kind, node("Look", "Sprite", opacity=120))
-        cell = node("Row%d" % (place - 1), position=place_position(place), children=[look])
+        look = {0: node("CoinMark", "Sprite", visible=False, frame="searching/browser/advanced/than_coin.png", scale=0.6),
+                1: node("Picture", "Sprite", frame="searching/browser/advanced/than_coins.png", scale=0.6),
+                2: node("Picture", "Sprite", frame="searching/browser/advanced/than_chest.png", scale=0.6),
+                10: node("Look", "Sprite", frame="searching/browser/interacts/than_imagine.png", scale=0.4)}.get(
+                    kind, node("Look", "Sprite", opacity=120, scale=0.5,
+                               frame="searching/browser/interacts/%s" % ASIA_BUILDINGS[min(max(kind - 3, 0), 6)]))
+        tile = node("Tile", "Sprite", image="asia/cell_%s.png" % ASIA_TILES.get(kind, "building"),
+                    size=[ASIA_CELL, ASIA_CELL])
+        cell = node("Row%d" % (place - 1), position=place_position(place), children=[tile, look])
         if kind:
             cell["userData"] = str(kind)
         cells.append(cell)
+    # The road under the cells: along each row, and up at its end to the next.
+    road = []
+    rows = (PLACES + COLUMNS - 1) // COLUMNS
+    for row in range(rows):
+        first, last = row * COLUMNS, min(row * COLUMNS + COLUMNS - 1, LAST)
+        (x0, y), (x1, _) = place_position(first), place_position(last)
+        width = abs(x1 - x0) + 20
+        road.append(node("RoadRow%d" % row, "Sprite", image="asia/road_%s.png" % ("row" if width == 520 else "end"),
+                         position=[(x0 + x1) / 2, y], size=[width, 36]))
+        if last < LAST:
+            x, y = place_position(last)
+            road.append(node("RoadTurn%d" % row, "Sprite", image="asia/road_turn.png", position=[x, y + 60],
+                             size=[36, 120]))
     last = place_position(LAST)
     # The view stands on its centre: a tall screen grows it about it and moves it up by half.
     board = node("Board", "ScrollView", size=[720, 1280], anchor=[0.5, 0.5], position=[360, 640],
-                 innerSize=[720, 150 + (PLACES // COLUMNS) * 120 + 110],
-                 direction="vertical", scrollBar=False, bounce=False, children=[
-                     node("StartMarker", "Sprite", position=place_position(0)),
+                 innerSize=[720, ASIA_FOOT + (PLACES // COLUMNS) * 120 + ASIA_HEAD], backgroundColor="#2F5A3C",
+                 backgroundOpacity=255, direction="vertical", scrollBar=False, bounce=False, children=road + [
+                     node("StartMarker", "Sprite", position=place_position(0), image="asia/start.png",
+                          size=[ASIA_CELL, ASIA_CELL]),
                  ] + cells + [
                      node("Landmark", position=[last[0], last[1] + 40], z=2, children=[
-                         node("LandmarkPicture", "Sprite", color=[128, 128, 128]),
+                         node("LandmarkPicture", "Sprite", color=[128, 128, 128],
+                              frame="searching/browser/interacts/than_imagine.png"),
                          node("Flash", "Sprite", visible=False),
                          node("LandmarkBar", "LoadingBar", position=[0, -70], size=[200, 20]),
                          text("LandmarkLabel", position=[0, -70]),
                          text("LandmarkPotLabel", position=[0, 70]),
                          node("LandmarkTip", position=[0, 120], scale=0, children=[text("Text")]),
                      ]),
-                     node("Token", position=place_position(0), z=3, children=[node("TokenLook", "Sprite")]),
+                     node("Token", position=place_position(0), z=3, children=[
+                         node("TokenLook", "Sprite", image="asia/token.png", size=[48, 64], position=[0, 26])]),
                  ])
+    # The bottom panels stand on a bar of their own over the board.
     roll_panel = node("RollPanel", position=[360, -200], children=[
+        node("RollBack", "Sprite", image="asia/panel_bar.png", size=[720, 250], position=[0, 5]),
         button("RollButton", [160, 160], children=[node("RollImage", "Sprite"), node("Die", "Sprite")]),
-        text("DiceLabel", position=[70, -60]),
-        node("Tip", position=[0, 140], scale=0, children=[text("Text")]),
+        node("DiceBadge", "Sprite", image="asia/dice_badge.png", size=[48, 48], position=[70, -60]),
+        text("DiceLabel", position=[70, -60], fontSize=26, customProperty="40*34", outline={"size": 2, "color": "#000000"}),
+        node("Tip", "Sprite", position=[0, 105], scale=0, image="asia/tip_bubble.png", size=[420, 44], children=[
+            text("Text", position=[210, 22], fontSize=24, customProperty="400*34")]),
     ])
     star_panel = node("StarPanel", position=[360, -200], children=[
+        node("StarBack", "Sprite", image="asia/panel_bar.png", size=[720, 250], position=[0, 5]),
         node("StarBar", "LoadingBar", position=[0, 30], size=[300, 30]),
         text("StarLabel", position=[0, 30]),
         text("InfoLabel", position=[0, 90], customProperty="600*90"),
         button("PlayButton", [220, 80], position=[0, -40], children=[text("Text")]),
     ])
     building_panel = node("BuildingPanel", position=[360, -260], children=[
+        node("BuildingBack", "Sprite", image="asia/panel_bar.png", size=[720, 250], position=[0, 0]),
         button("BuildingPicture", [180, 180], position=[-150, 0], children=[node("BuildingImage", "Sprite")]),
         button("BuildingButton", [220, 80], position=[120, 0], children=[text("Text"), node("GuideTarget", position=[110, 40])]),
     ])
     top_panel = node("TopPanel", position=[360, 1200], children=[
-        text("TitleLabel"),
+        node("TopBack", "Sprite", image="asia/top_bar.png", size=[720, 180], position=[0, -10]),
+        text("TitleLabel", fontSize=36, customProperty="400*48"),
         button("PotButton", [140, 60], position=[220, -70], children=[text("PotLabel")]),
         button("ButtonClose", [80, 80], position=[310, 30]),
         button("ButtonHelp", [80, 80], position=[-310, 30]),
@@ -217,7 +256,7 @@ def write_asia():
     write_layout("layouts/asia/cell_building.csb", timeline_only("CellBuilding", 49, {
         "Look": {"opacity": [[0, 120], [49, 255]]}}))
     write_layout("layouts/asia/token.csb", timeline_only("Token", 80, {
-        "TokenLook": {"position": [[0, 0, 0], [40, 0, 12], [80, 0, 0]]}}))
+        "TokenLook": {"position": [[0, 0, 26], [40, 0, 38], [80, 0, 26]]}}))
     write_layout("layouts/asia/roll_panel.csb", timeline_only("RollPanel", 370, {
         "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 140], [350, 360, 140], [370, 360, -200]]},
         "RollButton": {"scale": [[30, 1], [140, 1.06], [250, 1]]}}))
@@ -263,30 +302,40 @@ section("Dream dash sale, ticket panel, help and icon", [
 ])
 
 
-def dream_positions():
+def dream_places(level):
+    """The token's spot of each of the 30 places of a board level, and the spot of each place's
+    tool (place p's at entry p - 1; place 0 is also place 30): the tool lies on the path, the token
+    stands over it."""
     given_arrows = {0: (241.42, 918.25), 1: (295.45, 881.34), 2: (348.81, 923.14)}
     given_tools = {1: (294.26, 812.14), 2: (347.55, 854.48)}
+    places = []
+    for place in range(30):
+        zig = 37 if place % 2 else 0
+        if place < 8:
+            x, y = 241.42 + 53.7 * place, 918.25 - zig
+        elif place < 15:
+            x, y = 640 - zig, 860 - 62 * (place - 8)
+        elif place < 23:
+            x, y = 616 - 53.7 * (place - 15), 420 + zig
+        else:
+            x, y = 160 + zig, 460 + 62 * (place - 23)
+        if level == 0 and place in given_arrows:
+            x, y = given_arrows[place]
+        places.append((round(x + level * 4, 2), round(y - level * 6, 2)))
+    tools = []
+    for p in range(1, 31):
+        ax, ay = places[p % 30]
+        tool = given_tools.get(p) if level == 0 else None
+        tools.append(tool or (round(ax - 1.2, 2), round(ay - 69, 2)))
+    return places, tools
+
+
+def dream_positions():
     levels = []
     for level in range(5):
-        places = []
-        for place in range(30):
-            zig = 37 if place % 2 else 0
-            if place < 8:
-                x, y = 241.42 + 53.7 * place, 918.25 - zig
-            elif place < 15:
-                x, y = 640 - zig, 860 - 62 * (place - 8)
-            elif place < 23:
-                x, y = 616 - 53.7 * (place - 15), 420 + zig
-            else:
-                x, y = 160 + zig, 460 + 62 * (place - 23)
-            if level == 0 and place in given_arrows:
-                x, y = given_arrows[place]
-            places.append((round(x + level * 4, 2), round(y - level * 6, 2)))
+        places, tools = dream_places(level)
         children = [node("Arrow_%d" % p, position=list(places[p])) for p in range(30)]
-        for p in range(1, 31):
-            ax, ay = places[p % 30]
-            tool = given_tools.get(p) if level == 0 else None
-            children.append(node("Tool_%d" % p, position=list(tool or (round(ax - 1.2, 2), round(ay - 69, 2)))))
+        children += [node("Tool_%d" % (p + 1), position=list(tools[p])) for p in range(30)]
         levels.append(node("Level_%d" % level, children=children))
     return node("DreamDashPositions", children=levels)
 
@@ -303,36 +352,72 @@ def opening(duration, open_to):
 
 def write_dream():
     write_layout("layouts/dream/positions.csb", dream_positions())
-    board = node("DashBoard", position=[360, 640], children=
-                 [node("node_bg_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
-                 [node("map_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
+    # The board of each level: its ground, and the path of its 30 places, a stone each, the
+    # tools' icons lying on them and the token standing over them. The board stands on the
+    # screen's middle; its places are given in the screen's points.
+    grounds, paths = [], []
+    for level in range(5):
+        _, tools = dream_places(level)
+        grounds.append(node("map_%d" % level, "Sprite", visible=level == 0, position=[40, 25],
+                            image="dream/board_%d.png" % level, size=[560, 600]))
+        stones = []
+        for p in range(30):
+            x, y = tools[p - 1] if p > 0 else tools[29]
+            stones.append(node("Place_%d" % p, "Sprite", position=[round(x - 360, 2), round(y + 10 - 640, 2)],
+                               image="dream/place_%s.png" % ("start" if p == 0 else "stone"), size=[52, 52]))
+        paths.append(node("node_bg_%d" % level, "Sprite", visible=level == 0, children=stones))
+    board = node("DashBoard", position=[360, 640], children=grounds + paths +
                  [node("tree_%d" % l, "Sprite", visible=l == 0) for l in range(5)] +
-                 [node("ShellContent", "Sprite", z=5)])
-    money = node("MoneyGroup", position=[360, 1060], children=[
+                 [node("ShellContent", "Sprite", z=5, image="dream/token.png", size=[48, 64])])
+    outline = {"size": 2, "color": "#000000"}
+    # The money bar leads through two goals to the board's prize: a chest at each goal, a tick
+    # once it is reached, the money it takes above it.
+    money = node("MoneyGroup", position=[360, 1070], children=[
         node("MoneyBar", "LoadingBar", size=[420, 30])] +
-        [text("gold_item_%d" % t, position=[-210 + 140 * t, 40]) for t in (1, 2, 3)] +
-        [node("img_money_%d" % t, "Sprite", position=[-210 + 140 * t, 0], visible=False) for t in (1, 2, 3)] +
-        [node("OpenMark_%d" % t, "Sprite", position=[-210 + 140 * t, 0]) for t in (1, 2, 3)])
+        [text("gold_item_%d" % t, position=[-210 + 140 * t, 40], fontSize=22, customProperty="110*28", outline=outline)
+         for t in (1, 2, 3)] +
+        [node("img_money_%d" % t, "Sprite", position=[-210 + 140 * t, 0], visible=False, image="dream/goal_done.png",
+              size=[48, 48]) for t in (1, 2, 3)] +
+        [node("OpenMark_%d" % t, "Sprite", position=[-210 + 140 * t, 0], image="dream/goal_chest.png", size=[48, 48])
+         for t in (1, 2, 3)])
+    info_positions = {0: [360, 1222], 1: [80, 928], 7: [360, 1172]}
+    info_sizes = {0: (44, "400*56"), 1: (22, "110*28"), 7: (20, "300*26")}
+    infos = []
+    for i in range(8):
+        size, box = info_sizes.get(i, (22, "240*30"))
+        infos.append(text("InfoText_%d" % (i + 1), position=info_positions.get(i, [360, 1120]), visible=i in info_positions,
+                          fontSize=size, customProperty=box, outline=outline))
     screen = node("DreamDash", children=[
         # The screen covers the map, a tall screen's too.
         node("Dim", "Panel", position=[0, -160], size=[720, 1600], touchEnabled=True, backgroundColor="#1E2D4A",
              backgroundOpacity=255),
         board, money,
-        text("DashPotLabel", position=[600, 1000]), text("BoardCoinsLabel", position=[600, 960]),
-        text("DashCountdown", position=[360, 1230]),
-        button("DashClose", [80, 80], position=[660, 1220]), button("DashSale", [100, 100], position=[80, 1000]),
+        # The star pot of the board and the board's prize, each beside its picture.
+        node("PotPanel", "Sprite", position=[300, 1000], image="dream/pot_panel.png", size=[220, 52], children=[
+            node("PotStar", "Sprite", position=[28, 26], image="dream/pot_star.png", size=[40, 40])]),
+        node("PrizePanel", "Sprite", position=[550, 1000], image="dream/prize_panel.png", size=[220, 52], children=[
+            node("PrizeCoin", "Sprite", position=[28, 26], image="dream/prize_coin.png", size=[40, 40])]),
+        text("DashPotLabel", position=[322, 1000], fontSize=26, customProperty="150*36"),
+        text("BoardCoinsLabel", position=[572, 1000], fontSize=26, customProperty="150*36"),
+        text("DashCountdown", position=[360, 1145], fontSize=26, customProperty="300*34", outline=outline),
+        button("DashClose", [80, 80], position=[660, 1220]),
+        button("DashSale", [100, 100], position=[80, 1000], image="dream/sale_button.png"),
         button("DashHelp", [80, 80], position=[60, 1220]),
-        button("DashRoll", [180, 180], position=[360, 180], children=[text("DashDiceLabel", position=[140, 40])]),
+        button("DashRoll", [180, 180], position=[360, 180], image="dream/roll_button.png", children=[
+            node("DiceBadge", "Sprite", position=[156, 30], image="dream/dice_badge.png", size=[52, 52]),
+            text("DashDiceLabel", position=[156, 30], fontSize=28, customProperty="44*36", outline=outline)]),
         node("NoDicePanel", position=[360, 180], visible=False, children=[
-            node("TicketBar", "LoadingBar", size=[300, 30], position=[0, 40]), text("TicketLabel", position=[0, 40]),
-            button("DashPlay", [200, 80], position=[0, -50], children=[text("Text")])]),
-        node("DiceIcon", "Sprite", position=[200, 180]),
+            node("TicketIcon", "Sprite", position=[-180, 40], image="dream/ticket_icon.png", size=[56, 56]),
+            node("TicketBar", "LoadingBar", size=[300, 30], position=[20, 40]), text("TicketLabel", position=[20, 40]),
+            # The play button shows where it leads: a level, to win tickets.
+            button("DashPlay", [200, 80], position=[0, -50], image="dream/play_button.png")]),
+        node("DiceIcon", "Sprite", position=[170, 180], image="dream/dice_icon.png", size=[72, 72]),
         node("GuideBubble", position=[360, 300], visible=False),
         node("HintNode", position=[360, 420], visible=False), node("TallHint", position=[360, 460], visible=False),
         button("HintHand", [120, 120], position=[360, 300], visible=False),
         node("DiceHolder", position=[360, 640]), node("BannerHolder", position=[360, 800]),
         node("EffectHolder", position=[360, 640]),
-    ] + [text("InfoText_%d" % (i + 1), position=[360, 1120 - 30 * i], visible=i < 2) for i in range(8)],
+    ] + infos,
         timeline={"duration": 360, "tracks": {"DashBoard": {"opacity": [[0, 0], [70, 255], [335, 255], [360, 0]]}}})
     write_layout("layouts/dream/dream_dash.csb", screen)
     panel_buttons = [button("ButtonCollect", [220, 80], position=[0, -220], children=[text("Text")])]
@@ -506,10 +591,17 @@ def write_asia_second():
     building = node("AsiaJourneyBuilding", children=[
         node("Dim", "Panel", size=[720, 1280], touchEnabled=True),
         node("Root", children=[
+            # The building on a stage of its own over the dark backdrop, a light behind it.
             node("Holder", position=[360, 760], children=[
-                node("Ray", "Sprite"), node("BuildingPictureB", "Sprite"), text("BuildingName", position=[0, 240]),
+                node("Stage", "Sprite", position=[0, 30], image="asia/building_stage.png", size=[620, 560]),
+                node("Ray", "Sprite", image="asia/building_light.png", size=[320, 320], position=[0, 40]),
+                node("BuildingPictureB", "Sprite", scale=1.5, position=[0, 40]),
+                text("BuildingName", position=[0, 260], fontSize=36, customProperty="500*46",
+                     outline={"size": 2, "color": "#000000"}),
                 node("CoinsGroup", position=[0, -200], children=[
-                    node("AmountBitmapLabel", "TextBMFont"), node("CoinMark", "Sprite")]),
+                    node("AmountBitmapLabel", "TextBMFont", position=[20, 0]),
+                    node("CoinMark", "Sprite", position=[-90, 0], frame="searching/browser/advanced/than_coin.png",
+                         scale=0.5)]),
                 node("ProgressHolder", position=[0, -140], children=[
                     node("ProgressBar", "LoadingBar", size=[360, 30]), text("VillaProgress"),
                     node("PieceTarget", position=[180, 0], children=[node("PieceFlash", "Sprite", visible=False)])]),
@@ -517,11 +609,14 @@ def write_asia_second():
             node("RightGroup", children=[
                 button("ButtonClose", [80, 80], position=[660, 1220]),
                 node("DiePanel", position=[360, 160], children=[node("StreakBar", children=[
-                    node("DieBacking", "Sprite"),
+                    node("DieBacking", "Sprite", image="asia/die_backing.png", size=[240, 240]),
                     button("ButtonRoll", [180, 180], children=[node("DieNode", children=[node("Holder", children=[
                         node("DicePicture", "Sprite")])])]),
-                    node("BuildableBadge", position=[80, -70], children=[text("DiceCount")]),
-                    node("DieTip", position=[0, 140], scale=0, children=[text("OfferText")]),
+                    node("BuildableBadge", "Sprite", position=[80, -70], image="asia/dice_badge.png", size=[48, 48],
+                         children=[text("DiceCount", position=[24, 24], fontSize=26, customProperty="40*34",
+                                        outline={"size": 2, "color": "#000000"})]),
+                    node("DieTip", "Sprite", position=[0, 140], scale=0, image="asia/tip_bubble.png", size=[420, 44],
+                         children=[text("OfferText", position=[210, 22], fontSize=24, customProperty="400*34")]),
                     node("Look", "Sprite"),
                 ])]),
                 node("StarPanelB", position=[360, 160], children=[node("StarGroup", children=[
@@ -536,7 +631,7 @@ def write_asia_second():
             ]),
         ]),
     ], timeline={"duration": 620, "tracks": {"Root": {"opacity": [[0, 0], [20, 255], [600, 255], [620, 0]]},
-                                            "BuildingPictureB": {"scale": [[420, 1], [500, 1.2], [570, 1]]}}})
+                                            "BuildingPictureB": {"scale": [[420, 1.5], [500, 1.8], [570, 1.5]]}}})
     write_layout("layouts/asia/building.csb", building)
     write_layout("layouts/asia/building_die_panel.csb", timeline_only("DiePanel", 21, {
         "": {"position": [[0, 360, -200], [1, 360, -200], [21, 360, 160]]}}))
@@ -655,8 +750,9 @@ def scaled_popup(duration, open_to, close_from, target):
                                                                   [duration, 0.3]]}}}
 
 
-def effect(name, duration, child="Spark"):
-    return node(name, children=[node(child, "Sprite")],
+def effect(name, duration, child="Spark", picture=None):
+    look = node(child, "Sprite", image=picture) if picture else node(child, "Sprite")
+    return node(name, children=[look],
                 timeline={"duration": duration, "tracks": {child: {"scale": [[0, 0.2], [duration // 3, 1.2],
                                                                                 [duration, 1.0]],
                                                                       "opacity": [[0, 0], [10, 255],
@@ -706,64 +802,105 @@ def monopoly_site(index):
     return [225 + 90 * column, 460 + 130 * row]
 
 
+# What each cell of the board does when the token lands on it, as its picture shows it; the
+# plain cells only pay the step's cash. The coin cells carry their amount.
+MONOPOLY_CELL_LOOKS = {0: "start", 1: "lightning", 3: "surprise", 6: "plane", 9: "coins", 11: "booster",
+                       12: "pick_three", 14: "surprise", 17: "coins", 21: "extra_moves", 23: "coins"}
+MONOPOLY_CELL_COINS = {0: "+3000", 9: "1000", 17: "1500", 23: "1500"}
+MONOPOLY_CELL = 84
+
+
+def monopoly_cell_node(index):
+    look = MONOPOLY_CELL_LOOKS.get(index, "plain")
+    children = []
+    if index in MONOPOLY_CELL_COINS:
+        # Over the tile's foot, inside it.
+        children.append(text("Amount", text=MONOPOLY_CELL_COINS[index], position=[MONOPOLY_CELL / 2, 14], fontSize=18,
+                             customProperty="%d*22" % (MONOPOLY_CELL - 8), outline={"size": 2, "color": "#000000"}))
+    return node("Node_%d" % (index + 1), "Sprite", position=monopoly_cell(index), image="monopoly/cell_%s.png" % look,
+                size=[MONOPOLY_CELL, MONOPOLY_CELL], children=children)
+
+
 def write_monopoly():
-    cells_a = [node("Node_%d" % (i + 1), "Sprite", position=monopoly_cell(i)) for i in range(12)]
-    cells_a.append(node(E(2510), position=monopoly_cell(0), z=3, children=[node("TokenLook", "Sprite")]))
-    cells_b = [node("Node_%d" % (i + 1), "Sprite", position=monopoly_cell(i)) for i in range(12, 24)]
-    sites = [[node(E(88) + str(i + 1), "Sprite", position=monopoly_site(i)) for i in range(g * 4, g * 4 + 4)]
-             for g in range(3)]
-    built = [[node(E(2481) + str(i + 1), "Sprite", position=monopoly_site(i), visible=False)
-              for i in range(g * 6, g * 6 + 6)] for g in range(2)]
+    cells_a = [monopoly_cell_node(i) for i in range(12)]
+    # The pawn stands on its cell and bounces on it.
+    cells_a.append(node(E(2510), position=monopoly_cell(0), z=3, children=[
+        node("TokenLook", "Sprite", image="monopoly/token.png", size=[48, 64], position=[0, 18])]))
+    cells_b = [monopoly_cell_node(i) for i in range(12, 24)]
+    sites = [[node(E(88) + str(i + 1), "Sprite", position=monopoly_site(i), image="monopoly/site.png", size=[80, 80])
+              for i in range(g * 4, g * 4 + 4)] for g in range(3)]
+    built = [[node(E(2481) + str(i + 1), "Sprite", position=monopoly_site(i), visible=False,
+                   image="monopoly/house.png", size=[80, 80]) for i in range(g * 6, g * 6 + 6)] for g in range(2)]
     board = node(E(2469), size=[720, 900], children=[
-        node(E(2479), children=cells_a), node(E(2480), children=cells_b),
+        node("BoardGround", "Sprite", position=[360, 600], image="monopoly/board_ground.png", size=[660, 660]),
+        # The token's cells over the others: where the pawn stands it reaches into the cell above.
+        node(E(2479), z=1, children=cells_a), node(E(2480), children=cells_b),
         node(E(2475), children=sites[0]), node(E(2476), children=sites[1]), node(E(2477), children=sites[2]),
         node(E(2473), children=built[0]), node(E(2474), children=built[1]),
         node(E(1105), position=[360, 640], z=4),
     ])
+    outline = {"size": 2, "color": "#000000"}
     top = node(E(2471), children=[
-        node(E(2486), position=[560, 1190], children=[node(E(2495), "Sprite", children=[text("Text")])]),
-        node(E(2491), position=[360, 1130], children=[text(E(1038), position=[0, 40]),
-                                                       text(E(2494), position=[0, -10])]),
-        node(E(691), position=[360, 1240], children=[text("Text")]),
+        # The board's cash beside a coin, the bonus coins beside a gift.
+        node(E(2486), position=[200, 1020], children=[node(E(2495), "Sprite", image="monopoly/cash_panel.png",
+                                                           size=[200, 60], children=[
+            node("CashCoin", "Sprite", image="monopoly/cash_coin.png", size=[44, 44], position=[30, 30]),
+            text("Text", position=[115, 30], fontSize=28, customProperty="120*40")])]),
+        node("BonusPanel", "Sprite", image="monopoly/bonus_panel.png", size=[200, 60], position=[520, 1020], children=[
+            node("BonusGift", "Sprite", image="monopoly/bonus_gift.png", size=[44, 44], position=[30, 30])]),
+        node(E(2491), position=[360, 1150], children=[
+            text(E(1038), position=[0, 75], fontSize=44, customProperty="420*56", outline=outline),
+            text(E(2494), position=[175, -130], fontSize=28, customProperty="120*40")]),
+        node(E(691), position=[360, 1160], children=[text("Text", fontSize=26, customProperty="300*36", outline=outline)]),
         node(E(2487), children=[
             node(E(2488), position=[60, 1220], children=[button(E(894), [80, 80])]),
             button(E(4), [80, 80], position=[660, 1220])]),
     ])
     bottom = node(E(2472), children=[
         node(E(2497), position=[360, 150], children=[button(E(1110), [220, 120], visible=False, children=[
-            node(E(2500), position=[110, 60], children=[text("Text")]),
-            node(E(702), position=[200, 110], children=[text(E(77))])])]),
+            node(E(2500), position=[110, 60], children=[text("Text", fontSize=40, customProperty="180*56")]),
+            node(E(702), position=[196, 100], children=[
+                node("DiceBadge", "Sprite", image="monopoly/dice_badge.png", size=[48, 48]),
+                text(E(77), fontSize=26, customProperty="40*36", outline=outline)])])]),
         node(E(2503), position=[360, 150], children=[node(E(1121), visible=False, children=[
-            text(E(1038), position=[0, 70], customProperty="600*90"),
-            node(E(1125), "LoadingBar", size=[300, 30], position=[0, 10]), text(E(700), position=[0, 10]),
-            button(E(2507), [220, 80], position=[0, -60], children=[text("Text")])])]),
+            text(E(1038), position=[0, 95], customProperty="600*90"),
+            node(E(1125), "LoadingBar", size=[300, 30], position=[0, 25]), text(E(700), position=[0, 25]),
+            button(E(2507), [220, 80], position=[0, -50], children=[text("Text")])])]),
     ])
     write_layout(E(2466), node("MonopolyBoard", children=[
-        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1600]), board, top, bottom],
+        blocker(), node("Background", "ImageView", position=[360, 640], size=[720, 1600],
+                        image="monopoly/board_background.png"), board, top, bottom],
         timeline={"duration": 247, "tracks": {"": {"opacity": [[0, 0], [75, 255], [200, 255], [247, 0]]}}}))
-    write_layout(E(2511), timeline_only("Token", 80, {"TokenLook": {"position": [[0, 0, 0], [40, 0, 14], [80, 0, 0]]}}))
+    write_layout(E(2511), timeline_only("Token", 80, {"TokenLook": {"position": [[0, 0, 18], [40, 0, 30], [80, 0, 18]]}}))
     write_layout(E(2499), timeline_only("RollButton", 430, {
         E(1110): {"scale": [[0, 0.8], [25, 1.0], [75, 1.0], [100, 0.3], [155, 1.0], [290, 1.05], [430, 1.0]]}}))
     write_layout(E(2505), timeline_only("DicePanel", 70, {
         E(1121): {"scale": [[0, 0.3], [20, 1.0], [50, 1.0], [70, 0.3]]}}))
+    # Over the next site: a card with the caption and the cost, and the hammer that builds.
     write_layout(E(2513), node("BuildPanelLook", children=[
-        node(E(1093), position=[0, 60], children=[text(E(2516), position=[0, 20]), text(E(1581), position=[0, -15], outline={"size": 2, "color": "#000000"})]),
-        button(E(2519), [140, 60], position=[0, 0], children=[text("Text")])],
+        node(E(1093), "Sprite", image="monopoly/build_card.png", size=[130, 56], position=[0, 50], children=[
+            text(E(2516), position=[65, 40], fontSize=20, customProperty="120*24"),
+            text(E(1581), position=[65, 16], fontSize=20, customProperty="120*24", outline={"size": 2, "color": "#000000"})]),
+        button(E(2519), [100, 64], position=[0, -14], image="monopoly/build_button.png")],
         timeline={"duration": 30, "tracks": {"": {"scale": [[0, 0.2], [15, 1.0], [30, 0.2]],
                                                   "visible": [[0, True], [30, False]]}}}))
-    write_layout(E(2523), effect("Construction", 210, "Scaffold"))
-    write_layout(E(2529), effect("StartBurst", 75))
+    write_layout(E(2523), effect("Construction", 210, "Scaffold", "monopoly/scaffold.png"))
+    write_layout(E(2529), effect("StartBurst", 75, "Spark", "monopoly/start_burst.png"))
     write_layout(E(2526), node("CashBubble", children=[node(E(111), children=[text("Text")])],
                                timeline={"duration": 60, "tracks": {E(111): {"position": [[0, 0, 0], [60, 0, 40]],
                                                                              "opacity": [[0, 255], [45, 255],
                                                                                          [60, 0]]}}}))
-    write_layout(E(2531), effect("Plane", 131, "PlaneLook"))
+    write_layout(E(2531), effect("Plane", 131, "PlaneLook", "monopoly/plane.png"))
     write_layout(E(2533), node("RandomReward", children=[dim(), node(E(219), position=[360, 640], children=[
         node("Background", "ImageView", size=[560, 600]), text(E(279), position=[0, 240]),
         text(E(721), position=[0, -120]),
-        node(E(2549), position=[0, 40], children=[node("Image%d" % i, "Sprite") for i in (1, 2, 3)]),
-        node(E(2542), "Sprite", position=[-150, -200]), node(E(2543), "Sprite", position=[0, -200]),
-        node(E(2410), "Sprite", position=[150, -200], children=[text("Text")])])],
+        node(E(2549), position=[0, 40], children=[
+            node("Image%d" % (i + 1), "Sprite", image="monopoly/reward_%s.png" % kind, size=[140, 140])
+            for i, kind in enumerate(("cash", "dice", "bonus"))]),
+        node(E(2542), "Sprite", position=[-150, -200], image="monopoly/choice_cash.png", size=[64, 64]),
+        node(E(2543), "Sprite", position=[0, -200], image="monopoly/choice_dice.png", size=[64, 64]),
+        node(E(2410), "Sprite", position=[150, -200], image="monopoly/choice_bonus.png", size=[64, 64],
+             children=[text("Text", position=[32, 12], fontSize=18, customProperty="60*22")])])],
         timeline=scaled_popup(204, 40, 182, E(219))))
     write_layout(E(2545), node("BoardComplete", children=[dim(), node(E(219), position=[360, 640], children=[
         node("Background", "ImageView", size=[560, 640]), node(E(278), "Sprite", position=[0, 260]),
@@ -836,29 +973,46 @@ def titles():
     return [node(E(9), "Sprite", position=[0, 260]), text(E(60), position=[0, 260])]
 
 
+JIGSAW_PIECE = 96
+
+
 def write_jigsaw():
-    pieces = [node(E(921) + str(i), "Sprite", position=[-150 + 100 * (i % 4), 150 - 100 * (i // 4)], visible=False)
-              for i in range(16)]
-    markers = [node(E(921) + str(i), "Sprite", position=[-225 + 30 * i, -260], visible=False) for i in range(16)]
+    # The puzzle: a frame, an empty slot for each of the 16 pieces, and the piece over it once it
+    # is revealed; under it the strip of progress marks with the three milestone chests.
+    spots = [[-150 + 100 * (i % 4), 150 - 100 * (i // 4)] for i in range(16)]
+    frame = [node("PuzzleFrame", "Sprite", image="jigsaw/puzzle_frame.png", size=[440, 440])] + [
+        node("Slot%d" % i, "Sprite", position=spots[i], image="jigsaw/slot.png", size=[JIGSAW_PIECE, JIGSAW_PIECE])
+        for i in range(16)]
+    pieces = [node(E(921) + str(i), "Sprite", position=spots[i], visible=False, image="jigsaw/piece_%d.png" % i,
+                   size=[JIGSAW_PIECE, JIGSAW_PIECE]) for i in range(16)]
+    strip = node("MarkerStrip", "Sprite", position=[0, -260], image="jigsaw/marker_strip.png", size=[500, 36])
+    markers = [node(E(921) + str(i), "Sprite", position=[-225 + 30 * i, -260], visible=False,
+                    image="jigsaw/marker.png", size=[24, 24]) for i in range(16)]
     chests = []
     for i, x in enumerate((-100, 80, 225)):
-        chests.append(node(E(1741) + str(i), position=[x, -300], children=[
-            # The chest's button under its picture, so that the chest shows what to tap.
+        chests.append(node(E(1741) + str(i), position=[x, -320], children=[
+            # The chest's button under its picture, so that the chest shows what to tap. The
+            # chest is drawn large: the screen shows it at a fifth of its size.
             button(E(50), [80, 80], image="jigsaw/milestone_button.png"),
-            node(E(634), "Sprite", image="jigsaw/milestone_chest.png", size=[80, 80],
+            node(E(634), "Sprite", image="jigsaw/milestone_chest.png", size=[360, 360],
                  children=[node("Glow", "Sprite", visible=False)]),
-            node(E(1866), position=[0, 90], children=[text("Text")])]))
-    board = node(E(1849), position=[360, 780], children=[
-        node(E(1850), children=pieces), node(E(1851), children=markers), node(E(1852), children=chests)])
+            node(E(1866), "Sprite", position=[0, 90], image="jigsaw/tip_bubble.png", size=[240, 44],
+                 children=[text("Text", position=[120, 22], fontSize=20, customProperty="226*34")])]))
+    board = node(E(1849), position=[360, 780], children=frame + [
+        node(E(1850), children=pieces), strip, node(E(1851), children=markers), node(E(1852), children=chests)])
     top = node(E(113), children=[
         button(E(4), [80, 80], position=[660, 1220]), button(E(894), [80, 80], position=[60, 1220]),
-        button(E(893), [80, 80], position=[160, 1220]), countdown_panel([360, 1220])])
+        button(E(893), [80, 80], position=[160, 1220], image="jigsaw/shop_button.png"), countdown_panel([360, 1220])])
+    outline = {"size": 2, "color": "#000000"}
     roll = node(E(1105), position=[360, 230], children=[
-        # The roll button's own picture under the dice pack's.
-        button(E(1110), [180, 180]), node(E(1854), children=[node(E(1855))]),
+        # The roll button shows a die: the screen's die of its own stands over it.
+        button(E(1110), [180, 180], image="jigsaw/roll_button.png"), node(E(1854), children=[node(E(1855))]),
         node(E(1114), "ImageView", size=[140, 140], image="searching/enemy/newspaper/pack_dice.png"),
-        text(E(1116), position=[100, -60]),
-        button(E(1853), [60, 60], position=[-150, 60]), node(E(1866), position=[-150, 140], children=[text("Text")]),
+        node("DiceBadge", "Sprite", position=[100, -60], image="jigsaw/dice_badge.png", size=[48, 48]),
+        text(E(1116), position=[100, -60], fontSize=26, customProperty="40*34", outline=outline),
+        button(E(1853), [60, 60], position=[-150, 60]),
+        node(E(1866), "Sprite", position=[-150, 140], image="jigsaw/tip_bubble.png", size=[240, 44],
+             children=[text("Text", position=[120, 22], fontSize=20, customProperty="226*34")]),
         text(E(202), position=[0, 130], customProperty="500*70")])
     tickets = node(E(1119), position=[360, 230], children=[
         text(E(1038), position=[0, 90], customProperty="600*100"),
@@ -919,32 +1073,57 @@ section("Dream dash map", [
     (3391, "layouts/dream/map_congratulation.csb"), (3402, "layouts/dream/map_final.csb"),
 ] + [(298 + i, "MapDeco%d" % (i + 1)) for i in range(5)])
 
-MAP_BOARDS = [[-200, -300], [160, -140], [-160, 20], [180, 180], [-120, 330]]
+MAP_BOARDS = [[-170, -330], [150, -170], [-150, -10], [170, 150], [-120, 310]]
+# What each board's picture shows, as its board's scenery does.
+MAP_BOARD_LOOKS = ("cloud", "flower", "shell", "crown", "gem")
 
 
 def write_dream_map():
     boards = []
     for k, position in enumerate(MAP_BOARDS, start=1):
+        # A board is its picture, a lock until it is reached and a tick once it is cleared; its
+        # buttons are touch areas over the picture.
         boards.append(node("btn_level_%d" % k, position=position, children=[
-            button(E(3365), [180, 140]), button("btn_2", [160, 60], position=[0, -80]),
-            button("btn", [120, 120], opacity=0), node("icon_%d" % k, "Sprite"),
-            node(E(3366), "Sprite", position=[0, 40]), node(E(3367), "Sprite", position=[0, 40], visible=False),
+            button(E(3365), [180, 140], image="dream/map_board_%d.png" % k),
+            button("btn_2", [160, 60], position=[0, -30], opacity=0),
+            button("btn", [120, 120], opacity=0),
+            node("icon_%d" % k, "Sprite", position=[0, 6], image="dream/map_icon_%s.png" % MAP_BOARD_LOOKS[k - 1],
+                 size=[90, 90]),
+            node(E(3366), "Sprite", position=[62, 42], image="dream/map_lock.png", size=[56, 56]),
+            node(E(3367), "Sprite", position=[62, 42], image="dream/map_done.png", size=[56, 56], visible=False),
             text(E(280), position=[0, -60])]))
-    guide = node(E(3373), position=[-200, -150], children=[
-        node(E(3374), "Sprite", position=[0, -80]),
-        node(E(253), children=[node(E(254), position=[0, 60], children=[
-            text(E(3379), position=[0, 40], customProperty="360*60"),
-            text(E(3382), position=[0, -40], customProperty="360*60")])])])
+    # Stepping stones from each board to the next.
+    stones = []
+    for k in range(len(MAP_BOARDS) - 1):
+        (x0, y0), (x1, y1) = MAP_BOARDS[k], MAP_BOARDS[k + 1]
+        for i in range(1, 4):
+            t = i / 4.0
+            stones.append(node("MapStone_%d_%d" % (k + 1, i), "Sprite", image="dream/map_stone.png", size=[22, 22],
+                               position=[round(x0 + (x1 - x0) * t), round(y0 + (y1 - y0) * t)]))
+    outline = {"size": 2, "color": "#000000"}
+    # The guide stands at the foot of the screen, where the close bar is while it shows, and
+    # points at the first board.
+    guide = node(E(3373), position=[0, -480], children=[
+        node(E(3374), "Sprite", position=[-200, 60], image="dream/map_finger.png", size=[80, 80]),
+        node(E(253), children=[node(E(254), "Sprite", position=[60, 70], image="dream/map_guide_panel.png",
+                                    size=[440, 150], children=[
+            text(E(3379), position=[220, 106], customProperty="400*56"),
+            text(E(3382), position=[220, 44], customProperty="400*56")])])])
     header = node(E(220), position=[0, 548.55], children=[
-        text(E(3358), position=[0, 40]), text(E(221), position=[0, 0]), text(E(222), position=[0, -40])])
+        text(E(3358), position=[0, 44], fontSize=40, customProperty="420*52", outline=outline),
+        text(E(221), position=[0, 0], customProperty="460*36"),
+        node("PrizeCoin", "Sprite", position=[-70, -44], image="dream/prize_coin.png", size=[40, 40]),
+        text(E(222), position=[20, -44], fontSize=30, customProperty="140*40", outline=outline)])
     write_layout(E(3353), node("DreamDashMap", children=[blocker(), node(E(219), position=[360, 640], children=[
-        node("Background", "ImageView", size=[720, 1600]),
-        node(E(13), children=[node(E(298 + i), "Sprite", position=[-240 + 120 * i, 480]) for i in range(5)]),
+        node("Background", "ImageView", size=[720, 1600], image="dream/map_background.png"),
+        node(E(13), children=[node(E(298 + i), "Sprite", position=[-240 + 120 * i, 390],
+                                   image="dream/map_deco.png", size=[48, 48]) for i in range(5)]),
         node(E(3372)), header,
-        node(E(225), position=[0, 431.73], children=[text(E(226))]),
-        node(E(227), position=[0, -580], children=[button(E(228), [200, 70], children=[text("Text")])]),
-        button(E(229), [100, 100], position=[-290, 440], children=[text(E(230), position=[50, 16])]),
-        button(E(243), [80, 80], position=[290, 560])] + boards + [guide])],
+        node(E(225), position=[0, 431.73], children=[text(E(226), fontSize=26, customProperty="300*34", outline=outline)]),
+        node(E(227), position=[0, -580], children=[button(E(228), [90, 90])]),
+        button(E(229), [100, 100], position=[-290, 440], image="dream/sale_button.png",
+               children=[text(E(230), position=[50, 16], fontSize=22, customProperty="96*28", outline=outline)]),
+        button(E(243), [80, 80], position=[290, 560])] + stones + boards + [guide])],
         timeline={"duration": 360, "tracks": {E(219): {"opacity": [[0, 0], [70, 255], [335, 255], [360, 0]]},
                                               E(3374): {"scale": [[100, 0.6], [110, 1.0], [135, 0.9], [160, 1.0]]}}}))
     write_layout(E(3354), timeline_only("MapBoard", 195, {

@@ -6,8 +6,9 @@ panels written without a picture show nothing. This module mends both, on the tr
 
 - a child of a button or a sized picture that stands at x = 0 or left of it is moved by half the
   widget's size, so that what was meant as an offset from the centre is one;
+- a loading bar without a picture gets a stand-in fill and a back that shows what is left to fill;
 - a button without a picture gets the stand-in picture of its size ("ui/button_WxH.png", a close
-  button "ui/close_WxH.png"); a panel background without one "ui/panel_WxH.png", a title banner
+  button "ui/close_WxH.png", a help button with no label "ui/help_WxH.png"); a panel background without one "ui/panel_WxH.png", a title banner
   "ui/banner_WxH.png". The placeholder art draws every picture a layout names, at that size.
 
 Touch shields the size of the screen, buttons made invisible on purpose (opacity 0) and buttons
@@ -23,6 +24,7 @@ CHILD_MOVERS = ("Button", "ImageView")
 PANEL_NAMES = re.compile(r"^(Background|Backdrop|Panel|PanelBackground)$")
 BANNER_NAMES = re.compile(r"^(Title|TitlePicture|TitlePicture\w*|\w*TitlePicture)$")
 CLOSE_NAMES = re.compile(r"close", re.IGNORECASE)
+HELP_NAMES = re.compile(r"help|info", re.IGNORECASE)
 # Panels and banners smaller than this are badges and marks the game fills itself.
 MIN_PANEL = 200
 
@@ -95,7 +97,11 @@ def _under_a_picture(node, siblings):
     return False
 
 
-STAND_IN = re.compile(r"^ui/(button|close|panel|banner)_\d+x\d+\.png$")
+STAND_IN = re.compile(r"^ui/(button|close|help|panel|banner)_\d+x\d+\.png$")
+
+
+def _labels(node):
+    return any(child.get("type") == "Text" or _labels(child) for child in node.get("children", []))
 
 
 def _give_picture(node, changes, path, siblings=()):
@@ -113,7 +119,10 @@ def _give_picture(node, changes, path, siblings=()):
     if kind == "Button":
         if width * height >= SHIELD_AREA or node.get("opacity") == 0 or _under_a_picture(node, siblings):
             return
-        picture = "ui/%s_%dx%d.png" % ("close" if CLOSE_NAMES.search(name) else "button", width, height)
+        # A close button shows its cross, a help button its "i", when no label is written on them.
+        kind_of = "close" if CLOSE_NAMES.search(name) else "help" if HELP_NAMES.search(name) and not _labels(node) \
+            else "button"
+        picture = "ui/%s_%dx%d.png" % (kind_of, width, height)
     elif kind == "ImageView" and min(width, height) >= MIN_PANEL and PANEL_NAMES.match(name):
         picture = "ui/panel_%dx%d.png" % (width, height)
     elif kind == "ImageView" and width >= MIN_PANEL and BANNER_NAMES.match(name):
@@ -122,6 +131,49 @@ def _give_picture(node, changes, path, siblings=()):
         node["image"] = picture
     if node.get("image") != had:
         changes.append("%s: shows %s" % (path, node.get("image", "no picture")))
+
+
+BAR_STAND_IN = re.compile(r"^ui/bar_(green|back)_\d+x\d+\.png$")
+
+
+def _give_bars(tree, changes, path):
+    """A loading bar without a picture shows nothing, and any bar shows nothing of what is still to
+    fill: a bar without a picture gets the stand-in fill "ui/bar_green_WxH.png", and every bar,
+    just before it, a full bar of its size and place, "ui/bar_back_WxH.png", named after it with
+    "Back"."""
+    children = tree.get("children", [])
+    for child in list(children):
+        size = _pair(child.get("size"))
+        if child.get("type") != "LoadingBar" or size is None or child.get("name", "").endswith("Back"):
+            continue
+        # A full bar is a back already; a bar over one of its size and place has its back.
+        if child.get("percent") == 100 or any(
+                other.get("type") == "LoadingBar" and other.get("percent") == 100 and
+                _pair(other.get("size")) == size and other.get("position") == child.get("position") and
+                not other.get("name", "").endswith("Back") for other in children):
+            continue
+        width, height = (_number(v) for v in size)
+        own = child.get("image") and not BAR_STAND_IN.match(child["image"])
+        if not own and child.get("image") != "ui/bar_green_%dx%d.png" % (width, height):
+            child["image"] = "ui/bar_green_%dx%d.png" % (width, height)
+            changes.append("%s/%s: shows %s" % (path, child.get("name", ""), child["image"]))
+        back_name = child.get("name", "") + "Back"
+        back = next((c for c in children if c.get("name") == back_name), None)
+        fields = {"name": back_name, "type": "LoadingBar", "size": [width, height],
+                  "image": "ui/bar_back_%dx%d.png" % (width, height), "percent": 100}
+        for key in ("position", "anchor", "visible", "z"):
+            if key in child:
+                fields[key] = child[key]
+        if back is None:
+            # Under the bar, and under a label written over the bar before it.
+            at = children.index(child)
+            labels = [i for i, other in enumerate(children[:at])
+                      if other.get("type") == "Text" and other.get("position", [0, 0]) == child.get("position", [0, 0])]
+            children.insert(min(labels + [at]), fields)
+            changes.append("%s/%s: a back under the bar" % (path, back_name))
+        elif any(back.get(k) != v for k, v in fields.items()):
+            back.clear()
+            back.update(fields)
 
 
 def tidy_tree(tree, changes=None, path="", siblings=()):
@@ -133,6 +185,7 @@ def tidy_tree(tree, changes=None, path="", siblings=()):
     here = path + "/" + tree.get("name", "")
     _give_picture(tree, changes, here, siblings)
     _move_children(tree, changes, here)
+    _give_bars(tree, changes, here)
     children = tree.get("children", [])
     for child in children:
         tidy_tree(child, changes, here, children)
@@ -153,6 +206,19 @@ MAP_ICONS = {
     "layouts/store/wonder_deals_icon.csb", "layouts/wheels/farm_pass_icon.csb", "layouts/wheels/jackpot_icon.csb",
     "layouts/wheels/monthly_pass_icon.csb", "layouts/wheels/tournament_icon.csb", "layouts/wheels/wish_wheel_icon.csb",
     "layouts/widgets/chest.csb", "layouts/widgets/level_quest.csb",
+}
+# The picture of each icon that has no art of its own: one of its own, so that the map's icons
+# tell their events apart (tools/placeholder_art/screen_looks.txt draws them).
+MAP_ICON_PICTURES = {
+    "layouts/asia/home_icon.csb": "asia_journey", "layouts/dream/icon.csb": "dream_dash",
+    "layouts/jigsaw/icon.csb": "jigsaw", "layouts/minigames/magic_pair_icon.csb": "magic_pair",
+    "layouts/minigames/monkey_run_icon.csb": "monkey_run", "layouts/minigames/shell_icon.csb": "shell_floors",
+    "layouts/minigames/treasure_express_icon.csb": "treasure_express", "layouts/monopoly/icon.csb": "monopoly",
+    "layouts/store/flower_sale_icon.csb": "flower_sale", "layouts/store/free_coins_icon.csb": "free_coins",
+    "layouts/store/magical_sale_icon.csb": "magical_sale", "layouts/store/piggy_bank_icon.csb": "piggy_bank",
+    "layouts/store/sales_icon.csb": "sales", "layouts/store/treasure_wheel_icon.csb": "treasure_wheel",
+    "layouts/store/wonder_deals_icon.csb": "wonder_deals", "layouts/widgets/chest.csb": "chest",
+    "layouts/widgets/level_quest.csb": "level_quest",
 }
 ICON = 92
 RIBBON_Y = 13
@@ -205,11 +271,14 @@ def _scaled(node, sx, sy):
         node["size"] = [_number(round(size[0] * factor)), _number(round(size[1] * factor))]
 
 
-def fit_map_icon(tree, changes, path):
+def fit_map_icon(tree, changes, path, picture=None):
     children = tree.get("children", [])
     button = next((c for c in children if c.get("type") == "Button"), None)
     if button is None:
         return
+    if picture is not None and STAND_IN.match(button.get("image") or "ui/button_1x1.png"):
+        button["image"] = "icons/map/%s.png" % picture
+        changes.append("%s/%s: shows %s" % (path, button.get("name", ""), button["image"]))
     width, height = _pair(button.get("size", [ICON, ICON])) or (ICON, ICON)
     if [width, height] != [ICON, ICON]:
         changes.append("%s/%s: a map icon of %d points" % (path, button.get("name", ""), ICON))
@@ -247,6 +316,7 @@ def tidy_layout(path, tree):
     """tidy_tree, and for the home map's icons their slot's shape; `path` is the layout's path
     below assets/ ("layouts/home/map_icon.csb")."""
     changes = []
-    if path.replace("\\", "/") in MAP_ICONS:
-        fit_map_icon(tree, changes, "/" + tree.get("name", ""))
+    path = path.replace("\\", "/")
+    if path in MAP_ICONS:
+        fit_map_icon(tree, changes, "/" + tree.get("name", ""), MAP_ICON_PICTURES.get(path))
     return tidy_tree(tree, changes)

@@ -33,6 +33,7 @@ class Spans:
     def __init__(self, text):
         self.text = text
         self.objects = {}  # id(dict) -> (dict of key -> (start, end) of the value, end of the object)
+        self.starts = {}  # id(dict) -> where the object's text begins
 
     def read(self):
         value, at = self._value(0)
@@ -64,6 +65,7 @@ class Spans:
     def _object(self, at):
         result = {}
         keys = {}
+        self.starts[id(result)] = at
         at = self._skip(at + 1)
         if self.text[at] == "}":
             self.objects[id(result)] = (keys, at)
@@ -112,6 +114,16 @@ def patched(text, spans, before):
                 if after is None:
                     after = max((end for k, (_, end) in keys.items() if k != "children"), default=close)
                 edits.append((after, after, ', "%s": %s' % (field, shown)))
+        # A node tidy added goes into the text just before the sibling it was put before.
+        siblings = tree.get("children", [])
+        for i, child in enumerate(siblings):
+            if id(child) in spans.starts or not isinstance(child, dict):
+                continue
+            after = next((c for c in siblings[i + 1:] if id(c) in spans.starts), None)
+            if after is None:
+                return None
+            at = spans.starts[id(after)]
+            edits.append((at, at, json.dumps(child, ensure_ascii=False) + ", "))
     for start, end, shown in sorted(edits, key=lambda e: (e[0], e[1]), reverse=True):
         text = text[:start] + shown + text[end:]
     return text
@@ -160,6 +172,9 @@ def main(argv):
             mended = None
             if style is None:
                 mended = patched(text, spans, before)
+            # A node tidy added (a bar's back) is not a value to patch in: only a new text shows it.
+            if mended is not None and json.loads(mended) != tree:
+                mended = None
             if mended is None:
                 indent, ending = style if style is not None else (2, "\n")
                 mended = json.dumps(tree, indent=indent, ensure_ascii=False) + ending

@@ -553,7 +553,7 @@ void ArtCatalog::addColourTables()
     LevelData::levelSource = savedSource;
 }
 
-bool ArtCatalog::addFieldLooks(const std::string& path, std::string* error)
+bool ArtCatalog::addLooks(const std::string& path, std::string* error)
 {
     std::ifstream in(path);
     if (!in) {
@@ -575,8 +575,15 @@ bool ArtCatalog::addFieldLooks(const std::string& path, std::string* error)
         Symbol symbol = Symbol::NONE;
         bool good = isImageName(name) && (words >> symbolName) && SymbolPainter::parse(symbolName, &symbol);
         int colour = 0, count = 0, width = 0, height = 0;
+        bool tile = false;
+        std::string caption;
         for (std::string word; good && (words >> word);) {
-            if (word == "colour") {
+            if (word == "tile") {
+                tile = true;
+            } else if (word == "caption") {
+                good = static_cast<bool>(words >> caption);
+                std::replace(caption.begin(), caption.end(), '_', ' ');
+            } else if (word == "colour") {
                 good = static_cast<bool>(words >> colour) && colour >= 0 && colour <= 9;
             } else if (word == "count") {
                 good = static_cast<bool>(words >> count) && count >= 0 && count <= 99;
@@ -601,6 +608,8 @@ bool ArtCatalog::addFieldLooks(const std::string& path, std::string* error)
         Entry& entry = _entries[name];
         entry.symbol = symbol;
         entry.fieldLook = true;
+        entry.tile = tile;
+        entry.caption = caption;
         entry.colour = colour;
         entry.count = count;
         entry.width = width;

@@ -27,8 +27,15 @@ public:
         Symbol symbol = Symbol::NONE;
         // The number a counter shows.
         int count = 0;
-        // The drawing is the field's look of the picture, drawn alone on a clear picture.
+        // A looks file gives the drawing (the field's looks, the screens' looks): it is drawn alone
+        // on a clear picture, or on its tile.
         bool fieldLook = false;
+        // The drawing stands on a rounded tile of the picture's colour (a board's cell, a map
+        // icon), a little smaller than the picture.
+        bool tile = false;
+        // Words the picture carries across its middle, as a title picture of the real art carries
+        // its title (the looks file's "caption", its underscores read as blanks).
+        std::string caption;
         // A layout writes a text over the picture: it shows no name and keeps that text readable.
         bool labelled = false;
         // A text is written across its middle (a button's title), not only in a corner.
@@ -51,10 +58,10 @@ public:
     void addComposedNames(const std::string& assetsDir);
     // The pictures of the bubble colours, taken from the cells' own colour tables.
     void addColourTables();
-    // The field's looks file (`field_looks.txt`): the drawing, colour and size of each picture
-    // of the field and the play screen (a size there wins over the layouts'). False, with the
-    // line's number and text, for a line that does not read.
-    bool addFieldLooks(const std::string& path, std::string* error = nullptr);
+    // A looks file (`field_looks.txt`, `screen_looks.txt`): the drawing, colour and size of each
+    // picture it names (a size there wins over the layouts'). False, with the line's number and
+    // text, for a line that does not read.
+    bool addLooks(const std::string& path, std::string* error = nullptr);
     // Gives every entry its look, size, drawing and name where nothing said them; call after the
     // adds.
     void complete();

@@ -20,6 +20,14 @@ constexpr float kNameHeightShare = 0.13f;
 constexpr float kNameMinHeight = 9.0f;
 constexpr float kNameMaxHeight = 14.0f;
 constexpr float kNameLift = 0.3f;
+// A tile's drawing keeps off its frame; the face keeps a white number or name over it readable.
+constexpr float kTileDrawingShare = 0.74f;
+constexpr float kTileContrast = 3.2f;
+constexpr float kTileShade = 0.85f;
+// A caption fills this much of its picture.
+constexpr float kCaptionShare = 0.8f;
+// A large tile (a board's ground) keeps corners of a tile's size.
+constexpr float kTileMaxCorner = 36.0f;
 // A bar with a text over it (a counter, a progress) keeps that text readable.
 constexpr float kBarContrast = 3.2f;
 // The lighter bevel at a box's top edge stays under the game's white text too.
@@ -191,12 +199,30 @@ engine::Image ArtPainter::paint(const std::string& name, const ArtCatalog::Entry
     style.colour = entry.colour;
     style.count = entry.count;
     style.own = ownColour(name);
-    style.underLabel = entry.labelled && !entry.darkLabel;
+    // A looks file's drawing keeps its own colours: a text written over it has a back of its own.
+    style.underLabel = entry.labelled && !entry.darkLabel && !entry.fieldLook;
     const float w = static_cast<float>(entry.width);
     const float h = static_cast<float>(entry.height);
     const float shortSide = std::min(w, h);
     if (entry.fieldLook || entry.look == ArtCatalog::Look::BUBBLE) {
+        if (entry.tile) {
+            // A tile that carries a text is kept dark enough for it; one without stays bright.
+            const std::uint32_t own =
+                entry.colour >= 1 && entry.colour <= 8 ? ArtPalette::bubble(entry.colour) : style.own;
+            const bool carriesText = entry.labelled || !entry.caption.empty();
+            const std::uint32_t face =
+                carriesText ? ArtPalette::underWhiteText(own, kTileContrast) : ArtPalette::shade(own, kTileShade);
+            const float frame = std::max(2.0f, shortSide * 0.06f);
+            const float corner = std::min(shortSide * 0.2f, kTileMaxCorner);
+            canvas.fillRoundedBox(0.0f, 0.0f, w, h, corner, ArtPalette::shade(face, 0.55f));
+            canvas.fillRoundedBox(frame, frame, w - frame, h - frame, corner - frame, ArtPalette::tint(face, 0.25f));
+            canvas.fillRoundedBox(frame, frame + frame * 0.6f, w - frame, h - frame, corner - frame, face);
+            symbols.keepToMiddle(kTileDrawingShare);
+        }
         symbols.draw(entry.symbol, style);
+        if (!entry.caption.empty()) {
+            write(image, entry.caption, w / 2.0f, h / 2.0f, w * kCaptionShare, h * kCaptionShare, kInk);
+        }
         return image;
     }
     switch (entry.look) {

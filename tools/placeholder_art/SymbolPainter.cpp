@@ -163,6 +163,15 @@ constexpr SymbolName kSymbolNames[] = {
     {Symbol::COUPON, "coupon"},
     {Symbol::DOT, "dot"},
     {Symbol::BALL, "ball"},
+    {Symbol::PAWN, "pawn"},
+    {Symbol::PLANE, "plane"},
+    {Symbol::CARDS, "cards"},
+    {Symbol::FLOWER, "flower"},
+    {Symbol::PIG, "pig"},
+    {Symbol::SITE, "site"},
+    {Symbol::PAGODA, "pagoda"},
+    {Symbol::PLAIN, "plain"},
+    {Symbol::SEGMENTS, "segments"},
     {Symbol::DIAMOND, "diamond"},
     {Symbol::HEXAGON, "hexagon"},
     {Symbol::TRIANGLE, "triangle"},
@@ -202,6 +211,14 @@ SymbolPainter::SymbolPainter(ArtCanvas& canvas, Writer writer) : _canvas(canvas)
     _side = static_cast<float>(std::min(canvas.width(), canvas.height()));
     _left = (static_cast<float>(canvas.width()) - _side) / 2.0f;
     _top = (static_cast<float>(canvas.height()) - _side) / 2.0f;
+}
+
+void SymbolPainter::keepToMiddle(float share)
+{
+    const float side = _side * std::clamp(share, 0.0f, 1.0f);
+    _left += (_side - side) / 2.0f;
+    _top += (_side - side) / 2.0f;
+    _side = side;
 }
 
 bool SymbolPainter::parse(const std::string& name, Symbol* symbol)

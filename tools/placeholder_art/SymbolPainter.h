@@ -34,6 +34,13 @@ enum class Symbol {
     // Icons.
     COIN, STAR, HEART, CROSS, TICK, PLAY, ARROW_LEFT, ARROW_RIGHT, LOCK, CHEST, DICE, CLOCK, GEAR, INFO, PLUS,
     MINUS, BAG, ENVELOPE, CUP, HOUSE, HAMMER, PUZZLE, KEY, FLAG, VIDEO, QUESTION, COUPON, DOT, BALL,
+    // The event screens' pieces: a player's token, a plane, playing cards, a flower, a piggy bank,
+    // a building site, a pagoda.
+    PAWN, PLANE, CARDS, FLOWER, PIG, SITE, PAGODA,
+    // A prize wheel of `count` segments (eight without one), in the picture's colour and a light one.
+    SEGMENTS,
+    // Nothing of its own: a tile alone.
+    PLAIN,
     // Plain emblems.
     DIAMOND, HEXAGON, TRIANGLE, RING, SQUARE, STAR4,
 };
@@ -56,6 +63,8 @@ public:
     SymbolPainter(ArtCanvas& canvas, Writer writer);
 
     void draw(Symbol symbol, const Style& style);
+    // Later drawings keep to the middle `share` of the picture (a tile's frame stays clear).
+    void keepToMiddle(float share);
 
     // The symbol of a name as the field's looks file writes it ("half_bubble"); false for none.
     static bool parse(const std::string& name, Symbol* symbol);
@@ -84,6 +93,7 @@ private:
     bool drawEffect(Symbol symbol);
     bool drawPlayPiece(Symbol symbol);
     bool drawIcon(Symbol symbol);
+    bool drawEventPiece(Symbol symbol);
     bool drawEmblem(Symbol symbol);
 
     // Shared pieces.

@@ -3,6 +3,9 @@
 // label's white text reads on them.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ArtPalette.h"
 #include "SymbolPainter.h"
@@ -78,11 +81,29 @@ bool SymbolPainter::drawIcon(Symbol symbol)
         box(0.43f, 0.38f, 0.57f, 0.56f, 0.03f, fillOf(0xD8A840FF));
         return true;
     case Symbol::DICE: {
-        box(0.12f, 0.12f, 0.88f, 0.88f, 0.16f, 0xB8BCC8FF);
-        box(0.15f, 0.15f, 0.85f, 0.85f, 0.14f, kWhite);
-        for (const auto& [u, v] : {std::pair{0.32f, 0.32f}, {0.68f, 0.32f}, {0.5f, 0.5f}, {0.32f, 0.68f},
-                                   {0.68f, 0.68f}}) {
-            _canvas.fillCircle(at(u, v), len(0.07f), kInk);
+        // A white die, or one of the picture's colour; its count's pips (five without one), or
+        // the count written on it when a face stands for more than six steps.
+        const std::uint32_t face = _style.colour >= 1 && _style.colour <= 8
+                                       ? ArtPalette::tint(ArtPalette::bubble(_style.colour), 0.45f)
+                                       : kWhite;
+        box(0.12f, 0.12f, 0.88f, 0.88f, 0.16f, ArtPalette::shade(face, 0.72f));
+        box(0.15f, 0.15f, 0.85f, 0.85f, 0.14f, face);
+        using Pip = std::pair<float, float>;
+        static const std::vector<Pip> kPips[] = {
+            {{0.5f, 0.5f}},
+            {{0.32f, 0.32f}, {0.68f, 0.68f}},
+            {{0.32f, 0.32f}, {0.5f, 0.5f}, {0.68f, 0.68f}},
+            {{0.32f, 0.32f}, {0.68f, 0.32f}, {0.32f, 0.68f}, {0.68f, 0.68f}},
+            {{0.32f, 0.32f}, {0.68f, 0.32f}, {0.5f, 0.5f}, {0.32f, 0.68f}, {0.68f, 0.68f}},
+            {{0.32f, 0.3f}, {0.68f, 0.3f}, {0.32f, 0.5f}, {0.68f, 0.5f}, {0.32f, 0.7f}, {0.68f, 0.7f}},
+        };
+        const int count = _style.count == 0 ? 5 : _style.count;
+        if (count >= 1 && count <= 6) {
+            for (const auto& [u, v] : kPips[count - 1]) {
+                _canvas.fillCircle(at(u, v), len(0.07f), kInk);
+            }
+        } else {
+            _write(std::to_string(count), centre.x, centre.y, len(0.4f), kInk);
         }
         return true;
     }
@@ -179,6 +200,118 @@ bool SymbolPainter::drawIcon(Symbol symbol)
         _write("?", centre.x, centre.y, len(0.5f), kWhite);
         return true;
     default:
+        return drawEventPiece(symbol);
+    }
+}
+
+bool SymbolPainter::drawEventPiece(Symbol symbol)
+{
+    switch (symbol) {
+    case Symbol::PAWN: {
+        // A player's token: a round head on a cone, on a foot, in the picture's own colour.
+        const std::uint32_t body = fillOf(colourOf(_style.colour));
+        const std::uint32_t rim = ArtPalette::shade(body, 0.55f);
+        box(0.22f, 0.8f, 0.78f, 0.92f, 0.05f, rim);
+        _canvas.fillPolygon({at(0.5f, 0.3f), at(0.74f, 0.84f), at(0.26f, 0.84f)}, rim);
+        _canvas.fillPolygon({at(0.5f, 0.34f), at(0.7f, 0.82f), at(0.3f, 0.82f)}, body);
+        _canvas.fillCircle(at(0.5f, 0.26f), len(0.17f), rim);
+        _canvas.fillCircle(at(0.5f, 0.26f), len(0.14f), body);
+        _canvas.fillCircle(at(0.45f, 0.21f), len(0.04f), 0xFFFFFFB0);
+        return true;
+    }
+    case Symbol::PLANE: {
+        const std::uint32_t body = fillOf(0xE8ECF4FF);
+        const std::uint32_t wing = fillOf(0x3C6AB4FF);
+        _canvas.fillPolygon({at(0.46f, 0.42f), at(0.1f, 0.62f), at(0.14f, 0.68f), at(0.5f, 0.56f)}, wing);
+        _canvas.fillPolygon({at(0.54f, 0.42f), at(0.9f, 0.62f), at(0.86f, 0.68f), at(0.5f, 0.56f)}, wing);
+        _canvas.fillPolygon({at(0.5f, 0.72f), at(0.32f, 0.86f), at(0.68f, 0.86f)}, wing);
+        _canvas.line(at(0.5f, 0.14f), at(0.5f, 0.84f), len(0.14f), body);
+        _canvas.fillCircle(at(0.5f, 0.16f), len(0.07f), body);
+        return true;
+    }
+    case Symbol::CARDS: {
+        // Two cards face down, one over the other, a little turned.
+        const std::uint32_t back = fillOf(0x7048A8FF);
+        box(0.14f, 0.18f, 0.6f, 0.8f, 0.06f, ArtPalette::shade(back, 0.6f));
+        box(0.17f, 0.21f, 0.57f, 0.77f, 0.05f, back);
+        box(0.4f, 0.24f, 0.86f, 0.86f, 0.06f, ArtPalette::shade(back, 0.6f));
+        box(0.43f, 0.27f, 0.83f, 0.83f, 0.05f, 0xF4F0E8FF);
+        shape(Symbol::STAR, at(0.63f, 0.55f), len(0.11f), fillOf(0xE8B530FF));
+        return true;
+    }
+    case Symbol::FLOWER: {
+        const std::uint32_t petal = fillOf(0xE870A0FF);
+        _canvas.line(at(0.5f, 0.56f), at(0.5f, 0.92f), len(0.06f), 0x3C8A40FF);
+        leaf(at(0.5f, 0.8f), at(0.72f, 0.66f), len(0.12f), 0x3C9A48FF);
+        for (int i = 0; i < 5; ++i) {
+            const float a = ArtCanvas::radians(72.0f * static_cast<float>(i) - 90.0f);
+            const Point heart = at(0.5f, 0.4f);
+            _canvas.fillCircle({heart.x + len(0.17f) * std::cos(a), heart.y + len(0.17f) * std::sin(a)}, len(0.13f),
+                               petal);
+        }
+        _canvas.fillCircle(at(0.5f, 0.4f), len(0.1f), fillOf(0xF4C430FF));
+        return true;
+    }
+    case Symbol::PIG: {
+        const std::uint32_t pink = fillOf(0xF0A0B8FF);
+        const std::uint32_t dark = ArtPalette::shade(pink, 0.6f);
+        _canvas.fillPolygon({at(0.26f, 0.3f), at(0.36f, 0.14f), at(0.44f, 0.32f)}, dark);
+        _canvas.fillCircle(at(0.5f, 0.54f), len(0.36f), dark);
+        _canvas.fillCircle(at(0.5f, 0.54f), len(0.32f), pink);
+        box(0.44f, 0.2f, 0.62f, 0.25f, 0.02f, kInk);
+        _canvas.fillCircle(at(0.8f, 0.56f), len(0.1f), dark);
+        _canvas.fillCircle(at(0.36f, 0.46f), len(0.035f), kInk);
+        box(0.3f, 0.82f, 0.4f, 0.92f, 0.02f, dark);
+        box(0.6f, 0.82f, 0.7f, 0.92f, 0.02f, dark);
+        return true;
+    }
+    case Symbol::SITE: {
+        // A plot waiting for its building: a fenced patch of ground with a hammer over it.
+        const std::uint32_t ground = fillOf(0x8A6A40FF);
+        _canvas.fillPolygon({at(0.5f, 0.48f), at(0.92f, 0.68f), at(0.5f, 0.88f), at(0.08f, 0.68f)},
+                            ArtPalette::shade(ground, 0.7f));
+        _canvas.fillPolygon({at(0.5f, 0.52f), at(0.84f, 0.68f), at(0.5f, 0.84f), at(0.16f, 0.68f)}, ground);
+        for (float u : {0.14f, 0.32f, 0.68f, 0.86f}) {
+            _canvas.line(at(u, 0.52f), at(u, 0.74f), len(0.04f), 0xE8D8B0FF);
+        }
+        _canvas.line(at(0.36f, 0.46f), at(0.6f, 0.14f), len(0.06f), 0x8A5A30FF);
+        _canvas.fillPolygon({at(0.48f, 0.1f), at(0.66f, 0.04f), at(0.78f, 0.22f), at(0.6f, 0.3f)}, fillOf(0x8A94A4FF));
+        return true;
+    }
+    case Symbol::PAGODA: {
+        const std::uint32_t roof = fillOf(0xC04838FF);
+        const std::uint32_t wall = fillOf(0xE8D8B0FF);
+        box(0.3f, 0.62f, 0.7f, 0.9f, 0.0f, wall);
+        box(0.36f, 0.38f, 0.64f, 0.58f, 0.0f, wall);
+        box(0.44f, 0.72f, 0.56f, 0.9f, 0.02f, 0x6A4A30FF);
+        _canvas.fillPolygon({at(0.12f, 0.64f), at(0.5f, 0.5f), at(0.88f, 0.64f)}, roof);
+        _canvas.fillPolygon({at(0.2f, 0.4f), at(0.5f, 0.26f), at(0.8f, 0.4f)}, roof);
+        _canvas.line(at(0.5f, 0.08f), at(0.5f, 0.28f), len(0.04f), roof);
+        return true;
+    }
+    case Symbol::PLAIN:
+        return true;
+    case Symbol::SEGMENTS: {
+        const Point centre = at(0.5f, 0.5f);
+        const int segments = _style.count > 1 ? _style.count : 8;
+        const std::uint32_t face = colourOf(_style.colour);
+        const std::uint32_t light = ArtPalette::tint(face, 0.55f);
+        _canvas.fillCircle(centre, len(0.5f), ArtPalette::shade(face, 0.5f));
+        for (int i = 0; i < segments; ++i) {
+            // Segment i is centred on the top at i = 0 and follows clockwise, as the wheels count.
+            const float from = -90.0f - 180.0f / segments + 360.0f * static_cast<float>(i) / segments;
+            std::vector<Point> slice{centre};
+            for (int k = 0; k <= 12; ++k) {
+                const float a = ArtCanvas::radians(from + 360.0f / segments * static_cast<float>(k) / 12.0f);
+                slice.push_back({centre.x + len(0.46f) * std::cos(a), centre.y + len(0.46f) * std::sin(a)});
+            }
+            _canvas.fillPolygon(slice, i % 2 == 0 ? face : light);
+        }
+        _canvas.fillCircle(centre, len(0.09f), ArtPalette::shade(face, 0.5f));
+        _canvas.fillCircle(centre, len(0.06f), 0xF4C430FF);
+        return true;
+    }
+    default:
         return false;
     }
 }
@@ -192,7 +325,12 @@ bool SymbolPainter::drawEmblem(Symbol symbol)
     case Symbol::RING:
     case Symbol::SQUARE:
     case Symbol::STAR4:
-        shape(symbol, at(0.5f, 0.5f), len(0.2f), ArtPalette::tint(fillOf(_style.own), 0.35f));
+        // An emblem a looks file gives a colour is a mark of that colour, the size of its picture.
+        if (_style.colour >= 1 && _style.colour <= 8) {
+            shape(symbol, at(0.5f, 0.5f), len(0.36f), colourOf(_style.colour));
+        } else {
+            shape(symbol, at(0.5f, 0.5f), len(0.2f), ArtPalette::tint(fillOf(_style.own), 0.35f));
+        }
         return true;
     default:
         return false;

@@ -3,10 +3,12 @@
 // place of its placeholder: the copy of the assets wins, this tool leaves such names alone.
 //
 //   placeholder_art --assets <assets dir> --sources <src dir> --out <resource dir> --font <ttf>
-//                   --looks <field_looks.txt>
+//                   --looks <field_looks.txt> [--looks <screen_looks.txt> ...]
 //
-// The looks file gives the drawing of every picture of the bubble field and the play screen; a
-// line that does not read stops the tool, so that a typo there fails the build.
+// The looks files give the drawing of every picture of the bubble field and the play screen, and
+// of the screens' pictures that must show what they are (item icons, map icons, the event
+// boards' cells and tokens); a line that does not read stops the tool, so that a typo there fails
+// the build.
 //
 // A picture is rewritten only when its bytes change, so a build that changed nothing the art
 // depends on touches no file.
@@ -38,7 +40,8 @@ bool sameBytes(const fs::path& path, const std::vector<unsigned char>& bytes)
 
 int main(int argc, char** argv)
 {
-    std::string assetsDir, sourcesDir, outDir, fontFile, looksFile;
+    std::string assetsDir, sourcesDir, outDir, fontFile;
+    std::vector<std::string> looksFiles;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const std::string value = argv[i + 1];
@@ -51,11 +54,11 @@ int main(int argc, char** argv)
         } else if (option == "--font") {
             fontFile = value;
         } else if (option == "--looks") {
-            looksFile = value;
+            looksFiles.push_back(value);
         }
     }
     if (assetsDir.empty() || outDir.empty()) {
-        std::fprintf(stderr, "usage: placeholder_art --assets DIR --sources DIR --out DIR [--font FILE] [--looks FILE]\n");
+        std::fprintf(stderr, "usage: placeholder_art --assets DIR --sources DIR --out DIR [--font FILE] [--looks FILE]...\n");
         return 2;
     }
 
@@ -68,9 +71,11 @@ int main(int argc, char** argv)
     catalog.addComposedNames(assetsDir);
     catalog.addColourTables();
     std::string error;
-    if (!looksFile.empty() && !catalog.addFieldLooks(looksFile, &error)) {
-        std::fprintf(stderr, "placeholder_art: %s\n", error.c_str());
-        return 2;
+    for (const std::string& looksFile : looksFiles) {
+        if (!catalog.addLooks(looksFile, &error)) {
+            std::fprintf(stderr, "placeholder_art: %s\n", error.c_str());
+            return 2;
+        }
     }
     catalog.complete();
 

@@ -12,6 +12,7 @@
 #include "common/LabelText.h"
 #include "common/Language.h"
 #include "common/StringTable.h"
+#include "events/dice/LayerAsiaJourney.h"
 #include "events/minigames/NodeMagicPairCard.h"
 #include "level_flow/LayerLevelStart.h"
 #include "level_data/LevelData.h"
@@ -29,7 +30,7 @@ constexpr int kLayoutDepthLimit = 64;
 constexpr std::size_t kOriginsKept = 3;
 
 constexpr const char* kResourceExtensions[] = {".csb", ".plist", ".skel", ".atlas", ".png", ".jpg",
-                                               ".fnt", ".ttf", ".ogg", ".mp3", ".fsh", ".csv"};
+                                               ".fnt", ".ttf", ".ogg", ".mp3", ".fsh", ".csv", ".c3b"};
 constexpr const char* kSoundFolder = "postfix/";
 constexpr const char* kSoundExtension = ".ogg";
 constexpr const char* kSkeletonFolder = "les_checked/";
@@ -319,6 +320,16 @@ void ResourceCatalog::addComposedNames()
                 }
             }
         }
+    }
+    for (int face = 0; face < LayerAsiaJourney::kFaces; ++face) {
+        for (bool onLandmark : {false, true}) {
+            for (bool super : {false, true}) {
+                note(LayerAsiaJourney::dieFacePicture(face, onLandmark, super), "LayerAsiaJourney::dieFacePicture");
+            }
+        }
+    }
+    for (int building = 0; building <= LayerAsiaJourney::kLandmarkIndex; ++building) {
+        note(LayerAsiaJourney::buildingPicture(building), "LayerAsiaJourney::buildingPicture");
     }
     for (const NumberedName& numbered : kNumberedNames) {
         for (int n = numbered.first; n <= numbered.last; ++n) {

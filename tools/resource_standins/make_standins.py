@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stand-ins of the resources the game names and no artist made: the effect layouts,
 the particle files, the skeletons' binary files and atlases (and the animation tables of the
-skeletons that had none), the bitmap fonts and the sounds. Run it from the repository root:
+skeletons that had none), the 3D models, the bitmap fonts and the sounds. Run it from the repository root:
 
     tools/resource_standins/make_standins.py
 
@@ -201,8 +201,9 @@ SKELETONS = {
     'les_checked/les_constrained/ParkPanda': (
         {'bigpanda_idle': 1.0, 'pass_ani': 1.5, 'idle': 1.0, 'fly_sart': 0.5, 'fly_end': 0.5}, [160, 160]),
     'les_checked/les_face/octopus_villain': (
-        {'idle_1': 1.0, 'right1': 0.5, 'left1': 0.5, 'Jump1': 0.5, 'Jump2': 1.0, 'hit': 1.0, 'win1': 1.0,
-         'win2': 1.0}, [300, 300]),
+        {'idle_1': 1.0, 'idle_2': 3.3333, 'idle_2xh': 1.0, 'idle_3': 3.3333, 'idle_3xh': 1.0,
+         'idle_throw_ball': 1.0, 'right1': 0.5, 'left1': 0.5, 'Jump1': 0.5, 'Jump2': 1.0, 'hit': 1.0,
+         'win1': 1.0, 'win2': 1.0}, [300, 300]),
     'les_checked/les_hamburger/racoon': (
         {'Wait': 1.0, 'DizzyLeft': 1.0, 'DizzyRight': 1.0, 'Scare': 1.0, 'Over': 1.0, 'Jump1': 0.5, 'Jump2': 1.0,
          'Jump3': 0.5, 'Sneer': 1.0}, [200, 200]),
@@ -388,6 +389,11 @@ def sound_keys():
     return sorted(keys)
 
 
+# 3D models the engine only looks for (a model it finds stands in for itself, drawn as nothing):
+# the file says what it stands in for.
+MODELS = ['neck/tf_fas_neck.c3b']
+
+
 def main():
     for name, spec in EFFECTS.items():
         write(name, json.dumps(effect_layout(name, spec), indent=1) + '\n')
@@ -398,6 +404,8 @@ def main():
     for name, (duration, texture) in PARTICLES.items():
         write(name, particle_plist(duration, texture))
     write_skeletons()
+    for name in MODELS:
+        write(name, 'stand-in model "%s"\n' % stem(name))
     for name, size in FONTS.items():
         write(name, font_text(name, size))
     with open(SOUND_STAND_IN, 'rb') as f:

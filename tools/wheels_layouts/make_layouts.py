@@ -387,10 +387,12 @@ def popup(name, panel_children, size=(600, 700), timeline_extra=None, duration=1
     return tree
 
 
-def labelled_button(entry_or_name, size, position, image="wheels/button.png", label_size=24, **fields):
+def labelled_button(entry_or_name, size, position, image="wheels/button.png", label_size=24, caption=None, **fields):
+    """A button with its label; `caption` is a label the layout writes itself (a price)."""
     name = e(entry_or_name) if isinstance(entry_or_name, int) else entry_or_name
+    label = {"text": caption} if caption is not None else {}
     return button(name, size, image, position=position, children=[
-        text("Text", "%d*%d" % (size[0] - 20, size[1] - 20), label_size, position=[size[0] / 2, size[1] / 2]),
+        text("Text", "%d*%d" % (size[0] - 20, size[1] - 20), label_size, position=[size[0] / 2, size[1] / 2], **label),
     ], **fields)
 
 
@@ -643,8 +645,13 @@ def daily_day(index):
         sprite(e(433), "wheels/daily_today_marker.png", [40, 20], position=[0, 70], visible=False),
         sprite(e(1012), "wheels/daily_claimed.png", [50, 50], visible=False),
         sprite(e(690), "wheels/daily_claimed_tick.png", [30, 30], position=[25, -35], visible=False),
-        node(e(1013), position=[0, -45], children=[text(e(1014), "70*26", 20)]),
-    ])
+        # The day's number and what it pays: its coins, and a booster from the fourth day on.
+        node(e(1013), position=[-12, 36], children=[text(e(1014), "46*24", 18)]),
+        text("DayNumber", "20*24", 18, text=str(index + 1), position=[26, 36]),
+        sprite("Coins", "icons/coins.png", [96, 96], position=[0, 2], scale=0.42),
+        text("CoinAmount", "74*24", 17, text="{:,}".format(2000 + 500 * index), position=[0, -34],
+             outline={"size": 2, "color": "#000000"}),
+    ] + ([sprite("Booster", "icons/lightning.png", [96, 96], position=[26, -12], scale=0.3)] if index >= 3 else []))
 
 
 def daily_feature():
@@ -755,6 +762,12 @@ section("Wish wheel", [
 ])
 
 
+# The wheel's segments' bonuses, and the bundle's rewards by their item icons: coins, then the
+# boosters of items 0, 2, 1 and 5.
+WISH_WHEEL_BONUSES = [100, 50, 200, 30, 120, 90, 160, 70]
+WISH_WHEEL_REWARDS = ["coins", "booster_0", "booster_2", "extra_moves", "glowworms"]
+
+
 def wish_wheel_screen():
     rim = [node("NodeWheelLight2_%d" % i if i % 2 == 0 else "NodeWheelLight_%d" % i,
                 position=[r(250 * math.cos(math.radians(45 * i))), r(250 * math.sin(math.radians(45 * i)))],
@@ -767,10 +780,16 @@ def wish_wheel_screen():
         node("Content", position=[360, 640], children=[
             sprite("Back", "wheels/wish_wheel_bg.png", [700, 1200]),
             node(e(3194), position=[0, 180], children=lights),
-            sprite(e(908), "wheels/wish_wheel.png", [500, 500], position=[0, 180]),
+            # The wheel carries its segments' bonuses; it turns with them.
+            sprite(e(908), "wheels/wish_wheel.png", [500, 500], position=[0, 180], children=[
+                text("Bonus_%d" % s, "110*40", 30, text="%d%%" % percent, rotation=-45 * s,
+                     outline={"size": 2, "color": "#000000"},
+                     position=[r(250 + 170 * math.cos(math.radians(90 + 45 * s))),
+                               r(250 + 170 * math.sin(math.radians(90 + 45 * s)))])
+                for s, percent in enumerate(WISH_WHEEL_BONUSES)]),
             node(e(419), position=[0, 180], children=rim),
             node(e(924), position=[0, 180], children=[sprite("Art", "wheels/wish_wheel_shine.png", [520, 520])]),
-            sprite("Pointer", "wheels/wish_wheel_pointer.png", [60, 90], position=[0, 450]),
+            sprite("Pointer", "wheels/wish_wheel_pointer.png", [60, 90], position=[0, 440], rotation=180),
             sprite("Highlight", "wheels/wish_wheel_highlight.png", [200, 260], position=[0, 320], visible=False),
             node(e(3197), position=[0, 180]),
             sprite(e(927), "wheels/wish_wheel_title.png", [360, 80], position=[0, 540]),
@@ -783,13 +802,15 @@ def wish_wheel_screen():
                     text(e(1223), "140*30", 20, position=[0, -40]),
                     node(e(3220)),
                 ]),
-            ] + [text("Amount_%d" % i, "100*30", 22, position=[-120 + 100 * i, -60]) for i in range(5)]),
+            ] + [sprite("Reward_%d" % i, "icons/%s.png" % picture, [96, 96], position=[-120 + 100 * i, 0], scale=0.6)
+                 for i, picture in enumerate(WISH_WHEEL_REWARDS)]
+              + [text("Amount_%d" % i, "100*30", 22, position=[-120 + 100 * i, -60]) for i in range(5)]),
             button(e(4), [80, 80], "wheels/button_close.png", position=[300, 560]),
             button(e(923), [220, 100], "wheels/wish_wheel_spin.png", position=[0, -110], children=[
                 sprite(e(3202), "wheels/wish_wheel_spin_on.png", [220, 100], position=[110, 50]),
                 sprite(e(3203), "wheels/wish_wheel_spin_off.png", [220, 100], position=[110, 50], visible=False),
             ]),
-            labelled_button(893, [260, 90], [0, -460]),
+            labelled_button(893, [260, 90], [0, -460], caption="$4.99"),
         ]),
     ])
     tree["timeline"] = {"duration": 531, "tracks": {"Content": {

@@ -91,6 +91,9 @@ constexpr int kLandmarkPotLabelEntry = 3796;
 constexpr int kGuideTargetEntry = 3798;
 
 // Button tags.
+// The last guide step that taps the guide button.
+constexpr int kLastGuideButtonStep = 2;
+
 enum Tag : int { kTagClose = 0, kTagRoll = 1, kTagPlay = 2, kTagBuilding = 3, kTagHelp = 4, kTagGuide = 5 };
 
 // Frames of the screen's timelines.
@@ -343,6 +346,11 @@ void LayerAsiaJourney::bindButtons()
             widget->setTag(entry.tag);
         }
     }
+    // Only the first guides tap the guide button; past them it would catch the board's touches
+    // in the middle of the screen for nothing.
+    if (_guideButton != nullptr && guideStep() > kLastGuideButtonStep) {
+        _guideButton->setVisible(false);
+    }
 }
 
 void LayerAsiaJourney::setTexts()
@@ -470,7 +478,7 @@ void LayerAsiaJourney::onButtonTouch(engine::Ref* sender, engine::ui::Widget::To
                 _guideButton->setPosition(_topPanel->getPosition());
             }
             LayerGuide::instance->tryShowLiveFinishClass(_topPanel);
-        } else if (guideStep() == 2) {
+        } else if (guideStep() == kLastGuideButtonStep) {
             _guideButton->setVisible(false);
             LayerGuide::instance->tryShowGrandmaRollBinding(_die);
         }
@@ -608,11 +616,7 @@ void LayerAsiaJourney::showDieFace(engine::Sprite* die, bool onLandmark)
     if (die == nullptr || face >= kFaces) {
         return;
     }
-    const DieFacePictures& pictures = kDieFaces[face];
-    const bool super = superDiceSecondsLeft() > 0;
-    const char* name = onLandmark ? (super ? pictures.landmarkSuper : pictures.landmark)
-                                  : (super ? pictures.pathSuper : pictures.path);
-    die->setSpriteFrame(std::string(kDieFaceFolder) + name);
+    die->setSpriteFrame(dieFacePicture(face, onLandmark, superDiceSecondsLeft() > 0));
 }
 
 void LayerAsiaJourney::showBuildingImage(engine::Sprite* picture, int building)
@@ -620,7 +624,26 @@ void LayerAsiaJourney::showBuildingImage(engine::Sprite* picture, int building)
     if (picture == nullptr || building < 0 || building > kLandmarkIndex) {
         return;
     }
-    picture->setSpriteFrame(std::string(kBuildingFolder) + kBuildingPictures[building]);
+    picture->setSpriteFrame(buildingPicture(building));
+}
+
+std::string LayerAsiaJourney::dieFacePicture(int face, bool onLandmark, bool super)
+{
+    if (face < 0 || face >= kFaces) {
+        return "";
+    }
+    const DieFacePictures& pictures = kDieFaces[face];
+    const char* name = onLandmark ? (super ? pictures.landmarkSuper : pictures.landmark)
+                                  : (super ? pictures.pathSuper : pictures.path);
+    return std::string(kDieFaceFolder) + name;
+}
+
+std::string LayerAsiaJourney::buildingPicture(int building)
+{
+    if (building < 0 || building > kLandmarkIndex) {
+        return "";
+    }
+    return std::string(kBuildingFolder) + kBuildingPictures[building];
 }
 
 void LayerAsiaJourney::scrollToToken(float seconds)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -151,6 +152,10 @@ public:
     // The die picture of the last face, for the path or the landmark and for super dice.
     static void showDieFace(engine::Sprite* die, bool onLandmark);
     static void showBuildingImage(engine::Sprite* picture, int building);
+    // The pictures these show: face 0..kFaces-1 on the path or the landmark, plain or super; the
+    // building 0..kLandmarkIndex (the last is the landmark). Empty for any other.
+    static std::string dieFacePicture(int face, bool onLandmark, bool super);
+    static std::string buildingPicture(int building);
     void scrollToToken(float seconds);
     void showNoDiceState();
     void showReadyState();

@@ -421,6 +421,12 @@ TEST_F(AsiaJourneyBoardTest, TheGuideButtonLeadsThroughTheFirstSteps)
     EXPECT_FALSE(node(3775)->isVisible());
 }
 
+TEST_F(AsiaJourneyBoardTest, PastTheFirstGuidesTheGuideButtonCatchesNoTouch)
+{
+    open({{3, 3}});
+    EXPECT_FALSE(node(3775)->isVisible());
+}
+
 TEST_F(AsiaJourneyBoardTest, AtItsGuideTheFirstBuildingOpensThroughTheGuidesTap)
 {
     LayerGuide* guide = LayerGuide::create();

@@ -105,13 +105,15 @@ TEST_F(ArtCatalogTest, APictureUnderDarkTextStaysLightAndOneUnderWhiteTextIsDark
     }
 }
 
-TEST_F(ArtCatalogTest, TheFieldLooksFileGivesDrawingColourCountAndSizeAndRefusesWhatItCannotDraw)
+TEST_F(ArtCatalogTest, ALooksFileGivesDrawingColourCountSizeAndTileAndRefusesWhatItCannotDraw)
 {
     write("good.txt", "# comment\n\nt/evid_a.png  counter count 3  # a trailing comment\n"
-                      "t/evid_b.png gem colour 5 size 60x40\n");
+                      "t/evid_b.png gem colour 5 size 60x40\n"
+                      "t/board_cell.png dice tile colour 3\n"
+                      "t/sale_title.png plain tile caption Flower_Sale\n");
     ArtCatalog catalog;
     std::string error;
-    ASSERT_TRUE(catalog.addFieldLooks(folder.file("good.txt"), &error)) << error;
+    ASSERT_TRUE(catalog.addLooks(folder.file("good.txt"), &error)) << error;
     catalog.complete();
     const ArtCatalog::Entry& counter = catalog.entries().at("t/evid_a.png");
     EXPECT_EQ(counter.symbol, Symbol::COUNTER);
@@ -123,20 +125,23 @@ TEST_F(ArtCatalogTest, TheFieldLooksFileGivesDrawingColourCountAndSizeAndRefuses
     EXPECT_EQ(gem.colour, 5);
     EXPECT_EQ(gem.width, 60);
     EXPECT_EQ(gem.height, 40);
+    EXPECT_FALSE(gem.tile);
+    EXPECT_TRUE(catalog.entries().at("t/board_cell.png").tile);
+    EXPECT_EQ(catalog.entries().at("t/sale_title.png").caption, "Flower Sale");
 
     const char* bad[] = {
         "t/evid_c.png sparkles\n", "t/evid_c.png gem colour 12\n", "t/evid_c.png gem size 60\n",
         "t/evid_c.png gem size 0x40\n", "t/evid_c.png gem shiny\n", "/etc/evid_c.png gem\n",
-        "t/evid_c.png\n", "t/evid_c.png counter count\n",
+        "t/evid_c.png\n", "t/evid_c.png counter count\n", "t/evid_c.png plain caption\n",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         write("bad.txt", std::string("t/evid_d.png stone\n") + line);
         ArtCatalog refused;
-        EXPECT_FALSE(refused.addFieldLooks(folder.file("bad.txt"), &error));
+        EXPECT_FALSE(refused.addLooks(folder.file("bad.txt"), &error));
         EXPECT_NE(error.find("bad.txt:2:"), std::string::npos) << error;
     }
-    EXPECT_FALSE(ArtCatalog().addFieldLooks(folder.file("missing.txt"), &error));
+    EXPECT_FALSE(ArtCatalog().addLooks(folder.file("missing.txt"), &error));
 }
 
 } // namespace

@@ -29,7 +29,9 @@ protected:
         catalog->addComposedNames(kSource + "/assets");
         catalog->addColourTables();
         std::string error;
-        ASSERT_TRUE(catalog->addFieldLooks(kSource + "/tools/placeholder_art/field_looks.txt", &error)) << error;
+        for (const char* looks : {"field_looks.txt", "screen_looks.txt"}) {
+            ASSERT_TRUE(catalog->addLooks(kSource + "/tools/placeholder_art/" + looks, &error)) << error;
+        }
         catalog->complete();
     }
     static void TearDownTestSuite()
