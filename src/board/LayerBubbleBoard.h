@@ -235,6 +235,11 @@ public:
     int shotPathIndex = 0;
     bool lastShotWasKind65 = false;
     engine::Node* shooterAttachment = nullptr;
+    // Shots fired since the level started: a ball given by the field that is fired while it
+    // still flies to the launcher was used on the way.
+    int shotsFired = 0;
+    // The armed ball has been fired and waits for its disarming: it is not fired a second time.
+    bool firedBallArmed = false;
 
     void fireShot();
     void addPathSparkles(const engine::Vec2& from, const engine::Vec2& to);

@@ -104,6 +104,12 @@ void LayerBubbleBoard::fireShot()
     if (shotsCounter != nullptr && shotsCounter->count <= 0) {
         return;
     }
+    // A fired booster stays armed for a moment after its shot (it is paid for and disarmed on a
+    // timer); a turn over before that must not fire it again: the launcher gets its own ball
+    // back once it is disarmed.
+    if (firedBallArmed && LayerBoosterBar::isAnyArmed()) {
+        return;
+    }
     const int armed = LayerBoosterBar::boosterIndex;
     const bool blueBall = armed == LayerBoosterBar::kBlueBall;
     const bool powerUp = armed >= LayerBoosterBar::kRainbowBall && armed <= LayerBoosterBar::kGreenBall;
@@ -135,7 +141,10 @@ void LayerBubbleBoard::fireShot()
     }
 
     const GameItem unlimitedItem = unlimitedItemOfArmedBooster();
-    const bool unlimited = unlimitedItem != kItemNone && ItemInventory::isUnlimited(unlimitedItem);
+    // A ball the field gave is fired once, whatever the period of the booster it looks like: it
+    // could not be handed back, and the launcher's own ball would never return.
+    const bool unlimited = !LayerBoosterBar::rewardArmed && unlimitedItem != kItemNone &&
+                           ItemInventory::isUnlimited(unlimitedItem);
     // A ball bought from the HUD is paid for as it leaves: when the stock and the coins no longer
     // cover it, it is not fired but handed back, and the coin store opens.
     if (LayerBoosterBar::isAnyArmed() && !unlimited && !LayerBoosterBar::canPayArmed()) {
@@ -144,8 +153,10 @@ void LayerBubbleBoard::fireShot()
         return;
     }
     LayerQuitLevel::hasShot = true;
+    ++shotsFired;
     playSound("tf_con_mexico");
     if (LayerBoosterBar::isAnyArmed() && !unlimited) {
+        firedBallArmed = true;
         const float pay = blueBall ? kBluePayDelay : kPayDelay;
         hud->runAction(engine::Sequence::create(engine::DelayTime::create(pay), engine::CallFunc::create([this] {
                                                     boosterBar->consumeBooster();
@@ -158,6 +169,7 @@ void LayerBubbleBoard::fireShot()
                                                 engine::CallFunc::create([this] {
                                                     LayerBoosterBar::boosterIndex = LayerBoosterBar::kNoBooster;
                                                     LayerBoosterBar::rewardArmed = false;
+                                                    firedBallArmed = false;
                                                     checkCrownChange(visibleRowLimit + kCrownRowsAfterBooster);
                                                     refillLeftPlaceholder();
                                                 })));

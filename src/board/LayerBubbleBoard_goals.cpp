@@ -361,11 +361,13 @@ void LayerBubbleBoard::openRewardBubble(NodeBubble* node)
     ball->rebuildLook();
     effectLayer->addChild(ball);
     const engine::Vec2 shooterAt = effectLayer->convertToNodeSpace(convertToWorldSpace(bottomBubblePoses[0]));
+    const int shotsBefore = shotsFired;
     ball->runAction(engine::Sequence::create(
         engine::ScaleTo::create(kRewardGrow, bubbleScale), engine::DelayTime::create(kRewardRest),
-        engine::MoveTo::create(kRewardToShooter, shooterAt), engine::CallFunc::create([this, slot] {
-            // A ball already fired on its way here was the reward: it is not armed a second time.
-            if (LayerBoosterBar::boosterIndex != slot) {
+        engine::MoveTo::create(kRewardToShooter, shooterAt), engine::CallFunc::create([this, slot, shotsBefore] {
+            // A ball already fired on its way here was the reward: it is not armed a second time,
+            // also while that shot's ball waits for its disarming.
+            if (LayerBoosterBar::boosterIndex != slot || shotsFired != shotsBefore) {
                 return;
             }
             useBooster(slot, true);
@@ -514,14 +516,18 @@ void LayerBubbleBoard::openRainbowPrize(NodeBubble* node)
     ball->rebuildLook();
     effectLayer->addChild(ball, 1);
     if (hud != nullptr) {
+        // A fired booster's disarming goes with them: the prize takes its place.
         hud->stopAllActions();
+        firedBallArmed = false;
     }
     const engine::Vec2 shooterAt = effectLayer->convertToNodeSpace(convertToWorldSpace(bottomBubblePoses[0]));
     const engine::BezierConfig path = pathIntoCounter(at, shooterAt);
+    const int shotsBefore = shotsFired;
     ball->runAction(engine::Sequence::create(
         engine::ScaleTo::create(kPrizeGrow, bubbleScale), engine::DelayTime::create(kPrizeRest),
-        engine::EaseCubicActionIn::create(engine::BezierTo::create(kPrizeFlight, path)), engine::CallFunc::create([this] {
-            if (LayerBoosterBar::boosterIndex != LayerBoosterBar::kRainbowBall) {
+        engine::EaseCubicActionIn::create(engine::BezierTo::create(kPrizeFlight, path)),
+        engine::CallFunc::create([this, shotsBefore] {
+            if (LayerBoosterBar::boosterIndex != LayerBoosterBar::kRainbowBall || shotsFired != shotsBefore) {
                 return;
             }
             useBooster(LayerBoosterBar::kRainbowBall, true);

@@ -269,6 +269,7 @@ void LayerBubbleBoard::useBooster(int slot, bool reward)
         return;
     }
     playSound("tf_cli_difficult");
+    firedBallArmed = false;
     if (boosterBar != nullptr) {
         boosterBar->armBooster(slot);
     } else {
@@ -290,6 +291,7 @@ void LayerBubbleBoard::useBooster(int slot, bool reward)
 
 void LayerBubbleBoard::useHudBooster()
 {
+    firedBallArmed = false;
     if (boosterBar != nullptr) {
         boosterBar->armBooster(LayerBoosterBar::kNoBooster);
     } else {

@@ -109,6 +109,7 @@ void LayerBubbleBoard::jumpOffRemainingBubbles()
 void LayerBubbleBoard::winBonus(int shotsLeft)
 {
     bottomLeftBubble = shotsLeft;
+    firedBallArmed = false;
     if (LayerBoosterBar::isAnyArmed()) {
         if (boosterBar != nullptr) {
             boosterBar->armBooster(LayerBoosterBar::kNoBooster);
