@@ -330,8 +330,10 @@ void LayerBubbleBoard::throwVillainBubbles()
         field, usedRows, std::max(0, usedRows - visibleRowLimit), false, &std::rand);
     const engine::Vec2 from = cellPosition(villainCell);
     // The landing that made the villain throw ends the turn itself; the throw only lets the touches
-    // through again when that turn end has already come by while its bubbles were in the air.
+    // through again when that turn end has already come by while its bubbles were in the air, and
+    // no shot has been fired since: that shot's turn lets them through at its own end.
     const int turnEndsBefore = turnEnds;
+    const int shotsBefore = shotsFired;
     for (int j = 0; j < villainState.badBubbleCount && j < static_cast<int>(candidates.size()); ++j) {
         NodeBubble* bubble = NodeBubble::createFromConfig(villainState.badBubble);
         if (bubble == nullptr) {
@@ -355,8 +357,9 @@ void LayerBubbleBoard::throwVillainBubbles()
             }),
             engine::MoveTo::create(kThrowFlight, cellPosition(cell)),
             engine::CallFunc::create([bubble] { bubble->rebuildLook(); }), engine::DelayTime::create(kThrowSettle),
-            engine::CallFunc::create([this, first, turnEndsBefore] {
-                if (first && turnEnds != turnEndsBefore && !levelWon && touchBlocker != nullptr) {
+            engine::CallFunc::create([this, first, turnEndsBefore, shotsBefore] {
+                if (first && turnEnds != turnEndsBefore && shotsFired == shotsBefore && !levelWon &&
+                    touchBlocker != nullptr) {
                     touchBlocker->setEnabled(false);
                 }
             })));

@@ -189,6 +189,34 @@ TEST_F(VillainPlay, ShotsThatMissTheVillainRunOutAndTheThirdThrowsItsBubblesInOn
     expectLost();
 }
 
+// Found by the player on a made villain level: a shot fired as soon as the throwing turn let the
+// touches through, while the thrown bubbles still flew, had its own turn opened to touches when they
+// landed, so a second shot flew beside it and the launcher was left without a ball.
+TEST_F(VillainPlay, AShotFiredWhileTheThrownBubblesFlyKeepsTheTouchesBlockedUntilItsTurnEnds)
+{
+    startVillain("A;A;A;A;A;A", 5, 6);
+    play({{-30, 5}, {30, 5}});
+    shoot(aimAt(0));
+    step(2);
+    ASSERT_GE(engine::test::stepUntil([this] { return !board->touchBlocker->isEnabled(); }, kFramesAShot), 0);
+    ASSERT_EQ(board->villainState.missedShots, 3);
+    const int turnEndsBefore = board->turnEnds;
+    shoot(aimAt(-30));
+    step(1);
+    ASSERT_TRUE(board->touchBlocker->isEnabled());
+    bool openedEarly = false;
+    for (int frame = 0; frame < kFramesAShot && board->turnEnds == turnEndsBefore; ++frame) {
+        openedEarly = openedEarly || !board->touchBlocker->isEnabled();
+        step(1);
+    }
+    EXPECT_FALSE(openedEarly) << "the touches were let through before the shot's turn ended";
+    ASSERT_GT(board->turnEnds, turnEndsBefore);
+    step(180);
+    ASSERT_FALSE(board->shooterQueue.empty());
+    EXPECT_NE(board->loadedBallKind(), BubbleEmpty);
+    EXPECT_EQ(board->shotsCounter->count, 2);
+}
+
 TEST_F(VillainPlay, ALastShotThatHitsTheVillainStillEndsInTheOffer)
 {
     startVillain("C;B", 3, 2);
