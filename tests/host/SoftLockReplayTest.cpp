@@ -325,7 +325,7 @@ TEST_P(FieldShots, TheLevelOpensOnItsFieldAndTheShotCounts)
 
 INSTANTIATE_TEST_SUITE_P(Levels, FieldShots,
                          ::testing::Values(FieldShot{"level852-dark-field.txt", 852, 32},
-                                           FieldShot{"level2001-shot-ignored.txt", 2001, 35}),
+                                           FieldShot{"level2001-shot-ignored.txt", 2001, 80}),
                          [](const ::testing::TestParamInfo<FieldShot>& info) {
                              return "Level" + std::to_string(info.param.level);
                          });
