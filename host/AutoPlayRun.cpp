@@ -327,6 +327,7 @@ PlayReport::Row AutoPlayRun::playOne(const HostOptions& options, const Play& pla
     const std::string base = findingsDir + "/" + play.slug;
     row.replay = base + ".txt";
 
+    // The engine's log is kept from the screen; what it says is missing is kept for the report.
     // Shared with the sink, which stays in place after the play.
     auto missing = std::make_shared<std::vector<std::string>>();
     engine::setLogSink([missing](const std::string& line) {
@@ -560,8 +561,8 @@ void AutoPlayRun::launch(std::size_t index)
     std::fflush(stderr);
     const int pid = ::fork();
     if (pid == 0) {
-        // The play: its own process, quiet but for a crash's own report.
-        engine::setLogSink([](const std::string&) {});
+        // The play: its own process, quiet but for a crash's own report (the play keeps the
+        // engine's log to itself).
         const PlayReport::Row row = playOne(_options, _plays[index], _findingsDir, running.saveDir);
         writeRow(running.resultFile, row);
         const int signal = StopSignals::requested();

@@ -78,12 +78,7 @@ engine::Rect DrawListSampler::boxOf(const engine::DrawItem& item) const
 {
     engine::Rect box = item.transform.apply(item.rect);
     if (item.clip >= 0) {
-        const engine::Rect& clip = _list.clips()[static_cast<std::size_t>(item.clip)];
-        const float left = std::max(box.getMinX(), clip.getMinX());
-        const float bottom = std::max(box.getMinY(), clip.getMinY());
-        const float right = std::min(box.getMaxX(), clip.getMaxX());
-        const float top = std::min(box.getMaxY(), clip.getMaxY());
-        box = engine::Rect(left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom));
+        box = box.intersectionWithRect(_list.clips()[static_cast<std::size_t>(item.clip)]);
     }
     return box;
 }

@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include <SDL.h>
-#include <sqlite3.h>
 
 #include "DrawListRenderer.h"
 #include "Fnv.h"
 #include "GameLaunch.h"
+#include "SavedGameRows.h"
 #include "SceneProbe.h"
 #include "StopSignals.h"
 #include "board/LayerBubbleBoard.h"
@@ -76,23 +76,9 @@ std::uint64_t hashDrawList(std::uint64_t hash, const engine::DrawList& list)
 // Every row of the saved game, in key order.
 std::uint64_t hashSavedGame(std::uint64_t hash, const std::string& databasePath)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return hash;
+    for (const SavedGameRows::Row& row : SavedGameRows::read(databasePath)) {
+        hash = mixText(mixText(mixText(hash, row.key), row.type), row.value);
     }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings ORDER BY key", -1, &statement, nullptr) ==
-        SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column = 0; column < 3; ++column) {
-                const unsigned char* text = sqlite3_column_text(statement, column);
-                hash = mixText(hash, text != nullptr ? reinterpret_cast<const char*>(text) : "");
-            }
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
     return hash;
 }
 

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <sqlite3.h>
-
+#include "SavedGameRows.h"
 #include "engine/platform/UserDefault.h"
 #include "store/PurchaseLedger.h"
 
@@ -61,22 +60,9 @@ int savedInt(const std::map<std::string, std::string>& rows, const std::string& 
 std::map<std::string, std::string> SavedGameCheck::readRows(const std::string& databasePath)
 {
     std::map<std::string, std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(databasePath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
+    for (SavedGameRows::Row& row : SavedGameRows::read(databasePath)) {
+        rows[std::move(row.key)] = std::move(row.value);
     }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings", -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const unsigned char* key = sqlite3_column_text(statement, 0);
-            const unsigned char* value = sqlite3_column_text(statement, 1);
-            rows[key != nullptr ? reinterpret_cast<const char*>(key) : ""] =
-                value != nullptr ? reinterpret_cast<const char*>(value) : "";
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
     return rows;
 }
 

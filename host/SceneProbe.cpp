@@ -38,7 +38,7 @@ std::uint64_t mixWords(std::uint64_t hash, const std::string& text)
 {
     for (char c : text) {
         if (c < '0' || c > '9') {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            hash = mix(hash, &c, 1);
         }
     }
     return mix(hash, "\0", 1);
@@ -48,18 +48,6 @@ std::uint64_t mixNumber(std::uint64_t hash, float value)
 {
     const long long cell = std::llround(static_cast<double>(value) / kSeenGrid);
     return mix(hash, &cell, sizeof cell);
-}
-
-engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
-{
-    const float minX = std::max(a.getMinX(), b.getMinX());
-    const float minY = std::max(a.getMinY(), b.getMinY());
-    const float maxX = std::min(a.getMaxX(), b.getMaxX());
-    const float maxY = std::min(a.getMaxY(), b.getMaxY());
-    if (maxX < minX || maxY < minY) {
-        return engine::Rect();
-    }
-    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
 float area(const engine::Rect& r)
@@ -148,7 +136,7 @@ void SceneProbe::probe()
             item.colourEnd.a >= kOpaqueAlpha) {
             engine::Rect box = item.transform.apply(item.rect);
             if (item.clip >= 0) {
-                box = intersection(box, _draw.clips()[static_cast<std::size_t>(item.clip)]);
+                box = box.intersectionWithRect(_draw.clips()[static_cast<std::size_t>(item.clip)]);
             }
             _covers.push_back({static_cast<int>(i), box, item.node});
         }
@@ -201,7 +189,7 @@ void SceneProbe::probe()
         if (!listener.receives || listener.node == nullptr) {
             continue;
         }
-        const engine::Rect box = intersection(listener.region, _screen);
+        const engine::Rect box = listener.region.intersectionWithRect(_screen);
         if (area(box) <= 0.0f) {
             continue;
         }

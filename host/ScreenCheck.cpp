@@ -53,18 +53,6 @@ float area(const engine::Rect& r)
     return std::max(0.0f, r.size.width) * std::max(0.0f, r.size.height);
 }
 
-engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
-{
-    const float left = std::max(a.getMinX(), b.getMinX());
-    const float bottom = std::max(a.getMinY(), b.getMinY());
-    const float right = std::min(a.getMaxX(), b.getMaxX());
-    const float top = std::min(a.getMaxY(), b.getMaxY());
-    if (right <= left || top <= bottom) {
-        return engine::Rect();
-    }
-    return engine::Rect(left, bottom, right - left, top - bottom);
-}
-
 bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack)
 {
     return inner.getMinX() >= outer.getMinX() - slack && inner.getMaxX() <= outer.getMaxX() + slack &&
@@ -213,7 +201,7 @@ bool Frame::isCover(std::size_t index) const
     if (item.kind != Kind::COLOUR && item.kind != Kind::IMAGE) {
         return false;
     }
-    const engine::Rect shown = intersection(_sampler.boxOf(item), _visible);
+    const engine::Rect shown = _sampler.boxOf(item).intersectionWithRect(_visible);
     if (area(shown) < kCoverShare * area(_visible)) {
         return false;
     }
@@ -307,9 +295,10 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
             continue;
         }
         const engine::Rect ink = ScreenCheck::inkBox(item, _list);
-        engine::Rect shown = item.clip >= 0 ? intersection(ink, _list.clips()[static_cast<std::size_t>(item.clip)]) : ink;
+        engine::Rect shown =
+            item.clip >= 0 ? ink.intersectionWithRect(_list.clips()[static_cast<std::size_t>(item.clip)]) : ink;
         // A text wholly off the screen is not read: a panel slid out of view keeps its texts.
-        if (area(shown) <= 0.0f || area(intersection(shown, _visible)) <= 0.0f) {
+        if (area(shown) <= 0.0f || area(shown.intersectionWithRect(_visible)) <= 0.0f) {
             continue;
         }
         const engine::DrawText& text = _list.textOf(item);
@@ -334,7 +323,7 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
             }
         }
 
-        const float inView = area(intersection(text.ink, _visible));
+        const float inView = area(text.ink.intersectionWithRect(_visible));
         if (inView < area(text.ink) - kSlack * text.ink.size.height) {
             add(findings, ScreenCheck::kCut, item.node, words + " at " + boxText(text.ink));
         }
@@ -344,7 +333,7 @@ void Frame::checkTexts(std::vector<ScreenCheck::Finding>& findings)
             if (items[other.index].node == item.node) {
                 continue;
             }
-            const engine::Rect shared = intersection(text.core, other.core);
+            const engine::Rect shared = text.core.intersectionWithRect(other.core);
             if (shared.size.width > kOverlapSlack && shared.size.height > kOverlapSlack) {
                 add(findings, ScreenCheck::kOverlap, item.node,
                     words + " over " + quoted(_list.textOf(items[other.index]).text) + " of " +
@@ -433,7 +422,7 @@ void Frame::checkPictures(std::vector<ScreenCheck::Finding>& findings)
         if (box.size.width > kSmallPicture || box.size.height > kSmallPicture || area(box) <= 0.0f) {
             continue;
         }
-        const engine::Rect shown = intersection(box, _visible);
+        const engine::Rect shown = box.intersectionWithRect(_visible);
         const float seen = area(shown);
         // A picture that something drawn later hides is not what the player sees cut: the rows of
         // a field behind the top bar, say.
@@ -462,15 +451,15 @@ void Frame::checkButtons(const engine::Node* node, std::vector<ScreenCheck::Find
     for (const engine::Node* up = node->getParent(); up != nullptr; up = up->getParent()) {
         const auto* panel = dynamic_cast<const engine::ui::Layout*>(up);
         if (panel != nullptr && panel->isClippingEnabled()) {
-            box = intersection(box, up->getNodeToWorldTransform().apply(
-                                        engine::Rect(engine::Vec2::ZERO, up->getContentSize())));
+            box = box.intersectionWithRect(
+                up->getNodeToWorldTransform().apply(engine::Rect(engine::Vec2::ZERO, up->getContentSize())));
         }
     }
     // A button a scroll view shows less than half of is scrolled away, not a small button.
     if (area(box) < kScrolledAway * area(whole)) {
         return;
     }
-    const float seenArea = area(intersection(box, _visible));
+    const float seenArea = area(box.intersectionWithRect(_visible));
     if (seenArea <= 0.0f || seenArea >= kShieldShare * area(_visible)) {
         return;
     }
@@ -487,7 +476,8 @@ void Frame::checkButtons(const engine::Node* node, std::vector<ScreenCheck::Find
             continue;
         }
         const engine::Rect itemBox = _sampler.boxOf(item);
-        seen = (touchArea ? itemBox.containsPoint(centre) : area(intersection(itemBox, box)) >= kSeenShare * area(box)) &&
+        seen = (touchArea ? itemBox.containsPoint(centre)
+                          : area(itemBox.intersectionWithRect(box)) >= kSeenShare * area(box)) &&
                area(itemBox) <= kSeenAreaFactor * area(box);
     }
     if (!seen) {

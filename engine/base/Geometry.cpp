@@ -47,6 +47,15 @@ Rect Rect::unionWithRect(const Rect& r) const
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+Rect Rect::intersectionWithRect(const Rect& r) const
+{
+    const float minX = std::max(getMinX(), r.getMinX());
+    const float minY = std::max(getMinY(), r.getMinY());
+    const float maxX = std::min(getMaxX(), r.getMaxX());
+    const float maxY = std::min(getMaxY(), r.getMaxY());
+    return {minX, minY, std::max(0.0f, maxX - minX), std::max(0.0f, maxY - minY)};
+}
+
 Rect AffineTransform::apply(const Rect& r) const
 {
     Vec2 corners[4] = {

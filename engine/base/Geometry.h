@@ -127,6 +127,8 @@ struct Rect {
     bool intersectsCircle(const Vec2& center, float radius) const;
     // The smallest rectangle holding both.
     Rect unionWithRect(const Rect& r) const;
+    // The part both cover; of no width or height where they do not overlap.
+    Rect intersectionWithRect(const Rect& r) const;
     void merge(const Rect& r) { *this = unionWithRect(r); }
     bool equals(const Rect& r) const { return origin == r.origin && size == r.size; }
     bool operator==(const Rect& r) const { return equals(r); }

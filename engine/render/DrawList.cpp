@@ -16,15 +16,6 @@ Rect worldBox(const AffineTransform& world, const Rect& box)
     return world.apply(box);
 }
 
-Rect intersection(const Rect& a, const Rect& b)
-{
-    const float left = std::max(a.getMinX(), b.getMinX());
-    const float bottom = std::max(a.getMinY(), b.getMinY());
-    const float right = std::min(a.getMaxX(), b.getMaxX());
-    const float top = std::min(a.getMaxY(), b.getMaxY());
-    return Rect(left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom));
-}
-
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b)
 {
     return static_cast<std::uint8_t>((static_cast<unsigned int>(a) * b + 127) / 255);
@@ -217,7 +208,7 @@ void DrawList::pushClip(const AffineTransform& world, const Rect& box)
 {
     Rect clip = worldBox(world, box);
     if (!_clipStack.empty() && _clipStack.back() >= 0) {
-        clip = intersection(clip, _clips[static_cast<std::size_t>(_clipStack.back())]);
+        clip = clip.intersectionWithRect(_clips[static_cast<std::size_t>(_clipStack.back())]);
     }
     _clipStack.push_back(static_cast<int>(_clips.size()));
     _clips.push_back(clip);

@@ -57,9 +57,9 @@ protected:
     }
 
     // Three blocks of one colour each in rows 0 and 1: 1 in columns 0-2, 2 in 3-5, 3 in 6-10.
-    std::string level() const override
+    static std::string blocksWithShots(int shots)
     {
-        return "MODE 0\nSIZE 11/6\nLIMIT 0/20\nRANDOMCOLOR 1/1/1/0/0/0\n"
+        return "MODE 0\nSIZE 11/6\nLIMIT 0/" + std::to_string(shots) + "\nRANDOMCOLOR 1/1/1/0/0/0\n"
                "1 1 1 2 2 2 3 3 3 3 3\n"
                "1 1 1 2 2 2 3 3 3 3 0\n"
                "0 0 0 0 0 0 0 0 0 0 0\n"
@@ -67,6 +67,8 @@ protected:
                "0 0 0 0 0 0 0 0 0 0 0\n"
                "0 0 0 0 0 0 0 0 0 0 0\n";
     }
+
+    std::string level() const override { return blocksWithShots(20); }
 
     // How many cells of each block still hold their colour, by colour 1..3.
     std::array<int, 3> blockCells() const
@@ -216,16 +218,7 @@ TEST_F(Boosters, ExtraBubblesAddOneMoveAsEachReachesTheShooter)
 // meanwhile must leave a ball in the launcher for the rest.
 class ContinueShots : public Boosters {
 protected:
-    std::string level() const override
-    {
-        return "MODE 0\nSIZE 11/6\nLIMIT 0/1\nRANDOMCOLOR 1/1/1/0/0/0\n"
-               "1 1 1 2 2 2 3 3 3 3 3\n"
-               "1 1 1 2 2 2 3 3 3 3 0\n"
-               "0 0 0 0 0 0 0 0 0 0 0\n"
-               "0 0 0 0 0 0 0 0 0 0 0\n"
-               "0 0 0 0 0 0 0 0 0 0 0\n"
-               "0 0 0 0 0 0 0 0 0 0 0\n";
-    }
+    std::string level() const override { return blocksWithShots(1); }
     bool launcherLoaded() const
     {
         const NodeBubble* loaded = board->shooterQueue.empty() ? nullptr : board->shooterQueue.front();
